@@ -1,0 +1,232 @@
+#include "platform/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace mv::vb {
+namespace {
+
+// A decimal number: magnitude `digits` × 10^-scale, with its sign.
+struct Decimal {
+  bool negative = false;
+  std::string digits = "0";
+  int scale = 0;
+};
+
+Decimal fromDouble(double value) {
+  Decimal d;
+  if (!std::isfinite(value)) throw std::invalid_argument("Zahl nicht darstellbar");
+  if (value == 0) return d;
+  d.negative = value < 0;
+  // The original formats a Double from its 15 significant decimal digits.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  const std::string text = buffer;
+  const auto e = text.find('e');
+  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  d.scale = 14 - exponent;
+  if (d.scale < 0) {
+    d.digits.append(static_cast<std::size_t>(-d.scale), '0');
+    d.scale = 0;
+  }
+  return d;
+}
+
+Decimal fromCurrency(Currency value) {
+  Decimal d;
+  const std::string plain = value.toPlainString();  // "-123.4500"
+  d.negative = plain[0] == '-';
+  const std::string magnitude = d.negative ? plain.substr(1) : plain;
+  const auto point = magnitude.find('.');
+  d.digits = magnitude.substr(0, point) + magnitude.substr(point + 1);
+  d.scale = 4;
+  return d;
+}
+
+// Rounds half away from zero to `decimals` places and splits into the whole
+// part (no leading zeros, "0" at least) and exactly `decimals` fraction digits.
+void roundSplit(Decimal d, int decimals, std::string& whole, std::string& fraction, bool& negative) {
+  // Pad on the left so that at least one digit stands before the decimal point.
+  if (static_cast<int>(d.digits.size()) <= d.scale)
+    d.digits.insert(0, static_cast<std::size_t>(d.scale - static_cast<int>(d.digits.size()) + 1), '0');
+  if (d.scale <= decimals) {
+    d.digits.append(static_cast<std::size_t>(decimals - d.scale), '0');
+  } else {
+    const std::size_t keep = d.digits.size() - static_cast<std::size_t>(d.scale - decimals);
+    const bool up = d.digits[keep] >= '5';
+    d.digits.resize(keep);
+    if (up) {
+      int i = static_cast<int>(keep) - 1;
+      for (; i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9'; --i) d.digits[static_cast<std::size_t>(i)] = '0';
+      if (i < 0)
+        d.digits.insert(0, "1");
+      else
+        ++d.digits[static_cast<std::size_t>(i)];
+    }
+  }
+  const std::size_t wholeLength = d.digits.size() - static_cast<std::size_t>(decimals);
+  whole = d.digits.substr(0, wholeLength);
+  fraction = d.digits.substr(wholeLength);
+  const auto firstNonZero = whole.find_first_not_of('0');
+  whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
+  const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+  negative = d.negative && !zero;
+}
+
+std::string grouped(const std::string& whole) {
+  std::string out;
+  const std::size_t n = whole.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += '.';
+    out += whole[i];
+  }
+  return out;
+}
+
+std::string formatDecimal(Decimal d, std::string_view format) {
+  int decimals = 2;
+  bool group = false;
+  bool leadingZero = true;
+  std::string suffix;
+  if (format == "Standard") {
+    group = true;
+  } else if (format == "Fixed") {
+  } else if (format == "0") {
+    decimals = 0;
+  } else if (format == "0.0" || format == "#0.0") {
+    decimals = 1;
+  } else if (format == "0.00" || format == "#0.00") {
+  } else if (format == "0.000") {
+    decimals = 3;
+  } else if (format == "0.0000" || format == "#0.0000") {
+    decimals = 4;
+  } else if (format == "#.00") {
+    leadingZero = false;
+  } else if (format == "Percent") {
+    d.scale -= 2;
+    if (d.scale < 0) {
+      d.digits.append(static_cast<std::size_t>(-d.scale), '0');
+      d.scale = 0;
+    }
+    suffix = "%";
+  } else {
+    throw std::invalid_argument("unbekanntes Zahlenformat: " + std::string(format));
+  }
+  std::string whole;
+  std::string fraction;
+  bool negative = false;
+  roundSplit(d, decimals, whole, fraction, negative);
+  std::string out = negative ? "-" : "";
+  if (group)
+    out += grouped(whole);
+  else if (leadingZero || whole != "0")
+    out += whole;
+  if (decimals > 0) out += "," + fraction;
+  return out + suffix;
+}
+
+std::string shortest(double value, int significant) {
+  if (value == 0) return "0";
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "%.*g", significant, value);
+  std::string text = buffer;
+  for (char& c : text) {
+    if (c == '.') c = ',';
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+// Accepts German number text; returns the plain form "-1234.56" for exact conversion.
+std::optional<std::string> normalizeGerman(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+  while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+  std::string plain;
+  std::size_t i = begin;
+  if (i < end && (text[i] == '-' || text[i] == '+')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  bool comma = false;
+  bool digit = false;
+  for (; i < end; ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      plain += c;
+      digit = true;
+    } else if (c == '.' && !comma) {
+      continue;  // thousands separator
+    } else if (c == ',' && !comma) {
+      comma = true;
+      plain += '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return plain;
+}
+
+}  // namespace
+
+std::string Format(double value, std::string_view format) { return formatDecimal(fromDouble(value), format); }
+
+std::string Format(Currency value, std::string_view format) { return formatDecimal(fromCurrency(value), format); }
+
+std::string SingleText(float value) { return shortest(static_cast<double>(value), 7); }
+
+std::string DoubleText(double value) { return shortest(value, 15); }
+
+std::optional<double> ParseGerman(std::string_view text) {
+  const auto plain = normalizeGerman(text);
+  if (!plain) return std::nullopt;
+  return std::strtod(plain->c_str(), nullptr);
+}
+
+std::optional<Currency> ParseGermanCurrency(std::string_view text) {
+  const auto plain = normalizeGerman(text);
+  if (!plain) return std::nullopt;
+  return Currency::parse(*plain);
+}
+
+double Val(std::string_view text) {
+  std::string compact;
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
+  std::size_t i = 0;
+  std::string number;
+  if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) number += compact[i++];
+  bool point = false;
+  bool digit = false;
+  for (; i < compact.size(); ++i) {
+    const char c = compact[i];
+    if (c >= '0' && c <= '9') {
+      number += c;
+      digit = true;
+    } else if (c == '.' && !point) {
+      number += c;
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digit) return 0.0;
+  // An exponent counts only when digits follow it.
+  if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
+    std::size_t k = i + 1;
+    std::string exponent = "e";
+    if (k < compact.size() && (compact[k] == '-' || compact[k] == '+')) exponent += compact[k++];
+    const std::size_t digitsStart = k;
+    while (k < compact.size() && compact[k] >= '0' && compact[k] <= '9') exponent += compact[k++];
+    if (k > digitsStart) number += exponent;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace mv::vb

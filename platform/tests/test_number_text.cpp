@@ -1,1 +1,97 @@
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace mv::vb {
+namespace {
+
+TEST(Format, NamedAndPictureFormatsWithGermanSeparators) {
+  struct Row {
+    const char* name;
+    double value;
+    const char* format;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"standardGroups", 1234567.891, "Standard", "1.234.567,89"},
+      {"standardSmall", 0.5, "Standard", "0,50"},
+      {"standardNegative", -1234.5, "Standard", "-1.234,50"},
+      {"fixedNoGrouping", 1234.5, "Fixed", "1234,50"},
+      {"wholeRoundsHalfAwayFromZero", 2.5, "0", "3"},
+      {"wholeNegativeHalf", -2.5, "0", "-3"},
+      {"decimalFormOfDouble", 2.675, "0.00", "2,68"},
+      {"decimalFormOfDouble2", 1.005, "0.00", "1,01"},
+      {"oneDecimal", 14.65, "0.0", "14,7"},
+      {"threeDecimals", 0.0005, "0.000", "0,001"},
+      {"hashOneDecimal", 0.25, "#0.0", "0,3"},
+      {"hashFourDecimals", 1.23456, "#0.0000", "1,2346"},
+      {"noLeadingZero", 0.5, "#.00", ",50"},
+      {"noLeadingZeroLarge", 12.345, "#.00", "12,35"},
+      {"percent", 0.1234, "Percent", "12,34%"},
+      {"percentRounds", 0.0196, "Percent", "1,96%"},
+      {"carryIntoNewDigit", 999.995, "Standard", "1.000,00"},
+      {"negativeRoundsToZero", -0.001, "0.00", "0,00"},
+      {"zero", 0.0, "Standard", "0,00"},
+      {"large", 12345678901.0, "Standard", "12.345.678.901,00"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Format(row.value, row.format), row.expected);
+  }
+}
+
+TEST(Format, CurrencyIsFormattedExactly) {
+  EXPECT_EQ(Format(*Currency::parse("2.345"), "Standard"), "2,35");
+  EXPECT_EQ(Format(*Currency::parse("-2.345"), "Standard"), "-2,35");
+  EXPECT_EQ(Format(*Currency::parse("1234.5"), "Standard"), "1.234,50");
+  EXPECT_EQ(Format(*Currency::parse("1234.56"), "0"), "1235");
+  EXPECT_EQ(Format(*Currency::parse("-0.0049"), "Standard"), "0,00");
+}
+
+TEST(Format, UnknownFormatIsRefused) { EXPECT_THROW(Format(1.0, "##,##0.00 €"), std::invalid_argument); }
+
+TEST(ShortestText, SingleShowsItsDecimalNotItsBinaryValue) {
+  EXPECT_EQ(SingleText(14.6f), "14,6");
+  EXPECT_EQ(SingleText(0.35f), "0,35");
+  EXPECT_EQ(SingleText(1.95583f), "1,95583");
+  EXPECT_EQ(SingleText(-2.0f), "-2");
+  EXPECT_EQ(SingleText(0.0f), "0");
+  EXPECT_EQ(DoubleText(0.1 + 0.2), "0,3");
+  EXPECT_EQ(DoubleText(1234.5), "1234,5");
+}
+
+TEST(ParseGerman, ReadsGermanNumberText) {
+  struct Row {
+    const char* text;
+    double expected;
+  };
+  const Row rows[] = {{"1.234,56", 1234.56}, {"-12,00", -12.0}, {" 7 ", 7.0}, {"0,5", 0.5}, {"+3", 3.0}, {"1.000", 1000.0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const auto value = ParseGerman(row.text);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_DOUBLE_EQ(*value, row.expected);
+  }
+  for (const char* bad : {"", "-", "abc", "1,2,3", "12 €", "1,5.0"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseGerman(bad).has_value());
+  }
+  EXPECT_EQ(ParseGermanCurrency("1.234,5678")->raw(), 12345678);
+}
+
+TEST(Val, ReadsLeadingNumberAndStops) {
+  EXPECT_DOUBLE_EQ(Val("12.5abc"), 12.5);
+  EXPECT_DOUBLE_EQ(Val(" 1 2 3"), 123.0);
+  EXPECT_DOUBLE_EQ(Val("-0.25"), -0.25);
+  EXPECT_DOUBLE_EQ(Val("1e3"), 1000.0);
+  EXPECT_DOUBLE_EQ(Val("1e"), 1.0);
+  EXPECT_DOUBLE_EQ(Val("abc"), 0.0);
+  EXPECT_DOUBLE_EQ(Val(""), 0.0);
+  EXPECT_DOUBLE_EQ(Val("1,5"), 1.0);
+  EXPECT_DOUBLE_EQ(Val("1e999"), 0.0);
+}
+
+}  // namespace
+}  // namespace mv::vb

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite twice:
+# once as shipped and once under AddressSanitizer and UBSan.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash scripts/setup.sh
+
+export QT_QPA_PLATFORM=offscreen
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
+export TZ=Europe/Berlin
+
+bash scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+bash scripts/build.sh build-sanitize -DMEROVANT_SANITIZE=ON -DMEROVANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600
