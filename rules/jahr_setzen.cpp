@@ -1,0 +1,194 @@
+#include "rules/jahr_setzen.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "rules/helfer.h"
+
+namespace mv::rules {
+namespace {
+
+// Tax parameters of a year at its start (§ 32a EStG basic allowance, § 32 Abs. 6
+// EStG child allowance per parent, SolZG rate, SGB XI § 55 care rate).
+// Amounts in DM to 2001, euro from 2002. nullopt: the switch leaves the value.
+struct Steuerzeile {
+  std::int16_t kinderAltRecht;
+  float grundfreibetrag;
+  std::optional<float> pvGrundsatz;
+  std::int16_t kinderfreibetrag;
+  std::optional<float> soliSatz;
+};
+
+// clang-format off
+constexpr Steuerzeile kSteuerwerte[kLetzterJahrescode - kErsterJahrescode + 1] = {
+  // 1992: the surcharge of 1991/92 ran out in June 1992; the month selection sets it.
+  {1,  5616, 0.0f,   2052, std::nullopt},  // 1992
+  {1,  5616, 0.0f,   2052, 0.0f},          // 1993
+  {1,  5616, 0.0f,   2052, 0.0f},          // 1994
+  {1,  5616, 1.0f,   2052, 7.5f},          // 1995
+  // 1996: the care rate rose in July; the statutory rate of the month comes
+  // from PVSatzGesetzlich, and the default keeps the previous year's value.
+  {0, 12095, std::nullopt, 3132, 7.5f},    // 1996
+  {0, 12095, 1.7f,   3456, 7.5f},          // 1997
+  {0, 12365, 1.7f,   3456, 5.5f},          // 1998
+  {0, 13067, 1.7f,   3456, 5.5f},          // 1999
+  {0, 13499, 1.7f,   3456, 5.5f},          // 2000
+  {0, 14093, 1.7f,   3456, 5.5f},          // 2001
+  {0,  7235, 1.7f,   2904, 5.5f},          // 2002
+  {0,  7235, 1.7f,   2904, 5.5f},          // 2003
+  {0,  7664, 1.7f,   2904, 5.5f},          // 2004
+  {0,  7664, 1.7f,   2904, 5.5f},          // 2005
+  {0,  7664, 1.7f,   2904, 5.5f},          // 2006
+  {0,  7664, 1.7f,   2904, 5.5f},          // 2007
+  {0,  7664, 1.7f,   2904, 5.5f},          // 2008, care 1.95 from July
+  {0,  7834, 1.95f,  3012, 5.5f},          // 2009
+  {0,  8004, 1.95f,  3504, 5.5f},          // 2010
+  {0,  8004, 1.95f,  3504, 5.5f},          // 2011
+  {0,  8004, 1.95f,  3504, 5.5f},          // 2012
+  {0,  8130, 2.05f,  3504, 5.5f},          // 2013
+  {0,  8354, 2.05f,  3504, 5.5f},          // 2014
+  {0,  8354, 2.35f,  3504, 5.5f},          // 2015
+  {0,  8652, 2.35f,  3624, 5.5f},          // 2016
+  {0,  8820, 2.55f,  3678, 5.5f},          // 2017
+  {0,  9000, 2.55f,  3714, 5.5f},          // 2018
+  {0,  9168, 3.05f,  3810, 5.5f},          // 2019
+  {0,  9408, 3.05f,  3906, 5.5f},          // 2020
+  {0,  9744, 3.05f,  4194, 5.5f},          // 2021
+  {0,  9984, 3.05f,  4194, 5.5f},          // 2022, basic allowance 10347 from June
+  {0, 10908, 3.05f,  4476, 5.5f},          // 2023, care 3.4 from July
+  {0, 11604, 3.4f,   4656, 5.5f},          // 2024
+  {0, 12096, 3.6f,   4800, 5.5f},          // 2025
+  {0, 12348, 3.6f,   4878, 5.5f},          // 2026
+};
+
+// Monthly compulsory-insurance limit of health insurance from 2003 (§ 6 Abs. 6
+// SGB V, one twelfth of the annual limit), euro.
+constexpr float kVersPflichtGrenzeAb2003[kLetzterJahrescode - 103 + 1] = {
+  3825,    3862.5f, 3900,    3937.5f, 3975,    4012.5f, 4050,    4162.5f,  // 2003-2010
+  4125,    4237.5f, 4350,    4462.5f, 4575,    4687.5f, 4800,    4950,     // 2011-2018
+  5062.5f, 5212.5f, 5362.5f, 5362.5f, 5550,    5775,    6150,    6450,     // 2019-2026
+};
+// clang-format on
+
+// From 2003 the compulsory-insurance limit is its own figure; before, it was
+// the health ceiling.
+constexpr int kEigeneVersPflichtGrenzeAb = 103;
+constexpr int kErsterEuroJahrescode = 102;
+// First year of the Berlin rule of the health and care ceilings.
+constexpr int kBerlinWestAb = 95;
+
+[[noreturn]] void ausserhalb(const char* was, int wert, const char* bereich) {
+  throw std::out_of_range(std::string(was) + " " + std::to_string(wert) + " outside " + bereich);
+}
+
+void pruefeEinsNull(const char* was, int wert) {
+  if (wert < 0 || wert > 1) ausserhalb(was, wert, "0..1");
+}
+
+void pruefe(int jahrescode, const JahrSetzenEingaben& e) {
+  if (jahrescode < kErsterJahrescode || jahrescode > kLetzterJahrescode) {
+    ausserhalb("year code", jahrescode, "92..126");
+  }
+  if (e.RechenMonat < 1 || e.RechenMonat > 12) ausserhalb("calculation month", e.RechenMonat, "1..12");
+  pruefeEinsNull("BBGLaendergruppeRV", e.BBGLaendergruppeRV);
+  pruefeEinsNull("BBGLaendergruppeKV", e.BBGLaendergruppeKV);
+  pruefeEinsNull("Neuland", e.Neuland);
+  pruefeEinsNull("KnappschaftVersichert", e.KnappschaftVersichert);
+}
+
+void steuerwerteSetzen(int jahrescode, int monat, JahresParameter& p) {
+  const Steuerzeile& z = kSteuerwerte[jahrescode - kErsterJahrescode];
+  p.KinderAltRecht = z.kinderAltRecht;
+  p.GrundfreibetragJahr = z.grundfreibetrag;
+  if (z.pvGrundsatz) p.PVGrundsatz = *z.pvGrundsatz;
+  p.KinderfreibetragJeElternteil = z.kinderfreibetrag;
+  if (z.soliSatz) p.SoliSatz = *z.soliSatz;
+
+  // Mid-year changes, from their first month.
+  if (jahrescode == 108 && monat >= 7) p.PVGrundsatz = 1.95f;
+  // Steuerentlastungsgesetz 2022: the wage-tax tables took the higher basic
+  // allowance from June.
+  if (jahrescode == 122 && monat >= 6) p.GrundfreibetragJahr = 10347;
+  if (jahrescode == 123 && monat >= 7) p.PVGrundsatz = 3.4f;
+}
+
+}  // namespace
+
+void JahrSetzen(int jahrescode, const JahrSetzenEingaben& e, SVTabellen& tab, JahresParameter& p,
+                const JahrSetzenAnsicht& ansicht) {
+  pruefe(jahrescode, e);
+  const int monat = e.RechenMonat;
+
+  p.Jahrescode = static_cast<std::int16_t>(jahrescode);
+
+  steuerwerteSetzen(jahrescode, monat, p);
+  if (jahrescode <= 94 && ansicht.PflegeBezeichnungSchwarz) ansicht.PflegeBezeichnungSchwarz();
+
+  // The flat rate for direct insurance (§ 40b EStG) is 20 % for 2001-2004,
+  // and from 2005 only contracts under the old law are still flat-taxed.
+  p.PauschSteuerSatz = tab.PauschSatz(jahrescode);
+  if (jahrescode >= 101 && jahrescode <= 104) p.PauschSteuerSatz = 20;
+  if (jahrescode >= 105) p.PauschSteuerSatz = e.DVNeuesRecht != 0 ? 0 : 20;
+
+  p.SonderausgabenPauschbetrag = jahrescode < kErsterEuroJahrescode ? 108.0f : 36.0f;
+
+  // The pension rate of 1999 follows the month itself, not the last fill.
+  if (jahrescode == 99) {
+    p.RVSatz = monat < 4 ? 20.3f : 19.5f;
+  } else {
+    p.RVSatz = tab.RVSatz(jahrescode);
+  }
+  p.AVSatz = tab.AVSatz(jahrescode);
+  if (jahrescode == 96 && e.PVSatzGesetzlich != 0.0f) {
+    p.PVSatz = e.PVSatzGesetzlich;
+  } else {
+    p.PVSatz = tab.PVSatz(jahrescode);
+  }
+
+  p.KnappschaftZusatzSatz = tab.KnappschaftZusatzSatz(jahrescode);
+
+  p.BBGRente = tab.BBGRente(jahrescode, e.BBGLaendergruppeRV, e.KnappschaftVersichert);
+
+  // An East case in Berlin (state 0 of the East group) takes the West health
+  // and care ceilings from 1995.
+  int kvRegion = e.BBGLaendergruppeKV;
+  if (e.BBGLaendergruppeKV == 1 && jahrescode >= kBerlinWestAb) {
+    kvRegion = e.BundeslandIndex == 0 ? 0 : 1;
+  }
+  p.BBGKranken = tab.BBGKranken(jahrescode, kvRegion);
+  p.BBGPflege = tab.BBGPflege(jahrescode, kvRegion);
+
+  if (jahrescode < kEigeneVersPflichtGrenzeAb) {
+    p.VersPflichtGrenze = p.BBGKranken;
+  } else {
+    p.VersPflichtGrenze = kVersPflichtGrenzeAb2003[jahrescode - kEigeneVersPflichtGrenzeAb];
+  }
+
+  p.BBGArbeitslos = tab.BBGArbeitslos(jahrescode, e.BBGLaendergruppeRV);
+
+  // Everything above read the tables as they stood; only the mini-job
+  // limit below reads the fresh fill.
+  SVTabellenFuellen(tab, monat);
+
+  // 400 euro from 1 April 2003 (Zweites Gesetz für moderne
+  // Dienstleistungen am Arbeitsmarkt).
+  p.GeringGrenze = tab.GeringGrenze(jahrescode, e.Neuland, e.KnappschaftVersichert);
+  if (jahrescode == 103 && monat > 3) p.GeringGrenze = 400;
+
+  NichtsTun();
+
+  // The miners' extra rate has its own switch below.
+  if (e.SVPflicht == 0) {
+    p.RVSatz = 0;
+    p.AVSatz = 0;
+    p.PVSatz = 0;
+  }
+
+  if (e.AVPflichtig == 0.0f) p.AVSatz = 0;
+  if (e.PVRVPflichtig[0] == 0.0f) p.PVSatz = 0;
+  if (e.PVRVPflichtig[2] == 0.0f) p.RVSatz = 0;
+  if (e.KnappschaftZusatzPflichtig == 0.0f) p.KnappschaftZusatzSatz = 0;
+}
+
+}  // namespace mv::rules
