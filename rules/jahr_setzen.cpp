@@ -9,6 +9,10 @@
 namespace mv::rules {
 namespace {
 
+// 1992 and 2026: the years the switch knows.
+constexpr int kErsterCode = 92;
+constexpr int kLetzterCode = 126;
+
 // Tax parameters of a year at its start (§ 32a EStG basic allowance, § 32 Abs. 6
 // EStG child allowance per parent, SolZG rate, SGB XI § 55 care rate).
 // Amounts in DM to 2001, euro from 2002. nullopt: the switch leaves the value.
@@ -21,7 +25,7 @@ struct Steuerzeile {
 };
 
 // clang-format off
-constexpr Steuerzeile kSteuerwerte[kLetzterJahrescode - kErsterJahrescode + 1] = {
+constexpr Steuerzeile kSteuerwerte[kLetzterCode - kErsterCode + 1] = {
   // 1992: the surcharge of 1991/92 ran out in June 1992; the month selection sets it.
   {1,  5616, 0.0f,   2052, std::nullopt},  // 1992
   {1,  5616, 0.0f,   2052, 0.0f},          // 1993
@@ -64,7 +68,7 @@ constexpr Steuerzeile kSteuerwerte[kLetzterJahrescode - kErsterJahrescode + 1] =
 
 // Monthly compulsory-insurance limit of health insurance from 2003 (§ 6 Abs. 6
 // SGB V, one twelfth of the annual limit), euro.
-constexpr float kVersPflichtGrenzeAb2003[kLetzterJahrescode - 103 + 1] = {
+constexpr float kVersPflichtGrenzeAb2003[kLetzterCode - 103 + 1] = {
   3825,    3862.5f, 3900,    3937.5f, 3975,    4012.5f, 4050,    4162.5f,  // 2003-2010
   4125,    4237.5f, 4350,    4462.5f, 4575,    4687.5f, 4800,    4950,     // 2011-2018
   5062.5f, 5212.5f, 5362.5f, 5362.5f, 5550,    5775,    6150,    6450,     // 2019-2026
@@ -87,7 +91,7 @@ void pruefeEinsNull(const char* was, int wert) {
 }
 
 void pruefe(int jahrescode, const JahrSetzenEingaben& e) {
-  if (jahrescode < kErsterJahrescode || jahrescode > kLetzterJahrescode) {
+  if (jahrescode < kErsterCode || jahrescode > kLetzterCode) {
     ausserhalb("year code", jahrescode, "92..126");
   }
   if (e.RechenMonat < 1 || e.RechenMonat > 12) ausserhalb("calculation month", e.RechenMonat, "1..12");
@@ -98,7 +102,7 @@ void pruefe(int jahrescode, const JahrSetzenEingaben& e) {
 }
 
 void steuerwerteSetzen(int jahrescode, int monat, JahresParameter& p) {
-  const Steuerzeile& z = kSteuerwerte[jahrescode - kErsterJahrescode];
+  const Steuerzeile& z = kSteuerwerte[jahrescode - kErsterCode];
   p.KinderAltRecht = z.kinderAltRecht;
   p.GrundfreibetragJahr = z.grundfreibetrag;
   if (z.pvGrundsatz) p.PVGrundsatz = *z.pvGrundsatz;

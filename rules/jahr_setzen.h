@@ -24,9 +24,6 @@
 
 namespace mv::rules {
 
-inline constexpr int kErsterJahrescode = 92;   // 1992
-inline constexpr int kLetzterJahrescode = 126; // 2026
-
 // The year parameters in effect: the module-level values the switch sets and
 // everything else reads. Amounts in DM while Jahrescode < 102, euro from 2002.
 struct JahresParameter {
@@ -76,7 +73,7 @@ struct JahrSetzenAnsicht {
 };
 
 // Makes the year `jahrescode` (92..126) current: writes `parameter` and refills
-// `tabellen` with the month of `eingaben` (see the class comment for order and
+// `tabellen` with the month of `eingaben` (see the file comment for order and
 // checks).
 void JahrSetzen(int jahrescode, const JahrSetzenEingaben& eingaben, SVTabellen& tabellen,
                 JahresParameter& parameter, const JahrSetzenAnsicht& ansicht = {});
