@@ -16,7 +16,7 @@
 //    time, so values written in between (KommendesJahrLesen) last only until
 //    the next fill.
 //  - Amounts are monthly, in DM for 1991-2001 and in euro from 2002; they are
-//    32-bit floats, as the tables have always been held (every value is exact
+//    32-bit floats, as the tables have always been held (every amount is exact
 //    in a float). Rates are percentages of gross (19.5 means 19.5 %), both
 //    shares together.
 #include <array>
