@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -139,15 +140,18 @@ TEST(QtUserDialogs, ClosingABoxAnswersCancelOrNo) {
 TEST(QtUserDialogs, PasswordEntryHidesItsText) {
   QtUserDialogs dialogs;
   QLineEdit::EchoMode mode = QLineEdit::Normal;
+  Qt::TextFormat promptFormat = Qt::AutoText;
   whenDialogShows<QInputDialog>([&](QInputDialog* dialog) {
     QLineEdit* edit = dialog->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     mode = edit->echoMode();
+    if (auto* label = dialog->findChild<QLabel*>()) promptFormat = label->textFormat();
     QTest::keyClicks(edit, QStringLiteral("geheim"));
     dialog->accept();
   });
-  EXPECT_EQ(dialogs.askPassword("Bitte Passwort eingeben:"), "geheim");
+  EXPECT_EQ(dialogs.askPassword("Bitte <Passwort> eingeben:"), "geheim");
   EXPECT_EQ(mode, QLineEdit::Password);
+  EXPECT_EQ(promptFormat, Qt::PlainText);
 
   whenDialogShows<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   EXPECT_EQ(dialogs.input({"Wochenstunden:", "MiLo", "40", false}), std::nullopt);
