@@ -209,6 +209,11 @@ struct LohnLaufwerte {
   double VorsorgeBetragPlus = 0;        // per year: the same at the wage raised by 1200
   int Splittingfaktor = 1;              // 2 for class 3, else 1
   float Klasse6Abschlag = 0;            // 2 for class 6 before 2002
+  // flat taxes the employee bears on a direct insurance under the law before
+  // 2005, as far as they reduce the taxable wage (0 in every other case)
+  float DVPauschLohnsteuerAN = 0;
+  float DVPauschSoliAN = 0;
+  float DVPauschKirchensteuerAN = 0;
 
   // wage tax (per year until the surcharge stage makes them monthly)
   float KappungBasis = 0;               // per year: taxable income with child allowances, before the class-3 halving
@@ -356,6 +361,7 @@ struct RechnerAnsicht {
   std::string Gleittext = "Gleitzone!";  // caption of the transition-zone indicator
   std::array<bool, 8> EinmalSichtbar{};        // one-off payment panels `Einmal` (0..7) shown
   std::array<std::string, 8> Einmal{};         // their captions ("Fixed", no currency text)
+  std::array<double, 8> EinmalWert{};          // the numbers the captions show (bracket mode: the net one-off search's)
 };
 
 // ---------------------------------------------------------------------------
