@@ -140,7 +140,12 @@ double zonensteuer(const Tarif& t, float x, Grenztest test, Auswertung auswertun
   }
   if (zone == nullptr) return 0;
   const double xd = x;
-  if (zone->linear) return Int(1000 * zone->a * xd) / 1000 - zone->c;
+  if (zone->linear) {
+    // r*x cut to three decimals, less c, taken in whole thousandths so that a
+    // tax of exactly N units is N and not N - 1 after the binary subtraction.
+    const double tausendstel = Int(1000 * zone->a * xd) - std::round(1000 * zone->c);
+    return tausendstel / 1000;
+  }
   const double y = (xd - zone->versatz) / 10000;
   if (zone->exakt && auswertung == Auswertung::WieTabelle) return (zone->a * y + zone->b) * y + zone->c;
   return horner(zone->a, zone->b, zone->c, y);

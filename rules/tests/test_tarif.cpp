@@ -46,6 +46,8 @@ TEST(EStTarif, WorkedCasesPerYearAndZone) {
       {"2010 zone 3 exact", 110, 1, 1, 18268, 2241},
       {"2016 zone 2", 116, 1, 1, 13500, 912},
       {"2017 zone 4", 117, 1, 1, 255000, 98624},
+      {"2017 zone 4 whole result 22714.44 - 8475.44 stays whole", 117, 1, 1, 54082, 14239},
+      {"2019 zone 4 whole result 65538.90 - 8780.90 stays whole", 119, 1, 1, 156045, 56758},
       {"2022 months 1-5 tariff as enacted", 122, 5, 1, 30000, 5020},
       {"2022 from June the raised tariff", 122, 6, 1, 30000, 4951},
       {"2022 December keeps the raised tariff", 122, 12, 1, 30000, 4951},
