@@ -1,0 +1,106 @@
+#include "platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/tests/temp_folder.h"
+
+namespace mv {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+using testing::writeBytes;
+
+std::size_t entriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(AtomicFile, ReplacesContentKeepsRightsAndLeavesNoTemporaryFile) {
+  TempFolder folder;
+  const auto file = folder / "fall.kvr";
+  writeBytes(file, "alt und viel l\xE4nger");
+  ::chmod(file.c_str(), 0640);
+  ASSERT_TRUE(writeFileAtomically(file, "neu"));
+  EXPECT_EQ(readBytes(file), "neu");
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+TEST(AtomicFile, CreatesMissingFolders) {
+  TempFolder folder;
+  const auto file = folder / "a/b/Daten/klein.txt";
+  ASSERT_TRUE(writeFileAtomically(file, "\"Text\"\r\n"));
+  EXPECT_EQ(readBytes(file), "\"Text\"\r\n");
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLink) {
+  TempFolder folder;
+  writeBytes(folder / "echt.ini", "alt");
+  std::filesystem::create_symlink(folder / "echt.ini", folder / "link.ini");
+  ASSERT_TRUE(writeFileAtomically(folder / "link.ini", "neu"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ini"));
+  EXPECT_EQ(readBytes(folder / "echt.ini"), "neu");
+}
+
+TEST(AtomicFile, FailuresAreReportedInGermanAndChangeNothing) {
+  TempFolder folder;
+  writeBytes(folder / "datei", "bleibt");
+  std::filesystem::create_directories(folder / "ordner/inhalt");
+  struct Row {
+    const char* name;
+    std::filesystem::path target;
+  };
+  const Row rows[] = {
+      {"parentIsAFile", folder / "datei/fall.kvr"},
+      {"targetIsAFolder", folder / "ordner"},
+      {"noFileName", std::filesystem::path()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FileResult result = writeFileAtomically(row.target, "x");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("konnte nicht gespeichert werden"), std::string::npos) << result.error;
+  }
+  EXPECT_EQ(readBytes(folder / "datei"), "bleibt");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "ordner/inhalt"));
+  EXPECT_EQ(entriesIn(folder.path()), 2u);
+}
+
+TEST(ReadFile, TellsMissingFromUnreadable) {
+  TempFolder folder;
+  writeBytes(folder / "klein.txt", std::string("a\0b", 3));
+  std::filesystem::create_directory(folder / "ordner");
+  writeBytes(folder / "gross.bin", std::string(100, 'x'));
+
+  const FileContent read = readFile(folder / "klein.txt");
+  EXPECT_EQ(read.status, FileContent::Status::Read);
+  EXPECT_EQ(read.bytes, std::string("a\0b", 3));
+
+  struct Row {
+    const char* name;
+    std::filesystem::path path;
+    FileContent::Status status;
+  };
+  const Row rows[] = {
+      {"missingFile", folder / "fehlt.txt", FileContent::Status::Missing},
+      {"missingFolder", folder / "fehlt/klein.txt", FileContent::Status::Missing},
+      {"folder", folder / "ordner", FileContent::Status::Failed},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FileContent content = readFile(row.path);
+    EXPECT_EQ(content.status, row.status);
+    EXPECT_TRUE(content.bytes.empty());
+    EXPECT_NE(content.error.find("konnte nicht gelesen werden"), std::string::npos) << content.error;
+  }
+  const FileContent tooLarge = readFile(folder / "gross.bin", 99);
+  EXPECT_EQ(tooLarge.status, FileContent::Status::Failed);
+  EXPECT_TRUE(tooLarge.bytes.empty());
+  EXPECT_EQ(readFile(folder / "gross.bin", 100).status, FileContent::Status::Read);
+}
+
+}  // namespace
+}  // namespace mv
