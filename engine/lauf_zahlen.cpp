@@ -1,0 +1,94 @@
+#include "engine/lauf_zahlen.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/number_text.h"
+
+namespace mv::engine {
+
+rules::Waehrungsanzeige Anzeige(const LohnZustand& z) {
+  return rules::Waehrungsanzeige{z.fall.Jahrescode, z.fall.EURStattZeichen};
+}
+
+std::string Geldtext(const LohnZustand& z, double betrag) { return rules::BetragMitWaehrung(betrag, Anzeige(z)); }
+std::string Geldtext(const LohnZustand& z, Currency betrag) { return rules::BetragMitWaehrung(betrag, Anzeige(z)); }
+std::string GeldtextGanz(const LohnZustand& z, double betrag) {
+  return rules::BetragGanzMitWaehrung(betrag, Anzeige(z));
+}
+
+namespace {
+
+double ZehnHoch(int n) {
+  double p = 1;
+  for (int i = 0; i < n; ++i) p *= 10;
+  return p;
+}
+
+}  // namespace
+
+double FormatGerundet(double wert, int stellen) {
+  if (!std::isfinite(wert)) throw std::overflow_error("Zahl nicht darstellbar");
+  if (wert == 0 || stellen < 0 || stellen > 15) return wert == 0 ? 0.0 : wert;
+  // The 15 significant digits the program formats from, as d.dddddddddddddde±x.
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14e", std::fabs(wert));
+  char ziffern[15];
+  ziffern[0] = text[0];
+  for (int i = 0; i < 14; ++i) ziffern[i + 1] = text[i + 2];
+  const int exponent = std::atoi(text + 17);
+  // Digits up to the last shown decimal; the next one decides the rounding.
+  const int behalten = exponent + 1 + stellen;
+  double betrag = 0;
+  if (behalten >= 15) {
+    std::int64_t mantisse = 0;
+    for (char c : ziffern) mantisse = mantisse * 10 + (c - '0');
+    const int skala = 14 - exponent;
+    betrag = skala >= 0 ? static_cast<double>(mantisse) / ZehnHoch(skala)
+                        : static_cast<double>(mantisse) * ZehnHoch(-skala);
+  } else if (behalten < 0) {
+    betrag = 0;
+  } else {
+    std::int64_t mantisse = 0;
+    for (int i = 0; i < behalten; ++i) mantisse = mantisse * 10 + (ziffern[i] - '0');
+    if (ziffern[behalten] >= '5') ++mantisse;
+    betrag = static_cast<double>(mantisse) / ZehnHoch(stellen);
+  }
+  return wert < 0 ? -betrag : betrag;
+}
+
+bool AbMonat(const LohnFall& fall, int jahrescode, int monat) {
+  return (fall.Jahrescode == jahrescode && fall.RechenMonat >= monat) || fall.Jahrescode > jahrescode;
+}
+
+double ZahlAusText(std::string_view text, std::string_view feld) {
+  const auto zahl = vb::ParseGerman(text);
+  if (!zahl) throw std::invalid_argument("Keine Zahl im Feld " + std::string(feld) + ": \"" + std::string(text) + "\"");
+  return *zahl;
+}
+
+rules::VorsorgeEingaben VorsorgeEingabenDesLaufs(const LohnZustand& z) {
+  rules::VorsorgeEingaben e;
+  e.Jahrescode = z.fall.Jahrescode;
+  e.RechenMonat = z.fall.RechenMonat;
+  e.AktSteuerklasse = z.fall.AktSteuerklasse;
+  e.BBGRente = z.parameter.BBGRente;
+  e.RVSatz = z.parameter.RVSatz;
+  e.AVSatz = z.parameter.AVSatz;
+  e.KVSatz = z.fall.KVSatz;
+  e.KVZusatzSatz = z.fall.KVZusatzSatz;
+  e.PVSachsen = z.fall.PVSachsen;
+  e.PVKinderlos = z.fall.PVKinderlos;
+  e.PVZuschlagAN = z.fall.PVZuschlagAN;
+  e.PrivatVersichert = z.fall.PrivatVersichert;
+  e.PKVGesamtBeitrag = z.fall.PKVGesamtBeitrag;
+  e.ErstattungKranken = z.fall.ErstattungKranken;
+  e.ErstattungPflege = z.fall.ErstattungPflege;
+  e.Versorgungsbezuege = z.fall.Versorgungsbezuege;
+  return e;
+}
+
+}  // namespace mv::engine

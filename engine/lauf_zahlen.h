@@ -1,0 +1,44 @@
+#pragma once
+// Small shared pieces of the run's arithmetic: money texts of the case's
+// year, the number format rounding the program relies on, the law-period
+// test and the inputs of the Vorsorgepauschale as the run holds them.
+#include <string>
+#include <string_view>
+
+#include "engine/lohn_zustand.h"
+#include "platform/currency.h"
+#include "rules/geldtext.h"
+#include "rules/vorsorgepauschale.h"
+
+namespace mv::engine {
+
+rules::Waehrungsanzeige Anzeige(const LohnZustand& z);
+
+// `Geldtext` of an amount in the currency of the case's year.
+std::string Geldtext(const LohnZustand& z, double betrag);
+std::string Geldtext(const LohnZustand& z, Currency betrag);
+// Whole-unit money text (`BetragGanzMitWaehrung`).
+std::string GeldtextGanz(const LohnZustand& z, double betrag);
+
+// The number a format with `stellen` decimals shows ("Fixed", "#0.0000",
+// "#.00"), read back as a number: the value's 15 significant digits rounded
+// half away from zero. Computed without a text round trip; the result is the
+// double nearest to the decimal the text would show. A value that is not a
+// finite number throws std::overflow_error.
+double FormatGerundet(double wert, int stellen);
+
+// A period of the law that starts in month `monat` of the year with code
+// `jahrescode` covers the case's month: that year from that month on, or a
+// later year.
+bool AbMonat(const LohnFall& fall, int jahrescode, int monat);
+
+// The text of a number box read as the program reads it (German separators).
+// Text that is not a number throws std::invalid_argument naming the box, so
+// the run stops before it writes anything.
+double ZahlAusText(std::string_view text, std::string_view feld);
+
+// The values of the run that the Vorsorgepauschale and the wage tax of a
+// one-off payment read.
+rules::VorsorgeEingaben VorsorgeEingabenDesLaufs(const LohnZustand& z);
+
+}  // namespace mv::engine

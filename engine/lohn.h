@@ -1,0 +1,73 @@
+#pragma once
+// The gross-to-net engine `Lohn` as a headless model.
+//
+// Policies:
+//  - `Lohn` owns the whole engine state (`LohnZustand`). Callers write the
+//    case variables and control values through `zustand()` and read the
+//    results after a run; no other object holds engine state.
+//  - `Gesamtberechnung()` is the one calculation: every stage of the monthly
+//    run, in the fixed order, on the current inputs. Nothing of an earlier run
+//    is reused except what the program itself keeps between runs.
+//  - A run is atomic: it computes into a working copy of the state and
+//    publishes that copy only when every stage has finished. A run that fails
+//    (bad control text, a value outside the rules' range, an arithmetic
+//    overflow) leaves the previous state and result untouched and says why.
+//  - A run is never re-entered and never processes window events. A request
+//    that arrives while a run is in progress (from a note handler, say) is
+//    remembered and carried out once, right after the current run.
+//  - Notes of a run reach the message port only after the run has been
+//    published, and only while `OhneWarnungen` is not -1.
+#include <cstdint>
+#include <string>
+
+#include "engine/lohn_zustand.h"
+
+namespace mv::engine {
+
+enum class LaufStatus {
+  Berechnet,       // the run finished and its result is published
+  Fehlgeschlagen,  // the run stopped; the previous result stays
+  Vorgemerkt,      // asked for during a run; it runs when the current run ends
+};
+
+struct LaufErgebnis {
+  LaufStatus status = LaufStatus::Berechnet;
+  std::string fehler;  // why the run failed (German), empty otherwise
+};
+
+class Lohn {
+ public:
+  // `meldungen` receives the notes of published runs; nullptr drops them.
+  explicit Lohn(MeldungsPort* meldungen = nullptr);
+
+  LohnZustand& zustand() { return zustand_; }
+  const LohnZustand& zustand() const { return zustand_; }
+  LohnFall& fall() { return zustand_.fall; }
+  LohnSteuerelemente& steuerelemente() { return zustand_.steuerelemente; }
+  const LohnLaufwerte& lauf() const { return zustand_.lauf; }
+  const Rechenergebnis& ergebnis() const { return zustand_.ergebnis; }
+  const RechnerAnsicht& ansicht() const { return zustand_.ansicht; }
+
+  void setMeldungsPort(MeldungsPort* meldungen) { meldungen_ = meldungen; }
+
+  // One complete monthly calculation (see the class comment).
+  LaufErgebnis Gesamtberechnung();
+
+  // Published runs since construction (tests check "exactly one run").
+  std::uint64_t laufZaehler() const { return laufZaehler_; }
+  // The reason of the last failed run; empty after a successful one.
+  const std::string& letzterFehler() const { return letzterFehler_; }
+
+ private:
+  LaufErgebnis einLauf();
+
+  LohnZustand zustand_;
+  LohnZustand arbeit_;  // working copy; kept to reuse its buffers
+  MeldungsPort* meldungen_ = nullptr;
+  bool laeuft_ = false;
+  bool nachlauf_ = false;
+  std::uint64_t laufZaehler_ = 0;
+  std::string letzterFehler_;
+};
+
+}  // namespace mv::engine
