@@ -92,20 +92,24 @@ enum class Weg { Horner, Exakt };
 
 // One numbered zone of § 32a Abs. 1 from its lower limit "von ... an".
 // Quadratic: (a * y + b) * y + c with y = (x - versatz) / 10000; linear: a * x - c.
+// Coefficients are kept scaled to whole numbers: a in hundredths (a rate in
+// thousandths), b whole, c in hundredths.
 struct Zone {
   int nr;
   i64 von;
   Form form;
-  const char* a;
-  const char* b;
-  const char* c;
+  i64 a;
+  i64 b;
+  i64 c;
   i64 versatz;
 };
 
 Zone quad(int nr, i64 von, const char* a, const char* b, const char* c, i64 versatz) {
-  return Zone{nr, von, Form::Quadratisch, a, b, c, versatz};
+  return Zone{nr, von, Form::Quadratisch, skaliert(a, 2), skaliert(b, 0), skaliert(c, 2), versatz};
 }
-Zone lin(int nr, i64 von, const char* rate, const char* abzug) { return Zone{nr, von, Form::Linear, rate, "0", abzug, 0}; }
+Zone lin(int nr, i64 von, const char* rate, const char* abzug) {
+  return Zone{nr, von, Form::Linear, skaliert(rate, 3), 0, skaliert(abzug, 2), 0};
+}
 
 struct Fassung {
   int jahr;
@@ -122,11 +126,11 @@ struct Fassung {
 i64 zonenSteuer(const Zone& z, i64 x, Weg weg) {
   if (z.form == Form::Linear) {
     // Rates have at most three decimals, so the product is exact in thousandths.
-    return abgerundetGeteilt(skaliert(z.a, 3) * x - skaliert(z.c, 2) * 10, 1000);
+    return abgerundetGeteilt(z.a * x - z.c * 10, 1000);
   }
-  const i64 a = skaliert(z.a, 2);  // hundredths
-  const i64 b = skaliert(z.b, 0);
-  const i64 c = skaliert(z.c, 2);  // hundredths
+  const i64 a = z.a;  // hundredths
+  const i64 b = z.b;
+  const i64 c = z.c;               // hundredths
   const i64 d = x - z.versatz;     // y = d / 10000
   if (weg == Weg::Horner) {
     const i64 p = abgerundetGeteilt(a * d, 1000);                 // a*y in thousandths, cut
@@ -275,8 +279,17 @@ const char* name(Verfahren v) {
 // The income the wage-tax rules pass for a taxable income: cut to the table step.
 double programmX(const Fassung& f, i64 zvE) { return static_cast<double>(abgerundetGeteilt(zvE, f.stufe) * f.stufe); }
 
-double programm(Verfahren v, const Fassung& f, double x, int monat) {
-  const int jahrescode = f.jahr - 1900;
+// The tariff years a version of § 32a applies to (one version may hold for several years).
+int letztesJahr(const Fassung& f) {
+  switch (f.jahr) {
+    case 1992: return 1995;
+    case 1996: case 2002: case 2005: case 2007: return f.jahr + 1;
+    case 2010: return 2012;
+    default: return f.jahr;
+  }
+}
+
+double programm(Verfahren v, const Fassung& f, int jahrescode, double x, int monat) {
   switch (v) {
     case Verfahren::EStTarif: return EStTarif(x, jahrescode, 1, 1.0, monat).steuer;
     // The class V/VI rule adds the half step itself before it calls the per-year tariff.
@@ -335,7 +348,7 @@ const Abweichung* abweichungFuer(Verfahren v, const Fassung& f, const Zone& z) {
 }
 
 // Compares one taxable income (basic or splitting) and books any listed deviation.
-void vergleiche(Verfahren v, const Fassung& f, i64 zvE, bool splitting, int monat, Befund& befund) {
+void vergleiche(Verfahren v, const Fassung& f, int jahrescode, i64 zvE, bool splitting, int monat, Befund& befund) {
   const i64 statutHaelfte = splitting ? abgerundetGeteilt(zvE, 2) : zvE;
   const i64 statut = splitting ? splittingtarif(f, zvE) : grundtarif(f, zvE);
 
@@ -351,19 +364,22 @@ void vergleiche(Verfahren v, const Fassung& f, i64 zvE, bool splitting, int mona
 
   // The wage-tax rules halve the income cut to the step and cut the half again.
   const double x = splitting ? programmX(f, abgerundetGeteilt(static_cast<i64>(programmX(f, zvE)), 2)) : programmX(f, zvE);
-  const double tarif = programm(v, f, x, monat);
+  const double tarif = programm(v, f, jahrescode, x, monat);
   const double ist = splitting ? 2 * tarif : tarif;
 
   ++befund.vergleiche;
-  SCOPED_TRACE(std::string(name(v)) + " " + f.name + (splitting ? " splitting" : " basic") +
-               " zvE=" + std::to_string(zvE) + " month=" + std::to_string(monat));
-  EXPECT_EQ(ist, static_cast<double>(erwartet)) << "statute: " << statut;
+  // The context is streamed only on failure: building it for every amount would dominate the run time.
+#define MV_FALL \
+  name(v) << " " << f.name << " year code " << jahrescode << (splitting ? " splitting" : " basic") << " zvE=" << zvE \
+          << " month=" << monat
+  EXPECT_EQ(ist, static_cast<double>(erwartet)) << MV_FALL << ", statute: " << statut;
   if (erwartet != statut) {
-    ASSERT_NE(genutzt, nullptr);
+    ASSERT_NE(genutzt, nullptr) << MV_FALL;
     // A different rounding path moves the tax of one half by at most one unit.
-    EXPECT_LE(std::llabs(erwartetHaelfte - grundtarif(f, statutHaelfte)), 1) << genutzt->name;
+    EXPECT_LE(std::llabs(erwartetHaelfte - grundtarif(f, statutHaelfte)), 1) << MV_FALL << " " << genutzt->name;
     ++befund.abweichungen[genutzt->name];
   }
+#undef MV_FALL
 }
 
 // Zone limits and their neighbours, a grid over 0..320 000 with odd distances
@@ -399,10 +415,13 @@ TEST(TarifGesetz, AgreesWithSection32aExceptListedDeviations) {
       // Tarif2024Dez, which the dispatch by year code does not select.
       if (f.jahr == 2024 && monat == 12 && v != Verfahren::Tarif2024Faktor) continue;
       Befund befund;
-      for (i64 zvE : einkommen(f)) {
-        vergleiche(v, f, zvE, false, monat, befund);
-        vergleiche(v, f, zvE, true, monat, befund);
-        if (HasFatalFailure()) return;
+      const std::vector<i64> werte = einkommen(f);
+      for (int jahr = f.jahr; jahr <= letztesJahr(f); ++jahr) {
+        for (i64 zvE : werte) {
+          vergleiche(v, f, jahr - 1900, zvE, false, monat, befund);
+          vergleiche(v, f, jahr - 1900, zvE, true, monat, befund);
+          if (HasFatalFailure()) return;
+        }
       }
       vergleicheGesamt += befund.vergleiche;
       for (const auto& [n, anzahl] : befund.abweichungen) gesamt[n] += anzahl;
