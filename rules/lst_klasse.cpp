@@ -87,7 +87,8 @@ LStKlasseErgebnis LStKlasse(double lohn, int steuerklasse, int tabellenart, int 
   erg.AlleinerzEntlastung = alleinerzEntlastung(steuerklasse, jahrescode, g.RechenMonat);
   const int vorsorgeJahr = g.Jahrescode == 115 ? 115 : jahrescode;
   auto vorsorge = [&](int faktor) {
-    return VorsorgepauschaleBerechnen(faktor, vorsorgelohn, tabellenart, vorsorgeJahr, g).betrag;
+    erg.vorsorgepauschale = VorsorgepauschaleBerechnen(faktor, vorsorgelohn, tabellenart, vorsorgeJahr, g).betrag;
+    return erg.vorsorgepauschale;
   };
   auto tarif = [&](double x) {
     const TarifErgebnis te = EStTarif(x, jahrescode, ein.OhneZTabelle, erg.FaktorKlasse4, g.RechenMonat);
@@ -100,7 +101,10 @@ LStKlasseErgebnis LStKlasse(double lohn, int steuerklasse, int tabellenart, int 
     erg.FaktorKlasse4 = k.FaktorKlasse4;
     return k.steuer;
   };
-  auto stufe = [&](double e) { return Int(e / s) * s; };
+  auto stufe = [&](double e) {
+    erg.einkommen = e;
+    return Int(e / s) * s;
+  };
 
   switch (steuerklasse) {
     case 1:
@@ -115,7 +119,7 @@ LStKlasseErgebnis LStKlasse(double lohn, int steuerklasse, int tabellenart, int 
       // special-expense lump sum of a couple is doubled.
       const double sa3 = jahrescode >= 110 ? sa : 2.0 * sa;
       const double r = stufe(lohnStufe - an - sa3 - vorsorge(2));
-      const double h = stufe(r / 2);
+      const double h = Int((r / 2) / s) * s;
       erg.steuer = 2 * tarif(h);
       break;
     }

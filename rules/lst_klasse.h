@@ -36,6 +36,9 @@ struct LStKlasseErgebnis {
   float SonderausgabenPauschbetrag = 0.0f;  // 108 DM before 2002, 36 euro from 2002
   float AlleinerzEntlastung = 0.0f;         // relief for single parents, class II only
   double FaktorKlasse4 = 1.0;               // the factor after the call (1.0 before 2010)
+  // For callers that need the steps in between (probe, checks):
+  double vorsorgepauschale = 0.0;  // deducted Vorsorgepauschale (0 where the class has none)
+  double einkommen = 0.0;          // taxable income before the table step (class III: of the couple)
 };
 
 // lohn: annual wage in the currency of the year; tabellenart: 0 general,
