@@ -362,6 +362,18 @@ struct RechnerAnsicht {
   std::array<bool, 8> EinmalSichtbar{};        // one-off payment panels `Einmal` (0..7) shown
   std::array<std::string, 8> Einmal{};         // their captions ("Fixed", no currency text)
   std::array<double, 8> EinmalWert{};          // the numbers the captions show (bracket mode: the net one-off search's)
+
+  // --- pie chart and colour scheme, written at the end of every run ---
+  bool RMChartX1Sichtbar = true;                   // the pie chart is the chosen view (else the banknote picture)
+  std::array<std::string, 11> TortenwerteText{};   // chart data of `Tortenwerte`: plain number texts with "." decimals
+  std::string TortenDaten;                         // the eleven texts joined by " * ", as the chart last drew them
+  int TortenZeichnungen = 0;                       // redraws of the chart (none while `GrafikSperre` is 1)
+  int Farbschema = 0;                              // colour scheme 0..5 ([Farben] "Auswahl"); 5 = the user's own
+  std::array<std::string, 12> EigeneFarben{};      // [Farben] keys "0".."11" as found in the settings file
+  std::array<bool, 12> EigeneFarbeVorhanden{};     // whether the key exists
+  std::array<int, 12> Farbtabelle{};               // Windows colours &H00BBGGRR of the scheme
+  std::array<int, 12> Panelfarben{};               // the colours panels and gauges carry (the table as last applied)
+  int Grenzwarnfarbe = 0;                          // entry 11: colour of a contribution label above its ceiling
 };
 
 // ---------------------------------------------------------------------------
