@@ -173,6 +173,7 @@ void Ausgeben(const mv::engine::Lohn& lohn, probe::Output& out) {
   zahl("EinmalLohnsteuer", l.EinmalLohnsteuer);
   zahl("EinmalSoli", l.EinmalSoli);
   zahl("EinmalKirchensteuer", l.EinmalKirchensteuer);
+  zahl("EinmalJahressteuer", l.EinmalJahressteuer);
   zahl("Grenzsteuersatz", l.Grenzsteuersatz);
   zahl("SoliWert", l.SoliWert);
   zahl("KirchensteuerWert", l.KirchensteuerWert);
