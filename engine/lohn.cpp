@@ -4,6 +4,8 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/lauf_beitraege.h"
+#include "engine/lauf_ergebnis.h"
 #include "engine/lauf_stufen.h"
 
 namespace mv::engine {
@@ -35,7 +37,7 @@ class Notizen final : public MeldungsPort {
 using Stufe = void (*)(LaufKontext&);
 
 // The stages of one run, in the order of the program's calculation.
-constexpr std::array<Stufe, 17> kStufen = {
+constexpr std::array<Stufe, 20> kStufen = {
     &PflegeflagUndJahrSetzen,
     &SaetzeDesFallsSetzen,
     &KlassenfaktorenSetzen,
@@ -53,6 +55,9 @@ constexpr std::array<Stufe, 17> kStufen = {
     &KonstanterSatzUndGrenzsteuersatz,
     &SoliUndKirchensteuerBerechnen,
     &SVPflichtBruttoBilden,
+    &BeitraegeANBerechnen,
+    &EinmalBeitraegeANBerechnen,
+    &ErgebnisBerechnen,
 };
 
 }  // namespace
@@ -79,8 +84,6 @@ LaufErgebnis Lohn::einLauf() {
     arbeit_ = zustand_;
     LaufKontext k{arbeit_, notizen};
     for (Stufe stufe : kStufen) stufe(k);
-    // TODO(engine stages): contributions, one-off contributions, employer side
-    // and result panels are called here once they are in the build.
   } catch (const std::exception& e) {
     laeuft_ = false;
     letzterFehler_ = std::string("Berechnung abgebrochen: ") + e.what();

@@ -217,7 +217,7 @@ TEST(LaufEinrichtung, EnteredAllowanceMonthlyUpTo2006) {
   FallSetzen(lohn2006, 2006, 6, 1, 3000);
   lohn2006.fall().EingetragenerFreibetrag = 1200;
   Rechnen(lohn2006);
-  EXPECT_EQ(lohn2006.lauf().Steuerbrutto, vb::CCur(2900));
+  EXPECT_EQ(lohn2006.lauf().Steuerbrutto, vb::CCur(2900)) << "stays deducted after the run";
   Lohn lohn2007;
   FallSetzen(lohn2007, 2007, 6, 1, 3000);
   lohn2007.fall().EingetragenerFreibetrag = 1200;
@@ -232,7 +232,8 @@ TEST(LaufEinrichtung, OldAgeReliefWithoutPensionPayments) {
   Rechnen(lohn);
   // § 24a EStG 2004: 40 % of the wage, at most 1908 a year (159 a month).
   EXPECT_FLOAT_EQ(lohn.lauf().Altersentlastung, 159.0f);
-  EXPECT_EQ(lohn.lauf().Steuerbrutto, vb::CCur(3000 - 159));
+  EXPECT_EQ(lohn.lauf().Tabellenlohn, 34092.0f) << "(3000 - 159 + 0.0067) x 12";
+  EXPECT_EQ(lohn.lauf().Steuerbrutto, vb::CCur(3000)) << "the relief is added back at the end of the run";
   EXPECT_EQ(lohn.ansicht().AlterWert, "1908  €");
 }
 
