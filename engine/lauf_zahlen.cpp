@@ -1,8 +1,8 @@
 #include "engine/lauf_zahlen.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -33,9 +33,11 @@ double ZehnHoch(int n) {
 double FormatGerundet(double wert, int stellen) {
   if (!std::isfinite(wert)) throw std::overflow_error("Zahl nicht darstellbar");
   if (wert == 0 || stellen < 0 || stellen > 15) return wert == 0 ? 0.0 : wert;
-  // The 15 significant digits the program formats from, as d.dddddddddddddde±x.
+  // The 15 significant digits the program formats from, as d.dddddddddddddde±x
+  // (correctly rounded, the same digits printf's "%.14e" gives).
   char text[40];
-  std::snprintf(text, sizeof text, "%.14e", std::fabs(wert));
+  const auto ende = std::to_chars(text, text + sizeof text - 1, std::fabs(wert), std::chars_format::scientific, 14).ptr;
+  *ende = '\0';
   char ziffern[15];
   ziffern[0] = text[0];
   for (int i = 0; i < 14; ++i) ziffern[i + 1] = text[i + 2];

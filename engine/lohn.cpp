@@ -93,7 +93,7 @@ LaufErgebnis Lohn::einLauf() {
     letzterFehler_ = "Berechnung abgebrochen: unbekannter Fehler";
     return {LaufStatus::Fehlgeschlagen, letzterFehler_};
   }
-  std::swap(zustand_, arbeit_);
+  zustand_ = arbeit_;
   ++laufZaehler_;
   letzterFehler_.clear();
   // Still inside the run: a note handler that asks for a run gets it afterwards.

@@ -42,11 +42,11 @@ class Lohn {
 
   LohnZustand& zustand() { return zustand_; }
   const LohnZustand& zustand() const { return zustand_; }
-  LohnFall& fall() { return zustand_.fall; }
-  LohnSteuerelemente& steuerelemente() { return zustand_.steuerelemente; }
-  const LohnLaufwerte& lauf() const { return zustand_.lauf; }
-  const Rechenergebnis& ergebnis() const { return zustand_.ergebnis; }
-  const RechnerAnsicht& ansicht() const { return zustand_.ansicht; }
+  LohnFall& fall() { return zustand().fall; }
+  LohnSteuerelemente& steuerelemente() { return zustand().steuerelemente; }
+  const LohnLaufwerte& lauf() const { return zustand().lauf; }
+  const Rechenergebnis& ergebnis() const { return zustand().ergebnis; }
+  const RechnerAnsicht& ansicht() const { return zustand().ansicht; }
 
   void setMeldungsPort(MeldungsPort* meldungen) { meldungen_ = meldungen; }
 
@@ -61,8 +61,11 @@ class Lohn {
  private:
   LaufErgebnis einLauf();
 
+  // The published state stays at one address, so callers may keep references
+  // to it across runs; a run computes in `arbeit_` and copies back on success
+  // (both copies reuse the buffers of the previous run).
   LohnZustand zustand_;
-  LohnZustand arbeit_;  // working copy; kept to reuse its buffers
+  LohnZustand arbeit_;
   MeldungsPort* meldungen_ = nullptr;
   bool laeuft_ = false;
   bool nachlauf_ = false;
