@@ -270,6 +270,8 @@ void VorsorgepauschaleDesLaufs(LaufKontext& k) {
   const LohnFall& f = k.z.fall;
   LohnLaufwerte& l = k.z.lauf;
   l.Splittingfaktor = f.AktSteuerklasse == 3 ? 2 : 1;
+  // The DM tables of class VI started 2 DM lower.
+  l.Klasse6Abschlag = (f.AktSteuerklasse == 6 && f.Jahrescode < 102) ? 2.0f : 0.0f;
   if (f.Jahrescode >= 110 || f.AktSteuerklasse < 5) {
     const rules::VorsorgeEingaben e = VorsorgeEingabenDesLaufs(k.z);
     const rules::VorsorgeErgebnis r =

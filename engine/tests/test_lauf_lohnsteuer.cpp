@@ -29,6 +29,18 @@ TEST(LaufLohnsteuer, ClassIIIHalvesTheIncomesAndDoublesTheTax) {
   EXPECT_DOUBLE_EQ(l.LohnsteuerWert, Monatlich(2 * tarif));
 }
 
+TEST(LaufLohnsteuer, ClassVIInTheDMYearsStartsTwoMarksLower) {
+  Lohn klasse6;
+  FallSetzen(klasse6, 2001, 6, 6, 3000);
+  Rechnen(klasse6);
+  // No lump sums in class VI before 2010: the wage less 2 DM, on the 54-DM step.
+  EXPECT_EQ(klasse6.lauf().ZvELohnsteuer, klasse6.lauf().Tabellenlohn - 54);
+  Lohn euro;
+  FallSetzen(euro, 2002, 6, 6, 3000);
+  Rechnen(euro);
+  EXPECT_EQ(euro.lauf().ZvELohnsteuer, euro.lauf().Tabellenlohn);
+}
+
 TEST(LaufLohnsteuer, ChildAllowancesReduceTheWageTaxOnlyWhenAsked) {
   for (int inLohnsteuer : {0, 1}) {
     Lohn lohn;
