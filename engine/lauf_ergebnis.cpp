@@ -8,6 +8,7 @@
 #include "engine/lauf_arbeitgeber.h"
 #include "engine/lauf_zahlen.h"
 #include "platform/number_text.h"
+#include "rules/geldtext.h"
 
 namespace mv::engine {
 
@@ -17,10 +18,19 @@ bool Ab(int jahrescode, int rechenMonat, int abJahr, int abMonat) {
   return jahrescode > abJahr || (jahrescode == abJahr && rechenMonat >= abMonat);
 }
 
-// A panel: its `Geldtext` and the amount that text shows.
-void Panel(ErgebnisFeld& feld, const LohnZustand& z, double wert) {
+bool EndetAuf(const std::string& text, const std::string& ende) {
+  return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+// A panel: its `Geldtext` and the amount that text shows. A caption that
+// already shows this amount in this currency is kept: the text is a function
+// of the shown amount and the currency text alone, and formatting it is the
+// dearest step of a run.
+void Panel(ErgebnisFeld& feld, const LohnZustand& z, const std::string& waehrung, double wert) {
+  const double gezeigt = FormatGerundet(wert, 2);
+  if (gezeigt == feld.Wert && !feld.Text.empty() && EndetAuf(feld.Text, waehrung)) return;
   feld.Text = Geldtext(z, wert);
-  feld.Wert = FormatGerundet(wert, 2);
+  feld.Wert = gezeigt;
 }
 
 std::string Punkt(std::string text) {
@@ -146,7 +156,6 @@ void NettoanteilAnzeigen(LohnZustand& z) {
 void TortenwerteSetzen(LohnZustand& z, float sonstiges) {
   const auto& f = z.fall;
   auto& l = z.lauf;
-  auto& a = z.ansicht;
   const double kv = l.KrankenbeitragAN < 0 ? 0.0 : l.KrankenbeitragAN;
   const double pv = l.PflegebeitragAN < 0 ? 0.0 : l.PflegebeitragAN;
   const float abzug = sonstiges < 0 ? -sonstiges : 0.0f;
@@ -161,18 +170,12 @@ void TortenwerteSetzen(LohnZustand& z, float sonstiges) {
                    static_cast<double>(f.VWLGesamt),
                    static_cast<double>(abzug),
                    l.NettoWert == 0 ? 1.0 : l.NettoWert};
-  a.TortenwerteText = {Tortenwerttext(l.LohnsteuerWert),
-                       Tortenwerttext(l.SoliBetrag),
-                       Tortenwerttext(l.KirchensteuerWert),
-                       Tortenwerttext(l.DVPauschsteuerAN),
-                       Tortenwerttext(kv),
-                       Tortenwerttext(l.RentenbeitragAN),
-                       Tortenwerttext(l.ArbeitslosenbeitragAN),
-                       Tortenwerttext(pv),
-                       Tortenwerttext(f.VWLGesamt),
-                       Tortenwerttext(abzug),
-                       l.NettoWert == 0 ? std::string("1") : Tortenwerttext(l.NettoWert)};
 }
+
+// Slices whose value the program holds as a Single (their text is the short
+// Single form).
+constexpr std::array<bool, 11> kTortenwertSingle = {false, true, false, true, false, false,
+                                                    false, false, true,  true, false};
 
 }  // namespace
 
@@ -205,6 +208,13 @@ void Farben_zuweisen(RechnerAnsicht& a, int index) {
 void Chart_Zeigen(LohnZustand& z) {
   if (z.fall.GrafikSperre == 1) return;
   auto& a = z.ansicht;
+  const auto& werte = z.lauf.Tortenwerte;
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (!a.TortenwerteText[i].empty() && a.TortenwerteGezeichnet[i] == werte[i]) continue;
+    a.TortenwerteText[i] =
+        kTortenwertSingle[i] ? Tortenwerttext(static_cast<float>(werte[i])) : Tortenwerttext(werte[i]);
+    a.TortenwerteGezeichnet[i] = werte[i];
+  }
   std::string daten;
   for (std::size_t i = 0; i < a.TortenwerteText.size(); ++i) {
     if (i > 0) daten += " * ";
@@ -220,23 +230,24 @@ void ErgebnisBerechnen(LaufKontext& k) {
   const auto& par = z.parameter;
   auto& l = z.lauf;
   auto& e = z.ergebnis;
+  const std::string waehrung = rules::Waehrungstext(Anzeige(z));
 
   // 1. Contribution panels.
-  Panel(e.ErgebnisKVAN, z, l.KrankenbeitragAN);
-  Panel(e.ErgebnisRVAN, z, l.RentenbeitragAN);
-  Panel(e.ErgebnisAVAN, z, l.ArbeitslosenbeitragAN);
-  Panel(e.ErgebnisPVAN, z, l.PflegebeitragAN);
+  Panel(e.ErgebnisKVAN, z, waehrung, l.KrankenbeitragAN);
+  Panel(e.ErgebnisRVAN, z, waehrung, l.RentenbeitragAN);
+  Panel(e.ErgebnisAVAN, z, waehrung, l.ArbeitslosenbeitragAN);
+  Panel(e.ErgebnisPVAN, z, waehrung, l.PflegebeitragAN);
 
   // 2. Surcharge.
   l.SoliBetrag = static_cast<float>(l.SoliWert);
-  Panel(e.ErgebnisSoli, z, l.SoliBetrag);
+  Panel(e.ErgebnisSoli, z, waehrung, l.SoliBetrag);
   z.ansicht.DDESoli = vb::DoubleText(l.SoliWert);
 
   // 3. Flat tax on the direct insurance; the employee's part when he bears it.
   l.PauschsteuerDV = PauschsteuerDirektversicherung(l.PauschalBAVBeitrag, par.PauschSteuerSatz, par.SoliSatz,
                                                     f.KirchensteuersatzPauschal, f.PauschKirchensteuerPflicht[0]);
   l.DVPauschsteuerAN = static_cast<float>(f.DVSchalter[1]) * l.PauschsteuerDV;
-  Panel(e.ErgebnisPauschsteuerAN, z, l.DVPauschsteuerAN);
+  Panel(e.ErgebnisPauschsteuerAN, z, waehrung, l.DVPauschsteuerAN);
 
   // 4. Other additions and deductions.
   const float dv = l.DVBeitragPauschal >= static_cast<float>(f.DVGrenze[0])
@@ -244,7 +255,7 @@ void ErgebnisBerechnen(LaufKontext& k) {
                        : static_cast<float>(f.DVSchalter[0]) * f.DVBeitrag;
   const float sonstiges = f.NettoBeAbzug[0] + f.NettoBeAbzug[1] + f.NettoBeAbzug[2] - dv - f.GeldwerterVorteil -
                           l.KammerbeitragBetrag;
-  Panel(e.ErgebnisSonstiges, z, sonstiges);
+  Panel(e.ErgebnisSonstiges, z, waehrung, sonstiges);
 
   // 5.
   EinmalFelderZeigen(z);
@@ -300,8 +311,8 @@ void ErgebnisBerechnen(LaufKontext& k) {
   }
 
   // 14.
-  Panel(e.ErgebnisNetto, z, l.NettoWert);
-  Panel(e.ErgebnisPersonalkosten, z, l.Personalkostenwert);
+  Panel(e.ErgebnisNetto, z, waehrung, l.NettoWert);
+  Panel(e.ErgebnisPersonalkosten, z, waehrung, l.Personalkostenwert);
 
   // 16.-19. Gauge, pie values, chart and colours.
   NettoanteilAnzeigen(z);

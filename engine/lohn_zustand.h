@@ -365,7 +365,8 @@ struct RechnerAnsicht {
 
   // --- pie chart and colour scheme, written at the end of every run ---
   bool RMChartX1Sichtbar = true;                   // the pie chart is the chosen view (else the banknote picture)
-  std::array<std::string, 11> TortenwerteText{};   // chart data of `Tortenwerte`: plain number texts with "." decimals
+  std::array<std::string, 11> TortenwerteText{};   // chart data of `Tortenwerte` as last drawn: plain number texts, "." decimals
+  std::array<double, 11> TortenwerteGezeichnet{};  // the values those texts show
   std::string TortenDaten;                         // the eleven texts joined by " * ", as the chart last drew them
   int TortenZeichnungen = 0;                       // redraws of the chart (none while `GrafikSperre` is 1)
   int Farbschema = 0;                              // colour scheme 0..5 ([Farben] "Auswahl"); 5 = the user's own
