@@ -378,6 +378,28 @@ struct RechnerAnsicht {
 };
 
 // ---------------------------------------------------------------------------
+// Values the input handlers of the engine form keep between events (year,
+// month, health and care inputs, tax mode, direct entries); no run reads or
+// writes them. Start-up, the reset and the profile readers set them too.
+struct LohnEingabeMerker {
+  float ZusatzSteuerfreiJahr = 1800;      // per year: additional tax-free BAV amount (4 % of the pension ceiling x 12 from 2018)
+  float ZusatzSteuerfreiMonat = 150;      // the same per month
+  int SVAbgeschaltet = 0;                 // 2 = all social insurance switched off (right click on `VorPausch`)
+  float KVSatzGemerkt = 0;                // last non-zero general health rate, %
+  int PVKinderzahlGemerkt = 0;            // last number of children under 25 entered for the care rate
+  int HinweisDez2015Gezeigt = 0;          // 1 once the December-2015 note has been shown
+  int LohnBereit = 0;                     // 0 while the engine starts, 1 afterwards
+  std::string MonatText;                  // caption of the month label ("3-2024"), kept for the income profile
+  float RVSatzMonat = 0;                  // pension rate of the month, % (1999: 20.3 to March, 19.5 from April)
+  int NettoEinmalAktiv = 0;               // marker of a solved net one-off payment; a new gross clears it
+  std::array<int, 2> ZusatzSchalter{};    // (0) company-pension switch of the calculator; (1) Euro information display on
+  float BGGrenzeVorgabe = 144000;         // per year: accident-insurance pay limit from the settings (from 2002)
+  float FreibetragGeparkt = 0;            // per year: tax-card allowance parked while the constant-rate mode is on
+  int OhneSoli = 0;                       // copy of the check "ohne Soli" for the income profile
+  int UmrechnungBeiWaehrungswechsel = 0;  // non-zero: convert the money inputs when the year crosses 2001/2002
+};
+
+// ---------------------------------------------------------------------------
 // The whole engine state.
 struct LohnZustand {
   LohnFall fall;
@@ -387,6 +409,7 @@ struct LohnZustand {
   LohnLaufwerte lauf;
   Rechenergebnis ergebnis;
   RechnerAnsicht ansicht;
+  LohnEingabeMerker merker;           // kept by the input handlers (engine/lohn_formular.h)
 };
 
 // ---------------------------------------------------------------------------
