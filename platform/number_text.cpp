@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +22,15 @@ Decimal fromDouble(double value) {
   if (value == 0) return d;
   d.negative = value < 0;
   // The original formats a Double from its 15 significant decimal digits.
+  // to_chars gives the same correctly rounded digits as "%.14e" without the
+  // locale and format parsing of printf, which dominated a whole engine run.
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-  const std::string text = buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14).ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   const auto e = text.find('e');
-  d.digits = text.substr(0, 1) + text.substr(2, e - 2);
-  const int exponent = std::atoi(text.c_str() + e + 1);
+  d.digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, e - 2));
+  int exponent = 0;
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
   d.scale = 14 - exponent;
   if (d.scale < 0) {
     d.digits.append(static_cast<std::size_t>(-d.scale), '0');
