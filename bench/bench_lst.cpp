@@ -4,14 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "rules/lst_klasse.h"
 #include "rules/lst_klasse56.h"
+#include "rules/tests/referenzfaelle.h"
 
 namespace {
 
@@ -28,38 +27,27 @@ struct Fall {
 // The official reference cases 2010-2026 (all classes, private insurance,
 // special table, factor method) as annual wages, read from the stored file.
 std::vector<Fall> referenzfaelle() {
-  std::ifstream datei(std::string(MEROVANT_SOURCE_DIR) + "/rules/tests/data/wage-tax-reference.csv");
+  using mv::referenz::Zahl;
   std::vector<Fall> faelle;
-  std::string zeile;
-  bool kopf = true;
-  while (std::getline(datei, zeile)) {
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (kopf) {
-      kopf = false;
-      continue;
-    }
-    std::vector<std::string> f;
-    std::stringstream ss(zeile);
-    std::string feld;
-    while (std::getline(ss, feld, ',')) f.push_back(feld);
+  for (const auto& f : mv::referenz::ReferenzfaelleLesen()) {
     Fall c;
-    c.jahrescode = std::stoi(f.at(1)) - 1900;
-    c.klasse = std::stoi(f.at(3));
-    c.lohn = 12 * std::stod(f.at(4));
-    c.tabellenart = f.at(9) == "none" ? 1 : 0;
+    c.jahrescode = f.jahr - 1900;
+    c.klasse = f.klasse;
+    c.lohn = 12 * Zahl(f.lohn);
+    c.tabellenart = f.rv == "none" ? 1 : 0;
     r::VorsorgeEingaben& v = c.ein.vorsorge;
     v.Jahrescode = c.jahrescode;
-    v.RechenMonat = std::stoi(f.at(2));
+    v.RechenMonat = f.monat;
     v.AktSteuerklasse = c.klasse;
-    v.BBGRente = f.at(9) == "east" ? 7000.0f : 7550.0f;
+    v.BBGRente = f.rv == "east" ? 7000.0f : 7550.0f;
     v.RVSatz = 18.6f;
     v.AVSatz = 2.6f;
     v.KVSatz = 14.6f;
-    v.KVZusatzSatz = std::stof(f.at(8));
-    v.PrivatVersichert = f.at(10) == "0" ? 0 : 1;
-    v.PKVGesamtBeitrag = std::stod(f.at(11));
-    v.ErstattungKranken = f.at(10) == "2" ? 300.0f : 0.0f;
-    if (f.size() > 17 && !f.at(17).empty() && c.klasse == 4) c.ein.FaktorKlasse4 = std::stod(f.at(17));
+    v.KVZusatzSatz = static_cast<float>(Zahl(f.kvz));
+    v.PrivatVersichert = f.pkv == 0 ? 0 : 1;
+    v.PKVGesamtBeitrag = Zahl(f.pkpv);
+    v.ErstattungKranken = f.pkv == 2 ? 300.0f : 0.0f;
+    if (!f.faktor.empty() && c.klasse == 4) c.ein.FaktorKlasse4 = Zahl(f.faktor);
     faelle.push_back(c);
   }
   return faelle;

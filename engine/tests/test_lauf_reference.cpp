@@ -28,6 +28,7 @@
 #include "engine/lohn.h"
 #include "engine/pauschbetraege.h"
 #include "platform/number_text.h"
+#include "rules/tests/referenzfaelle.h"
 
 namespace mv::engine {
 namespace {
@@ -53,44 +54,31 @@ struct Referenzfall {
 };
 
 std::vector<Referenzfall> ReferenzfaelleLesen() {
-  std::ifstream datei(std::string(MEROVANT_SOURCE_DIR) + "/rules/tests/data/wage-tax-reference.csv");
+  using referenz::Zahl;
+  const auto betrag = [](const std::string& feld) { return *Currency::parse(feld); };
   std::vector<Referenzfall> faelle;
-  std::string zeile;
-  bool kopf = true;
-  while (std::getline(datei, zeile)) {
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (kopf) {
-      kopf = false;
-      continue;
-    }
-    std::vector<std::string> f;
-    std::stringstream ss(zeile);
-    std::string feld;
-    while (std::getline(ss, feld, ',')) f.push_back(feld);
-    if (zeile.back() == ',') f.push_back("");
-    const auto zahl = [&](std::size_t i) { return f.at(i).empty() ? 0.0 : std::stod(f.at(i)); };
-    const auto betrag = [&](std::size_t i) { return *Currency::parse(f.at(i)); };
+  for (const auto& r : referenz::ReferenzfaelleLesen()) {
     Referenzfall c;
-    c.id = f.at(0);
-    c.jahr = std::stoi(f.at(1));
-    c.monat = std::stoi(f.at(2));
-    c.klasse = std::stoi(f.at(3));
-    c.lohn = f.at(4);
-    c.zkf = static_cast<float>(zahl(6));
-    c.kirche = f.at(7) == "1";
-    c.kvz = f.at(8);
-    c.rv = f.at(9);
-    c.pkv = static_cast<int>(zahl(10));
-    c.pkpv = zahl(11);
-    c.pkpvagz = zahl(12);
-    c.pvs = f.at(13) == "1";
-    c.pvz = f.at(14) == "1";
-    c.pva = static_cast<int>(zahl(15));
-    c.faktor = f.at(17);
-    c.lst = betrag(19);
-    c.soli = betrag(20);
-    c.kist8 = betrag(22);
-    c.kist9 = betrag(23);
+    c.id = r.id;
+    c.jahr = r.jahr;
+    c.monat = r.monat;
+    c.klasse = r.klasse;
+    c.lohn = r.lohn;
+    c.zkf = static_cast<float>(Zahl(r.zkf));
+    c.kirche = r.kirche;
+    c.kvz = r.kvz;
+    c.rv = r.rv;
+    c.pkv = r.pkv;
+    c.pkpv = Zahl(r.pkpv);
+    c.pkpvagz = Zahl(r.pkpvagz);
+    c.pvs = r.pvs;
+    c.pvz = r.pvz;
+    c.pva = r.pva;
+    c.faktor = r.faktor;
+    c.lst = betrag(r.lst);
+    c.soli = betrag(r.soli);
+    c.kist8 = betrag(r.kist8);
+    c.kist9 = betrag(r.kist9);
     faelle.push_back(c);
   }
   return faelle;

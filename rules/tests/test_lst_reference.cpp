@@ -30,6 +30,7 @@
 #include "rules/soli.h"
 #include "rules/tarif.h"
 #include "rules/vorsorgepauschale.h"
+#include "rules/tests/referenzfaelle.h"
 
 namespace mv::rules {
 namespace {
@@ -57,42 +58,29 @@ struct Fall {
 };
 
 std::vector<Fall> leseFaelle() {
-  std::ifstream datei(std::string(MEROVANT_SOURCE_DIR) + "/rules/tests/data/wage-tax-reference.csv");
+  using referenz::Zahl;
   std::vector<Fall> faelle;
-  std::string zeile;
-  bool kopf = true;
-  while (std::getline(datei, zeile)) {
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (kopf) {  // the column names
-      kopf = false;
-      continue;
-    }
-    std::vector<std::string> f;
-    std::stringstream ss(zeile);
-    std::string feld;
-    while (std::getline(ss, feld, ',')) f.push_back(feld);
-    if (zeile.back() == ',') f.push_back("");
-    auto zahl = [&](std::size_t i) { return f.at(i).empty() ? 0.0 : std::stod(f.at(i)); };
+  for (const auto& r : referenz::ReferenzfaelleLesen()) {
     Fall c;
-    c.id = f.at(0);
-    c.jahr = std::stoi(f.at(1));
-    c.monat = std::stoi(f.at(2));
-    c.klasse = std::stoi(f.at(3));
-    c.lohn = zahl(4);
-    c.zkf = zahl(6);
-    c.kirche = f.at(7) == "1";
-    c.kvz = static_cast<float>(zahl(8));
-    c.rv = f.at(9);
-    c.pkv = static_cast<int>(zahl(10));
-    c.pkpv = zahl(11);
-    c.pkpvagz = zahl(12);
-    c.pvs = f.at(13) == "1";
-    c.pvz = f.at(14) == "1";
-    c.pva = static_cast<int>(zahl(15));
-    c.faktor = f.at(17).empty() ? 1.0 : zahl(17);
-    c.lst = zahl(19);
-    c.soli = zahl(20);
-    c.kistBasis = zahl(21);
+    c.id = r.id;
+    c.jahr = r.jahr;
+    c.monat = r.monat;
+    c.klasse = r.klasse;
+    c.lohn = Zahl(r.lohn);
+    c.zkf = Zahl(r.zkf);
+    c.kirche = r.kirche;
+    c.kvz = static_cast<float>(Zahl(r.kvz));
+    c.rv = r.rv;
+    c.pkv = r.pkv;
+    c.pkpv = Zahl(r.pkpv);
+    c.pkpvagz = Zahl(r.pkpvagz);
+    c.pvs = r.pvs;
+    c.pvz = r.pvz;
+    c.pva = r.pva;
+    c.faktor = r.faktor.empty() ? 1.0 : Zahl(r.faktor);
+    c.lst = Zahl(r.lst);
+    c.soli = Zahl(r.soli);
+    c.kistBasis = Zahl(r.kistBasis);
     faelle.push_back(c);
   }
   return faelle;
