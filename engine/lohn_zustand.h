@@ -157,6 +157,13 @@ struct LohnFall {
   int OhneWarnungen = 0;                // -1 = informational messages off
   int DatenGeaendert = 0;               // 1 = the case changed since it was saved or loaded
   int ProfilWirdGeladen = 0;            // 1 while a calculator profile is read
+
+  // --- Written by the calculator's settings dialog (calculator/settings/) ---
+  float KVZusatzSatzGemerkt = 0;        // add-on health rate kept while short-term employment sets it to 0, %
+  std::string SteuerfreiName = "davon steuerfrei im Monat:";  // name of the tax-free row
+  std::string AbzugName1 = "Netto-Be-/Abzug 1:";  // names of the net additions/deductions 1..3
+  std::string AbzugName2 = "Netto-Be-/Abzug 2:";
+  std::string AbzugName3 = "Netto-Be-/Abzug 3:";
 };
 
 // ---------------------------------------------------------------------------
