@@ -141,7 +141,8 @@ void EinmalUebersichtNormal(LohnZustand& z, Currency lohn) {
   l.UmlageU1Einmal = l.UmlageU2Einmal = 0;
   l.BGEinmal = static_cast<double>(f.EinmalzahlungMonat) * f.BerufsgenossenschaftSatz / 100;
   l.KammerbeitragEinmal = f.KammerbeitragSatz * f.EinmalzahlungMonat / 100;
-  if (f.EinmalzahlungMonat == 0) l.AGEinmalPV = l.AGEinmalKV = 0;
+  // Also for a negative payment, which would otherwise keep an earlier run's shares.
+  if (!(f.EinmalzahlungMonat > 0)) l.AGEinmalPV = l.AGEinmalKV = 0;
 }
 
 // Bracket mode: the panels show a net one-off search's result, and the

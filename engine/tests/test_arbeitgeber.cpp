@@ -279,6 +279,20 @@ TEST(Arbeitgeberseite, EinmalzahlungMitDirektversicherung) {
   }
 }
 
+TEST(Arbeitgeberseite, OhneEinmalzahlungKeineAltenEinmalanteile) {
+  for (float zahlung : {0.0f, -50.0f}) {
+    SCOPED_TRACE(zahlung);
+    LohnZustand z = Vorbereitet(124, 12, 3000);
+    z.lauf.AGEinmalKV = 12;
+    z.lauf.AGEinmalPV = 3;
+    z.fall.EinmalzahlungMonat = zahlung;
+    Arbeitgeber(z);
+    EXPECT_EQ(z.lauf.AGEinmalKV, 0);
+    EXPECT_EQ(z.lauf.AGEinmalPV, 0);
+    EXPECT_NEAR(z.lauf.AGAnteilKV, 219.00f, 1e-4);
+  }
+}
+
 TEST(Arbeitgeberseite, ImmerIndividuellOhneEinmalanteileKVundPV) {
   LohnZustand z = Vorbereitet(124, 12, 3000);
   z.fall.EinmalzahlungMonat = 1000;
