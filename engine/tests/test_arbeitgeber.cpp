@@ -43,7 +43,6 @@ TEST(VolleMonatsfaelle, ArbeitgeberanteileNachGesetzUndRechengroessen) {
       {"über allen Grenzen", 0, 7, 12000},
   };
   for (const testfall::SVJahr& jahr : testfall::SVJahre()) {
-    if (jahr.jahr < 2010) continue;
     for (const auto& p : profile) {
       SCOPED_TRACE(std::to_string(jahr.jahr) + "-" + std::to_string(jahr.abMonat) + " " + p.name);
       LohnZustand z = Fall(jahr.jahr - 1900, jahr.abMonat, p.brutto);

@@ -15,7 +15,7 @@ using testfall::Cent;
 using testfall::Fall;
 
 // ---------------------------------------------------------------------------
-// Full monthly cases 2010-2026 against the official rates and ceilings.
+// Full monthly cases 2000-2026 against the official rates and ceilings.
 
 struct Profil {
   const char* name;
@@ -45,6 +45,13 @@ constexpr Profil kProfile[] = {
 // Abs. 2a SGB IV), announced for each period.
 double OffiziellerFaktorF(int jahr, int monat) {
   switch (jahr) {
+    case 2003: return 0.5995;
+    case 2004:
+    case 2005: return 0.5952;
+    case 2006: return monat >= 7 ? 0.716 : 0.5967;
+    case 2007: return 0.7673;
+    case 2008: return 0.7732;
+    case 2009: return 0.7472;
     case 2010: return 0.7585;
     case 2011: return 0.7435;
     case 2012: return 0.7491;
@@ -68,7 +75,6 @@ double OffiziellerFaktorF(int jahr, int monat) {
 TEST(VolleMonatsfaelle, ArbeitnehmerbeitraegeNachGesetzUndRechengroessen) {
   int faelle = 0;
   for (const testfall::SVJahr& jahr : testfall::SVJahre()) {
-    if (jahr.jahr < 2010) continue;
     const int jc = jahr.jahr - 1900;
     const int monat = jahr.abMonat;
     const double lower = jahr.zahl("midijob_lower") - 0.01;  // the mini-job limit
@@ -76,7 +82,10 @@ TEST(VolleMonatsfaelle, ArbeitnehmerbeitraegeNachGesetzUndRechengroessen) {
     for (const Profil& p : kProfile) {
       double brutto = p.brutto;
       if (p.art == Profil::Minijob) brutto = jahr.zahl("minijob_limit");
-      if (p.art == Profil::Gleitzone) brutto = std::round((lower + upper) / 2);
+      if (p.art == Profil::Gleitzone) {
+        if (upper == 0) continue;  // no transition zone before April 2003
+        brutto = std::round((lower + upper) / 2);
+      }
       SCOPED_TRACE(std::to_string(jahr.jahr) + "-" + std::to_string(monat) + " " + p.name + " brutto " +
                    std::to_string(brutto));
 
@@ -115,11 +124,12 @@ TEST(VolleMonatsfaelle, ArbeitnehmerbeitraegeNachGesetzUndRechengroessen) {
       const LohnLaufwerte& l = z.lauf;
 
       if (p.art == Profil::Minijob) {
-        // Employer flat 15 % pension; the employee tops up to the full rate.
+        // Employer flat 12 %, from July 2006 15 % pension; the employee tops up to the full rate.
+        const double ag = jahr.jahr > 2006 || (jahr.jahr == 2006 && monat >= 7) ? 15 : 12;
         EXPECT_DOUBLE_EQ(l.KrankenbeitragAN, 0);
         EXPECT_DOUBLE_EQ(l.PflegebeitragAN, 0);
         EXPECT_DOUBLE_EQ(l.ArbeitslosenbeitragAN, 0);
-        EXPECT_NEAR(l.RentenbeitragAN, Cent(brutto * (2 * rv - 15) / 100), 1e-6);
+        EXPECT_NEAR(l.RentenbeitragAN, Cent(brutto * (2 * rv - ag) / 100), 1e-6);
         continue;
       }
       if (p.art == Profil::Gleitzone) {
@@ -165,7 +175,7 @@ TEST(VolleMonatsfaelle, ArbeitnehmerbeitraegeNachGesetzUndRechengroessen) {
       EXPECT_NEAR(l.ArbeitslosenbeitragAN, Cent(rvBasis * av / 100), 1e-6);
     }
   }
-  EXPECT_GE(faelle, 20 * 9);
+  EXPECT_GE(faelle, 30 * 8);
 }
 
 // ---------------------------------------------------------------------------
