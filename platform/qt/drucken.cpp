@@ -1,0 +1,86 @@
+#include "platform/qt/drucken.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+
+namespace mv {
+namespace {
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+constexpr double kMillimeterJeZoll = 25.4;
+
+}  // namespace
+
+QString DruckSchriftfamilie(std::string_view name) {
+  if (name == "Arial") return QStringLiteral("Liberation Sans");
+  if (name == "Courier New") return QStringLiteral("Liberation Mono");
+  return q(name);
+}
+
+QtDruckflaeche::QtDruckflaeche(QPrinter& drucker) : drucker_(drucker) {
+  painter_.begin(&drucker_);
+  setSchrift("Arial", 10);
+}
+
+QtDruckflaeche::~QtDruckflaeche() {
+  if (painter_.isActive()) painter_.end();
+}
+
+bool QtDruckflaeche::beenden() { return painter_.isActive() && painter_.end(); }
+
+void QtDruckflaeche::setSchrift(std::string_view name, double punkt, bool fett) {
+  QFont schrift(DruckSchriftfamilie(name));
+  schrift.setPointSizeF(punkt);
+  schrift.setBold(fett);
+  // Widths as designed, not snapped to the printer's pixel grid.
+  schrift.setHintingPreference(QFont::PreferNoHinting);
+  schrift_ = schrift;
+  if (painter_.isActive()) painter_.setFont(schrift_);
+}
+
+double QtDruckflaeche::alsPixel(double millimeter) const {
+  return millimeter * drucker_.resolution() / kMillimeterJeZoll;
+}
+
+double QtDruckflaeche::alsMillimeter(double pixel) const {
+  return pixel * kMillimeterJeZoll / drucker_.resolution();
+}
+
+double QtDruckflaeche::TextWidth(std::string_view text) const {
+  return alsMillimeter(QFontMetricsF(schrift_, &drucker_).horizontalAdvance(q(text)));
+}
+
+double QtDruckflaeche::TextHeight(std::string_view) const {
+  return alsMillimeter(QFontMetricsF(schrift_, &drucker_).lineSpacing());
+}
+
+double QtDruckflaeche::ScaleWidth() const { return drucker_.pageLayout().paintRect(QPageLayout::Millimeter).width(); }
+
+double QtDruckflaeche::ScaleHeight() const {
+  return drucker_.pageLayout().paintRect(QPageLayout::Millimeter).height();
+}
+
+void QtDruckflaeche::ZeichneText(double x, double y, std::string_view text) {
+  if (!painter_.isActive() || text.empty()) return;
+  const QFontMetricsF metrik(schrift_, &drucker_);
+  painter_.drawText(QPointF(alsPixel(x), alsPixel(y) + metrik.ascent()), q(text));
+}
+
+void QtDruckflaeche::NeueSeiteBeginnen() { drucker_.newPage(); }
+
+std::optional<std::string> DruckerSuchen(const PrinterList& drucker, std::string_view geraetename) {
+  for (const std::string& name : drucker.names()) {
+    if (name == geraetename) return name;
+  }
+  return std::nullopt;
+}
+
+bool DruckerWaehlen(QPrinter& printer, const PrinterList& drucker, std::string_view geraetename) {
+  const auto name = DruckerSuchen(drucker, geraetename);
+  if (!name) return false;
+  printer.setPrinterName(q(*name));
+  return true;
+}
+
+}  // namespace mv

@@ -1,0 +1,61 @@
+#include "platform/qt/fensterhilfen.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace mv {
+namespace {
+
+class FokusMarkierer : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+    if (ereignis->type() == QEvent::FocusIn) {
+      // After the click that gave the focus has placed the cursor.
+      QPointer<QLineEdit> feld = qobject_cast<QLineEdit*>(objekt);
+      QTimer::singleShot(0, feld, [feld] {
+        if (feld) TextMarkieren(*feld);
+      });
+    }
+    return false;
+  }
+};
+
+void ObenHalten(QWidget& fenster, bool oben) {
+  if (fenster.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == oben) return;
+  // Changing a window flag hides the window and may move it.
+  const bool sichtbar = fenster.isVisible();
+  const QRect lage = fenster.geometry();
+  fenster.setWindowFlag(Qt::WindowStaysOnTopHint, oben);
+  fenster.setGeometry(lage);
+  if (sichtbar) fenster.show();
+}
+
+}  // namespace
+
+void FormZentrieren(QWidget& fenster) {
+  QScreen* bildschirm = fenster.screen() ? fenster.screen() : QGuiApplication::primaryScreen();
+  if (!bildschirm) return;
+  const QRect flaeche = bildschirm->geometry();
+  const QSize groesse = fenster.frameGeometry().size();
+  fenster.move(flaeche.x() + (flaeche.width() - groesse.width()) / 2,
+               flaeche.y() + (flaeche.height() - groesse.height()) / 2);
+}
+
+int TextMarkieren(QLineEdit& feld) {
+  feld.selectAll();
+  return 1;
+}
+
+void BeiFokusMarkieren(QLineEdit& feld) { feld.installEventFilter(new FokusMarkierer(&feld)); }
+
+void VordergrundAus(QWidget& fenster) { ObenHalten(fenster, false); }
+
+void VordergrundWiederherstellen(QWidget& fenster, int immerOben) { ObenHalten(fenster, immerOben == -1); }
+
+}  // namespace mv

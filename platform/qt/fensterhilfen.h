@@ -1,0 +1,27 @@
+#pragma once
+// Small window operations every window uses: centring on the screen, selecting
+// a box's whole text when it gets the focus, and the always-on-top switch of
+// the calculator window around its dialogs.
+#include <QLineEdit>
+#include <QWidget>
+
+namespace mv {
+
+// Centres the window (with its frame) on its screen, the primary screen when
+// it has none yet. A window larger than the screen gets negative coordinates;
+// nothing is clamped.
+void FormZentrieren(QWidget& fenster);
+
+// Selects the whole text of the box. Returns 1, which callers ignore.
+int TextMarkieren(QLineEdit& feld);
+// From now on the whole text is selected whenever the box gets the focus,
+// also by a mouse click.
+void BeiFokusMarkieren(QLineEdit& feld);
+
+// Takes the window out of the always-on-top state; position and size stay.
+void VordergrundAus(QWidget& fenster);
+// Puts it back on top when `immerOben` is -1; any other value leaves it
+// not on top.
+void VordergrundWiederherstellen(QWidget& fenster, int immerOben);
+
+}  // namespace mv

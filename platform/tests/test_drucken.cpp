@@ -1,0 +1,176 @@
+#include "platform/qt/drucken.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "platform/fake_ports.h"
+
+namespace mv {
+namespace {
+
+constexpr double kPunktJeMillimeter = 72.0 / 25.4;
+
+struct Wort {
+  double xMin, yMin, xMax, yMax;
+  QString text;
+  int seite;  // 1-based
+};
+
+// The words of the PDF with their boxes in points, in reading order.
+std::vector<Wort> PdfWoerter(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(30000));
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression muster(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<Wort> woerter;
+  const QStringList seiten = html.split(QStringLiteral("<page "));
+  for (int seite = 1; seite < seiten.size(); ++seite) {
+    for (auto it = muster.globalMatch(seiten[seite]); it.hasNext();) {
+      const auto m = it.next();
+      woerter.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble(), m.captured(5), seite});
+    }
+  }
+  return woerter;
+}
+
+QString OhneLeerraum(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+class DruckenPdf : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    ASSERT_TRUE(ordner.isValid());
+    pfad = ordner.filePath(QStringLiteral("block.pdf"));
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  }
+
+  QTemporaryDir ordner;
+  QString pfad;
+  QPrinter drucker{QPrinter::HighResolution};
+};
+
+// The statements' box: 50 mm from the left, 40 mm before the right edge, from
+// the current line down. The long word is wider than the box and is cut.
+TEST_F(DruckenPdf, WrappedBlockStaysInsideItsBox) {
+  const std::string langesWort =
+      "Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetzänderungsverordnungsentwurf";
+  const std::string text =
+      "Die Beiträge zur Sozialversicherung werden je zur Hälfte vom Arbeitgeber und vom Arbeitnehmer getragen; "
+      "Zuschläge trägt der Arbeitnehmer allein.\r\n" +
+      langesWort + " Ende.";
+  {
+    QtDruckflaeche flaeche(drucker);
+    ASSERT_TRUE(flaeche.istBereit());
+    flaeche.setSchrift("Arial", 11);
+    EXPECT_NEAR(flaeche.ScaleWidth(), 190, 0.01);
+    EXPECT_NEAR(flaeche.ScaleHeight(), 277, 0.01);
+    flaeche.setCurrentY(30);
+    TextblockDrucken(flaeche, text, 50, 0, -40, 0, 0, 0);
+    EXPECT_GT(flaeche.CurrentY(), 30 + 4 * flaeche.TextHeight(""));
+    ASSERT_TRUE(flaeche.beenden());
+  }
+
+  const auto woerter = PdfWoerter(pfad);
+  ASSERT_FALSE(woerter.empty());
+  // Page margins of 10 mm: the box runs from 60 mm to 160 mm on the page.
+  const double links = 60 * kPunktJeMillimeter;
+  const double rechts = 160 * kPunktJeMillimeter;
+  QString gelesen;
+  std::vector<double> zeilen;
+  for (const Wort& w : woerter) {
+    EXPECT_GE(w.xMin, links - 0.5) << w.text.toStdString();
+    EXPECT_LE(w.xMax, rechts + 0.5) << w.text.toStdString();
+    EXPECT_GE(w.yMin, 40 * kPunktJeMillimeter - 0.5);
+    gelesen += w.text;
+    if (zeilen.empty() || w.yMin > zeilen.back() + 1) zeilen.push_back(w.yMin);
+  }
+  // Every character printed once, in order, whatever was cut.
+  EXPECT_EQ(gelesen, OhneLeerraum(QString::fromStdString(text)));
+  EXPECT_GE(zeilen.size(), 5u);
+  // The first line starts at the box's left edge.
+  EXPECT_NEAR(woerter.front().xMin, links, 1.0);
+}
+
+TEST_F(DruckenPdf, WindowsFontsPrintWithTheirMetricTwins) {
+  {
+    QtDruckflaeche flaeche(drucker);
+    flaeche.setSchrift("Arial", 10);
+    flaeche.Print("Arial");
+    flaeche.setSchrift("Courier New", 10);
+    // Every character of a fixed-pitch font has the same width.
+    EXPECT_NEAR(flaeche.TextWidth("iiii"), flaeche.TextWidth("WWWW"), 0.01);
+    flaeche.Print("Courier");
+    ASSERT_TRUE(flaeche.beenden());
+  }
+  if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()) GTEST_SKIP() << "pdffonts missing";
+  QProcess p;
+  p.start(QStringLiteral("pdffonts"), {pfad});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  const QString fonts = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSans"))) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
+}
+
+TEST_F(DruckenPdf, PageBreaksMakeNewPdfPages) {
+  {
+    QtDruckflaeche flaeche(drucker);
+    flaeche.setSchrift("Arial", 12);
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "Zeile " + std::to_string(i) + "\r\n";
+    TextblockDrucken(flaeche, text, 20, 200, 0, 0, 1, 0);
+    ASSERT_TRUE(flaeche.beenden());
+  }
+  const auto woerter = PdfWoerter(pfad);
+  ASSERT_FALSE(woerter.empty());
+  // The rest of the first page from 200 mm down, then the top of the second.
+  EXPECT_EQ(woerter.front().seite, 1);
+  EXPECT_EQ(woerter.back().seite, 2);
+  EXPECT_EQ(woerter.back().text, QStringLiteral("59"));
+  for (const Wort& w : woerter) {
+    if (w.seite == 2 && w.text == QStringLiteral("Zeile")) {
+      EXPECT_NEAR(w.yMin, 10 * kPunktJeMillimeter, 3.0);  // the top margin
+      break;
+    }
+  }
+}
+
+TEST(DruckerWaehlen, ExactNameFirstMatchNothingElse) {
+  FakePrinterList liste;
+  liste.printerNames = {"Büro", "HP LaserJet", "HP LaserJet"};
+  EXPECT_EQ(DruckerSuchen(liste, "HP LaserJet"), "HP LaserJet");
+  EXPECT_EQ(DruckerSuchen(liste, "Büro"), "Büro");
+  EXPECT_FALSE(DruckerSuchen(liste, "hp laserjet"));
+  EXPECT_FALSE(DruckerSuchen(liste, "HP"));
+  EXPECT_FALSE(DruckerSuchen(FakePrinterList{}, ""));
+
+  QPrinter drucker;
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  const QString vorher = drucker.printerName();
+  EXPECT_FALSE(DruckerWaehlen(drucker, liste, "büro"));
+  EXPECT_EQ(drucker.printerName(), vorher);
+  EXPECT_EQ(drucker.outputFormat(), QPrinter::PdfFormat);
+}
+
+TEST(QtDruckflaeche, UnwritableFileIsReportedNotPrinted) {
+  QPrinter drucker;
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(QStringLiteral("/nonexistent-folder/x/block.pdf"));
+  QtDruckflaeche flaeche(drucker);
+  EXPECT_FALSE(flaeche.istBereit());
+  TextblockDrucken(flaeche, "Text", 10, 10, 50, 0, 0, 0);  // harmless
+  EXPECT_FALSE(flaeche.beenden());
+}
+
+}  // namespace
+}  // namespace mv
