@@ -117,10 +117,9 @@ void TextblockDrucken(Druckflaeche& flaeche, std::string_view text, int x, int y
 
   // The position by the alignment, from the width before leading blanks go.
   const auto ausrichten = [&](std::string_view zeile) {
-    const auto art = static_cast<Ausrichtung>(ausrichtung);
     double links = x;
-    if (art == Ausrichtung::Rechts) links = x + breite - flaeche.TextWidth(zeile);
-    if (art == Ausrichtung::Zentriert) links = x + (breite - flaeche.TextWidth(zeile)) / 2;
+    if (ausrichtung == static_cast<int>(Ausrichtung::Rechts)) links = x + breite - flaeche.TextWidth(zeile);
+    if (ausrichtung == static_cast<int>(Ausrichtung::Zentriert)) links = x + (breite - flaeche.TextWidth(zeile)) / 2;
     flaeche.setCurrentX(links);
   };
 

@@ -58,7 +58,7 @@ class Druckflaeche : public TextMesser {
   double currentY_ = 0;
 };
 
-enum class Ausrichtung { Links = 0, Rechts = 1, Zentriert = 2 };
+enum class Ausrichtung : int { Links = 0, Rechts = 1, Zentriert = 2 };
 
 // Prints `text` into the box. x = 0: the box starts at CurrentX; y = 0: at
 // CurrentY. width > 0: the box width; 0: to the right edge; < 0: to |width|
