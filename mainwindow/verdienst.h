@@ -1,0 +1,253 @@
+#pragma once
+// The main input window `Verdienst` as a headless model: its controls, its
+// start-up (the start of the whole product), its lists and start values, the
+// per-year constants, and the input handlers of period, insurance, tax,
+// status, region, personal data and zoom.
+//
+// Policies:
+//  - Every control is a member on the control-state base (platform/controls.h)
+//    under the original's name; a setter runs the bound handler only when the
+//    value changes, also when the model itself writes the control. The start-
+//    up selects its start entries that way, so the handlers run as they did.
+//  - Variables live in the shared state (`GemeinsamerZustand`), not in the
+//    window; the window holds a reference to it.
+//  - Messages, the clock, the screen, the printers and the clipboard are
+//    reached through the ports only. The program never changes settings of
+//    the system: the number-format and separator checks only read.
+//  - Numbers are shown and read as German text whatever the host locale
+//    (decimal ",", thousands "."); the separators the checks see can be
+//    injected (`Zahlformat`) so a test can drive the fatal separator stop.
+//  - Nothing a user or a settings file can enter ends the program or throws
+//    out of a handler; the only planned end of the start is the separator stop.
+//  - Positions and sizes are twips (1440 per inch).
+#include <array>
+#include <string>
+
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/engine_zugriff.h"
+#include "mainwindow/fall_zustand.h"
+#include "platform/change_notifier.h"
+#include "platform/controls.h"
+#include "platform/ports.h"
+
+namespace mv::mainwindow {
+
+// A numeric text box with its built-in check mark: the text with its change
+// handler (TextBox::onChange) and the tick with its own (Haken.onClick).
+class ZahlfeldMitHaken : public TextBox {
+ public:
+  CheckBox Haken;
+};
+
+// The separators the program's number texts use; fixed German in the
+// product, injectable for tests of the checks.
+struct Zahlformat {
+  std::string Dezimaltrenner = ",";
+  std::string Tausendertrenner = ".";
+};
+
+// Width, caption width and font size of a box whose size the zoom changes.
+struct Feldmass {
+  int Breite = 0;               // twips
+  int Beschriftungsbreite = 0;  // twips
+  int Schriftgrad = 8;          // points
+};
+
+// Base size of the window.
+inline constexpr int kFensterHoehe = 8175;
+inline constexpr int kFensterBreite = 9120;
+
+class Verdienst {
+ public:
+  Verdienst(GemeinsamerZustand& zustand, Ports ports, EngineZugriff& engine, EinstellungsOrte orte,
+            Zahlformat zahlformat = {});
+  Verdienst(const Verdienst&) = delete;
+  Verdienst& operator=(const Verdienst&) = delete;
+
+  GemeinsamerZustand& zustand() { return z_; }
+  ProgrammZustand& programm() { return z_.programm; }
+  Einstellungen& einstellungen() { return z_.einstellungen; }
+  RegelWerte& regeln() { return z_.regeln; }
+  FallZustand& fall() { return z_.fall; }
+  Ports& ports() { return ports_; }
+  EngineZugriff& engine() { return engine_; }
+
+  // --- Window -------------------------------------------------------------------
+
+  // Views: told of every change of any control and of the window's own values
+  // (title, position and size, visibility, zoom).
+  ChangeNotifier Fensternachricht;
+  // The window itself: caption = title, visible.
+  Frame Form;
+  int Left = 0;
+  int Top = 0;
+  int Width = kFensterBreite;
+  int Height = kFensterHoehe;
+  // Announces a change of Left/Top/Width/Height or of a Feldmass to the views.
+  void FensterGeaendert() { Fensternachricht.notify(); }
+
+  // Loads the window on the first call (`Form_Load`) and shows it. False when
+  // the start-up stopped (the program must end, no window stays open).
+  bool Zeigen();
+  bool geladen() const { return geladen_; }
+  bool beendet() const { return beendet_; }
+
+  // --- Start-up (start of the product) ----------------------------------------------
+
+  // The whole start-up in its fixed order; false at the separator stop.
+  bool Form_Load();
+  // The per-year constants of year code `jahr` (the input year) and the three limits shown.
+  void WerteCashOrdnen(int jahr);
+  // [folgender Zeitraum] into the 2007 slot of the year tables and the next-period
+  // texts; [Kammerbeitrag] defaults.
+  void KommendesJahrLesen();
+  // Centres the window on the primary screen.
+  void FormZentrieren();
+  // Writes one key into the settings file (`IniPfad`); failures are ignored
+  // as the original's profile write did, the program goes on.
+  void EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
+
+  // --- Controls: period ------------------------------------------------------------------
+  ComboBox JahrCombo;    // "2009" .. "2026"
+  ComboBox MonatCombo;   // "Januar" .. "Dezember"
+  Label Label28;         // "Sonder-Rechnung" (December 2024 only)
+
+  // --- Controls: health and care insurance --------------------------------------------------
+  Label SatzKrankK;      // general health rate, "14,6%"
+  Label Null9;           // " + 0,9%"
+  ComboBox KVPlusCmb;    // add-on rate "0" .. "5" (other rates may be typed)
+  Label GesamtKKB;       // total rate and shares
+  CheckBox PVP;          // childless care surcharge; caption by period
+  ComboBox KinderCmb;    // children under 25, "0" .. "5" (from July 2023)
+  Frame Frame3D1;        // "freiwillige / private Kranken- und Pflegeversicherung"
+  CheckBox Check4;       // "&individuell"
+  CheckBox Check5;       // "i&mmer"
+  CheckBox privatchk;    // "&privat"
+  TextBox FreiBeitrag;   // KV total
+  TextBox Erstatt;       // KV employer refund
+  TextBox FreiPflege;    // PV total
+  TextBox ErstPflege;    // PV employer refund
+  TextBox GesamtPKPV;    // total private KV+PV
+  Label GesamtPKPVLabel; // "Gesamtbeitrag zur privaten KV+PV"
+  TextBox GKVName;       // never shown
+  Label Bezeichnung15;   // "Gesamt-Beitrag"
+
+  // --- Controls: tax, status, region, personal data -----------------------------------------
+  ComboBox Combo1;       // tax class "1" .. "6"
+  TextBox FaktorTxt;     // class-IV factor, "1,000"
+  ComboBox Combo2;       // child allowances "0" .. "7" in steps of 0,5
+  ComboBox Combo3;       // route of an existing company pension
+  std::array<ComboBox, 2> PZuCmb;  // flat-tax rate of the flat-taxed supplement rows
+  TextBox GeldWerterV;   // benefit in kind
+  TextBox SonstAbzug;    // other additions or deductions after tax
+  ComboBox StatusCash;   // occupational status
+  OptionGroup Landgruppe{2};  // 0 "alte Länder", 1 "neue Länder"
+  Frame LandRahmen;      // "Bundesland"
+  ComboBox Kombi1;       // federal state of the region
+  TextBox KundenName;
+  TextBox KundenVorname;
+  ComboBox SexCmb;       // "Frau", "Herr"
+  TextBox Geburtsdatum;
+  TextBox EintrittsDatum;
+  TextBox PNrTxT;        // "PNr.:"
+
+  // --- Controls: pay area (handlers with the pay inputs) -------------------------------------
+  TextBox BruVer;        // monthly base pay, designed text "0,00 €"
+  TextBox TarifWertTxt;
+  TextBox NichtTarifTxt;  // read-only
+  std::array<ZahlfeldMitHaken, 2> ZuWertSt;      // taxed supplements; tick = non-tariff
+  std::array<TextBox, 2> ZuSteuTxt;
+  std::array<ZahlfeldMitHaken, 2> ZuWertPau;     // flat-taxed supplements; tick = non-tariff
+  std::array<ZahlfeldMitHaken, 2> ZuschlPautxt;  // their names; tick = the employer bears the flat tax
+  std::array<ZahlfeldMitHaken, 2> FrZuschl;      // tax-free supplements; tick = non-tariff
+  std::array<TextBox, 2> ZuWertFreiTxt;
+  TextBox VWLgesamtTxT;
+  TextBox VWLAGTxT;
+  TextBox BAValtges;
+  TextBox BAValtAG;
+  TextBox Text3;         // monthly tax allowance, "0,0 €"
+  TextBox Text4;         // company name
+  CheckBox Check1;       // "&kirchensteuerpflichtig"
+  CheckBox Check2;       // "AG übernimmt Pauschalsteuern"
+
+  // --- Controls: limits, labels, status, commands --------------------------------------------
+  Label Label18;         // pension and unemployment ceiling
+  Label Label21;         // health and care ceiling
+  Label Label24;         // compulsory-insurance limit
+  Label Label7;          // firm-coloured heading
+  CommandButton Image1;  // program icon: about box on click
+  Label lblStatus;       // status panel
+  std::array<CommandButton, 3> Command1;  // hand-over, (1) quit, (2) "Einträge &Löschen"
+  CommandButton Command2;  // "MiLo"
+  CommandButton Rech;      // pocket calculator
+  CommandButton ScreenMach;  // screenshot (edition 5)
+
+  // --- Menus ------------------------------------------------------------------------------
+  MenuItem mnuLaden;
+  MenuItem mnuSpeichern;
+  MenuItem mnuImpNet;
+  MenuItem mnuMitImport;   // "Import &Mitarbeiter-Datei" (edition 3)
+  MenuItem mnuKopf;        // "Köpfe für Wertereihe kopieren" (edition 5)
+  MenuItem mnuReiheKop;    // "Wertereihe kopieren" (edition 5)
+  MenuItem mnulinie2;      // separator of the two
+  MenuItem mnuNeueBerSach; // "&Neue Berechnung"
+  MenuItem mnuende;        // "&Beenden" TAB "Alt+F4"
+  MenuItem mnuFenster;     // "&Fenster vergrößert"
+  std::array<MenuItem, 3> mnuVergr;  // "1,25fach &5/4", "1,50fach &6/4", "1,75fach &7/4"
+  MenuItem mnuEinst;       // "&Einstellungen"
+  MenuItem mnuEinfuehrung; // "&Kurzeinführung (PDF)"
+  MenuItem strich;         // separator before it
+  MenuItem mnuUeber;       // "...&über"
+
+  // --- Sizes the zoom changes -----------------------------------------------------------------
+  bool ActiveResize1 = false;        // the resize control is switched on
+  std::array<int, 2> PZuCmbBreite{};  // twips
+  Feldmass EintrittsDatumMass;
+  Feldmass GeburtsdatumMass;
+
+  // ============================================================================
+  // Handlers of period, insurance, tax/status/region/personal inputs and zoom
+  // (verdienst_zeitraum.cpp, verdienst_versicherung.cpp, verdienst_steuer.cpp,
+  // verdienst_zoom.cpp). This block belongs to those files.
+  //
+  // The start-up calls these (they must accept the state before the period is
+  // set, e.g. EingabeJahrMonat(0) = 0 and RechenMonat = 0, without throwing):
+  void ZeitraumBinden();       // binds the handlers of the period controls
+  void VersicherungBinden();   // ... of the health and care controls
+  void SteuerBinden();         // ... of tax, status, region and personal controls
+  void ZoomBinden();           // ... of the zoom menu entries
+  void LaenderListeFuellen();
+  void PKVZuschussRechnen(int modus);
+  void Kombi1_Click();
+  void mnuFenster_Click();
+  void FensterZoomen();
+  // ============================================================================
+
+ private:
+  // Steps of the start-up (verdienst_start.cpp).
+  void StartwerteGruppeA();
+  void EditionsLayout();
+  void ListenFuellen();
+  void StartwerteGruppeB();
+  void Bildschirmpruefung();
+  bool Trennzeichenpruefung();
+  void StartwerteGruppeC();
+  void EinstellungsortSetzen();
+  void EinstellungenEinlesen();
+  void RegionUndLandSetzen();
+  void StartjahrSetzen();
+  void StartmonatSetzen();
+  void Fenstergroesse();
+  void Fenstermass();
+  void ZusatzUndKinderlisten();
+
+  GemeinsamerZustand& z_;
+  Ports ports_;
+  EngineZugriff& engine_;
+  EinstellungsOrte orte_;
+  Zahlformat zahlformat_;
+  bool geladen_ = false;
+  bool beendet_ = false;
+};
+
+}  // namespace mv::mainwindow
