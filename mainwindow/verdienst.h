@@ -71,6 +71,11 @@ class Verdienst {
   FallZustand& fall() { return z_.fall; }
   Ports& ports() { return ports_; }
   EngineZugriff& engine() { return engine_; }
+  const GemeinsamerZustand& zustand() const { return z_; }
+  const ProgrammZustand& programm() const { return z_.programm; }
+  const Einstellungen& einstellungen() const { return z_.einstellungen; }
+  const RegelWerte& regeln() const { return z_.regeln; }
+  const FallZustand& fall() const { return z_.fall; }
 
   // --- Window -------------------------------------------------------------------
 
@@ -221,6 +226,30 @@ class Verdienst {
   void Kombi1_Click();
   void mnuFenster_Click();
   void FensterZoomen();
+
+  // --- Eingabe-Handler (Zeitraum, Versicherung, Steuer, Zoom) ---
+  // Events that have no control setter; the view forwards them.
+  void Combo1_LostFocus();     // leaving the tax-class box: classes above 6 are refused
+  void FaktorTxt_LostFocus();  // leaving the factor box: factors above 1 are refused
+  void KundenName_KeyDown();   // a key pressed in the name box: warns above 80 characters
+  void Form_MouseMove();       // the mouse over the bare window: clears the status panel
+
+  // A refused entry keeps the keyboard focus: the control the view moves the
+  // focus to (announced through Fensternachricht); the view clears it.
+  Control* Fokuswunsch = nullptr;
+  void FokusSetzen(Control& feld);
+
+  // The key filter of a numeric box: which typed characters pass besides the
+  // digits (backspace and the editing keys always pass). gefiltert = false:
+  // the box takes every key.
+  struct Tastenregel {
+    bool gefiltert = false;
+    std::string auchErlaubt;
+  };
+  Tastenregel Tastenfilter(const Control& feld) const;
+
+  // Zoom factor in effect: (FensterMass + 5) / 4 while the window is enlarged, else 1.
+  double Fensterfaktor = 1.0;
   // ============================================================================
 
  private:
