@@ -21,6 +21,7 @@
 //    and by loading a case. A save that fails leaves it set.
 //  - Read only by the calculator window's own questions about unsaved changes.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "mainwindow/einstellungen.h"
@@ -233,6 +234,34 @@ struct FallZustand {
   std::string KundeGeburtsdatum;
   std::string ANEintritt;
   std::string ANPersNr;
+
+  // ---- Hand-over to the benefit-module window (mainwindow/uebergabe.h) ----------------
+  // Church-tax rate of the modules' flat taxes, %: copied from
+  // KirchensteuersatzPauschal on every press of the hand-over button.
+  float KirchenfaktorBausteine = 0;
+  // The snapshot of the inputs (`Module1.EingabenUebernehmen`), read by the
+  // case writer and the value row; FallStatusIndex above belongs to it too.
+  int FallMonatIndex = 0;                       // list index of the month, -1 none
+  int FallJahrIndex = 0;                        // list index of the year, 0 = 2009
+  std::optional<Currency> FallBasisEntgelt;     // empty until the first snapshot
+  std::string FallFreibetragText;               // tax-allowance box text as shown
+  int FallSteuerklasseIndex = 0;                // list index of the tax class
+  int FallSteuerklasse = 0;                     // the tax class 1..6 (= index + 1) read by the driver
+  int FallKinderfreibetragIndex = 0;
+  int FallKirchensteuer = 0;
+  int FallPVKinderlos = 0;
+  std::optional<Currency> FallVWLGesamt;
+  std::optional<Currency> FallVWLAG;
+  int FallKVImmer = 0;
+  int FallAGPauschsteuer = 0;                   // 1 = the employer bears the flat taxes
+  int FallKVIndividuell = 0;                    // 1 = private amounts entered individually
+  std::string FallPKVGesamtText;                // box texts, copied unchanged
+  std::string FallPKVErstattText;
+  std::string FallPPVGesamtText;
+  std::string FallPPVErstattText;
+  std::string FallANUmwandlungText;             // EntgeltumwandlungBetrag as German number text
+  std::string FallAGZuschussText;               // AGZuschussFix as German number text
+  // ---- end of the hand-over block ------------------------------------------------------
 };
 
 // All module-level state of one program run.
