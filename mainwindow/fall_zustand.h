@@ -236,6 +236,14 @@ struct FallZustand {
   std::string ANPersNr;
 
   // ---- Hand-over to the benefit-module window (mainwindow/uebergabe.h) ----------------
+  // Pay values of the main window that the hand-over, the lock check of the
+  // benefit-module window and the employer BAV subsidy read; the pay inputs
+  // of the main window write them.
+  Currency Basisentgelt;                        // monthly base pay
+  Currency TarifEntgelt;                        // tariff-bound pay
+  Currency NichtTarifEntgelt;                   // non-tariff part (may be negative)
+  std::array<Currency, 2> ZuschlagSteuerpflichtig{};  // the two taxed supplements
+  std::string AGFirma;                          // company name
   // Church-tax rate of the modules' flat taxes, %: copied from
   // KirchensteuersatzPauschal on every press of the hand-over button.
   float KirchenfaktorBausteine = 0;
