@@ -161,6 +161,7 @@ void Verdienst::StartwerteGruppeB() {
   f.ZuschlagPauschalSatz = {0.15f, 0.15f};
   f.VWLInBAV = 0;
   f.StFaktor = 1.0;
+  FaktorTxt.setText(vb::Format(1.0, "0.000"));
   f.GruppenunfallBetrag = Currency();
   f.RentenbeginnAb60 = 7;
   f.MitarbeiterText17.clear();
