@@ -74,6 +74,9 @@ DurchlaufErgebnis LohnProtokoll::Durchlauf(const PassEingaben& e) {
     // The pass gross always lies on the bars; a direct entry above them from
     // an earlier case must not be read instead.
     z.fall.BruttoMonat = static_cast<double>(ganz) + static_cast<double>(hundertstel) / 100;
+    // The health rate goes in with its bar: from 2009 the bar's handler keeps
+    // a rate of 0 at 0, so a 0 left by an earlier case would stay for good.
+    z.fall.KVSatz = e.steuer.KVSatz;
     z.fall.GrafikSperre = 1;
     rules::SVTabellenFuellen(z.tabellen, z.fall.RechenMonat);
     z.fall.OhneWarnungen = -1;
@@ -84,6 +87,7 @@ DurchlaufErgebnis LohnProtokoll::Durchlauf(const PassEingaben& e) {
     form.Faktorverf.setText(vb::DoubleText(e.steuer.Faktor));
     form.PVP.setValue(e.fall.PVKinderlos != 0 ? 1 : 0);
     form.PflegeKinderCmb.setText(std::to_string(e.steuer.PVKinderzahl));
+    if (e.nachJahreswahl) e.nachJahreswahl(z.fall);
     form.KVPLUSCmb.setText(vb::SingleText(e.steuer.KVZusatzbeitrag));
     if (ersterDurchlauf) {
       form.GeldEingabe.setValue(ganz);

@@ -11,8 +11,9 @@
 //     refills the year tables for the month and switches the informational
 //     messages off (`OhneWarnungen` -1);
 //  3. writes the controls in the program's fixed order: health rate, year
-//     button, month, class-IV factor, childless box, care children, add-on
-//     rate, and the gross last (on every pass after the first in three
+//     button, month, class-IV factor, childless box, care children, (the
+//     caller's values that must follow the year switch,) add-on rate, and
+//     the gross last (on every pass after the first in three
 //     steps: whole part + 1, hundredths, whole part);
 //  4. ends with exactly one explicit calculation on the final inputs and
 //     returns its results.
@@ -29,6 +30,7 @@
 //    last published result, which is not this pass's.
 //  - The inputs start from `Eingaben()`, the engine's current case variables,
 //    so what the handlers keep between passes is carried on.
+#include <functional>
 #include <string>
 
 #include "engine/lohn_formular.h"
@@ -41,7 +43,7 @@ namespace mv::engine {
 // the childless box come from the case variables `Jahrescode`, `RechenMonat`
 // and `PVKinderlos`).
 struct PassSteuerwerte {
-  float KVSatz = 14.6f;          // general health rate, %: `HBildlauf1` = rate x 10, rounded
+  float KVSatz = 14.6f;          // general health rate, %: `KVSatz`, and `HBildlauf1` = rate x 10, rounded
   double Faktor = 1.0;           // class-IV factor: `Faktorverf` as text
   int PVKinderzahl = 0;          // children under 25 for the care rate: `PflegeKinderCmb` as text
   float KVZusatzbeitrag = 0;     // health add-on rate, %: `KVPLUSCmb` as text
@@ -51,6 +53,11 @@ struct PassSteuerwerte {
 struct PassEingaben {
   LohnFall fall;                 // case variables, written as a whole before the controls
   PassSteuerwerte steuer;
+  // Case variables the caller writes again after the year, month, factor and
+  // care writes, before the add-on rate and the gross: the year switch sets
+  // some of them itself (the flat-tax church rate, the health rate). Empty:
+  // nothing is written there.
+  std::function<void(LohnFall&)> nachJahreswahl;
 };
 
 enum class DurchlaufStatus {

@@ -160,6 +160,28 @@ TEST_F(Protokoll, HandlersReplaceWhatTheCallerWrote) {
   EXPECT_EQ(t.f().PVZuschlagAN, 9.0f);
 }
 
+TEST_F(Protokoll, ValuesWrittenAfterTheYearSwitchStay) {
+  PassEingaben e = Eingaben(2024, 1, 1, Euro(3000));
+  e.fall.BundeslandIndex = 0;  // Baden-Württemberg: the year switch sets 5.5 %
+  e.steuer.KVSatz = 0;
+  e.nachJahreswahl = [](LohnFall& f) { f.KirchensteuersatzPauschal = 7; };
+  ASSERT_TRUE(protokoll.Durchlauf(e).berechnet());
+  EXPECT_EQ(t.f().KirchensteuersatzPauschal, 7.0f);
+  // A health rate of 0 stays 0 through the bar and the year switch.
+  EXPECT_EQ(t.f().KVSatz, 0.0f);
+  EXPECT_EQ(t.form.HBildlauf1.value(), 0);
+  EXPECT_EQ(t.lohn.ergebnis().ErgebnisKVAN.Wert, 0.0);
+
+  e = Eingaben(2023, 1, 1, Euro(3000));
+  e.fall.BundeslandIndex = 0;
+  ASSERT_TRUE(protokoll.Durchlauf(e).berechnet());
+  EXPECT_EQ(t.f().KirchensteuersatzPauschal, 5.5f);
+  // The next case's rate is back, not the 0 the earlier case left.
+  EXPECT_EQ(t.f().KVSatz, 14.6f);
+  EXPECT_EQ(t.form.HBildlauf1.value(), 146);
+  EXPECT_DOUBLE_EQ(t.lohn.ergebnis().ErgebnisKVAN.Wert, 219.00);
+}
+
 TEST_F(Protokoll, YearWrittenBeforeItsButtonMeansNoCurrencyConversion) {
   t.m().UmrechnungBeiWaehrungswechsel = 1;
   PassEingaben e = Eingaben(2001, 1, 1, Euro(3911.66));
