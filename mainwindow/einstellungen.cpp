@@ -339,6 +339,9 @@ Einstellungsort EinstellungsortFinden(const EinstellungsOrte& orte) {
     ort.Warnen = alsInteger(warnen).value_or(99);
     if (ort.Warnen != 99) ordner = orte.Benutzerordner;
   }
+  // Without an absolute folder there is no settings file: every key gives its
+  // default and nothing is written, rather than using the working folder.
+  if (!ordner.is_absolute()) return ort;
   ort.Einstellungsordner = ordner.string();
   ort.IniPfad = (ordner / kEinstellungsdateiName).string();
   ort.StandardDatenordner = (ordner / "Daten").string();

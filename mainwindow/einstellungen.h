@@ -244,7 +244,8 @@ struct Einstellungsort {
 
 // The folder rule: the user folder when its "brevanto.ini" holds [Warnungen]
 // "Warnen" (at most 4 characters, default "99") other than 99, else the
-// program folder. A value that is not a whole number counts as 99.
+// program folder. A value that is not a whole number counts as 99. When the
+// chosen folder is not absolute, all paths stay empty (no settings file).
 Einstellungsort EinstellungsortFinden(const EinstellungsOrte& orte);
 
 // Writes one key into the settings file at `iniPfad` (the original wrote each

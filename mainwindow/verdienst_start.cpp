@@ -2,6 +2,7 @@
 // number format, lists, start values, screen and separator checks, the
 // settings file, the start period, the small print and the window size, in
 // this fixed order.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -298,7 +299,7 @@ void Verdienst::EinstellungenEinlesen() {
   ProgrammZustand& p = programm();
   Einstellungen& e = einstellungen();
   p.AktuellerDrucker = ports_.printers.defaultName();
-  const IniFile datei = IniFile::load(p.IniPfad);
+  const IniFile datei = p.IniPfad.empty() ? IniFile() : IniFile::load(p.IniPfad);
 
   LeseKontext kontext;
   kontext.Edition = p.Edition;
@@ -361,7 +362,7 @@ void Verdienst::StartmonatSetzen() {
   std::vector<std::string> monate;
   for (int m = 1; m <= 12; ++m) monate.push_back(rules::MonatsName(m));
   MonatCombo.setItems(std::move(monate));
-  r.RechenMonat = ports_.clock.today().month;
+  r.RechenMonat = std::clamp(ports_.clock.today().month, 1, 12);
 
   const int jc = r.Jahrescode;
   if (jc <= 104) {

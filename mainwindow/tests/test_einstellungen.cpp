@@ -312,6 +312,10 @@ TEST(Einstellungsort, OhneAbsolutenBenutzerordnerNurDerProgrammordner) {
   std::filesystem::current_path(vorher);
   EXPECT_EQ(ort.Einstellungsordner, (wurzel / "programm").string());
   EXPECT_EQ(EinstellungsortFinden({{}, wurzel / "programm"}).Einstellungsordner, (wurzel / "programm").string());
+  // Nor is a relative program folder: then there is no settings file at all.
+  const Einstellungsort ohne = EinstellungsortFinden({{}, "programm"});
+  EXPECT_EQ(ohne.IniPfad, "");
+  EXPECT_EQ(ohne.StandardDatenordner, "");
 }
 
 TEST(Einstellungsort, StandardOrteNachXdg) {

@@ -343,6 +343,20 @@ TEST(Start, VergroessertesFensterNurWennEsPasst) {
   }
 }
 
+TEST(Start, OhneAbsolutenOrdnerKeineEinstellungsdatei) {
+  Startumgebung u;
+  u.orte = {{}, "programm"};
+  const std::filesystem::path vorher = std::filesystem::current_path();
+  std::filesystem::current_path(u.wurzel.path());
+  const bool offen = u.starten();
+  std::filesystem::current_path(vorher);
+  ASSERT_TRUE(offen);
+  EXPECT_EQ(u.z.programm.IniPfad, "");
+  EXPECT_EQ(u.z.einstellungen.BundeslandIndex, 3);
+  // Nothing was written into the working folder.
+  EXPECT_TRUE(std::filesystem::is_empty(u.wurzel.path()));
+}
+
 TEST(Start, SpaeteresZeigenLaedtNichtNeu) {
   Startumgebung u;
   ASSERT_TRUE(u.starten());
