@@ -99,8 +99,10 @@ void Op::Combo3Klick() {
   if (i < 0) return;
   f().GeburtsjahrIndex = i;
   // The relief needs the 64th year completed before the tax year; entry i
-  // stands for the birth year 1939 + i ("vor 1940" counts as 1939).
-  if ((f().Jahrescode + 1900) - (1939 + i) < 65) {
+  // stands for the birth year 1939 + i. "vor 1940" says only "1939 or
+  // earlier", which may well qualify, so it clears nothing: taken as 1939 it
+  // would drop the relief of every case before 2004 at each opening.
+  if (i > 0 && (f().Jahrescode + 1900) - (1939 + i) < 65) {
     Jahr64Geloescht();
     versorgung.Jahr64.setValue(0);
     f().GeburtsjahrIndex = 0;
