@@ -48,13 +48,13 @@ void LohnFormular::SonstFreiBetrag_Click() {
 }
 
 void LohnFormular::FreibetragHinweis() {
-  lblStatus.setCaption(fall().Jahrescode < 100
+  Status(fall().Jahrescode < 100
                            ? "Klicken für Eingabe des Freibetrages!"
                            : "Klicken für Eingabe des Freibetrages(+) oder Hinzurechnungsbetrages(-)!");
 }
 
 void LohnFormular::SummeFreibetraege_MouseMove() {
-  lblStatus.setCaption(
+  Status(
       fall().Jahrescode < 96
           ? "Dies Einkommen ist steuerfrei!"
           : "Dies Einkommen ist steuerfrei! Bei Kindern das Brutto so einstellen, daß Steuern dem Kindergeld entsprechen!");

@@ -81,7 +81,7 @@ void LohnFormular::KVPLUSCmb_Change() {
   }
 }
 
-void LohnFormular::KVPLUSCmb_GotFocus() { lblStatus.setCaption("Abweichende Werte bitte direkt eingeben!"); }
+void LohnFormular::KVPLUSCmb_GotFocus() { Status("Abweichende Werte bitte direkt eingeben!"); }
 
 std::string LohnFormular::PVPBeschriftung(float wert) const {
   return (wert > 0 ? "+" : "") + vb::SingleText(wert) + "%";
@@ -100,7 +100,7 @@ std::string PVHinweisText(const LohnFall& f) {
 
 }  // namespace
 
-void LohnFormular::PVP_MouseMove() { lblStatus.setCaption(PVHinweisText(fall())); }
+void LohnFormular::PVP_MouseMove() { Status(PVHinweisText(fall())); }
 
 void LohnFormular::PVP_Click() {
   LohnFall& f = fall();
@@ -157,7 +157,7 @@ void LohnFormular::PflegeKinderCmb_Click() {
     PVP.setCaption(PVPBeschriftung(f.PVZuschlagAN));
   }
   Gesamtberechnung();
-  lblStatus.setCaption(PVHinweisText(f));
+  Status(PVHinweisText(f));
 }
 
 void LohnFormular::VorPausch_Click(int index) {
@@ -218,11 +218,11 @@ void LohnFormular::VorPausch_MouseDown(int index, int maustaste) {
 
 void LohnFormular::VorPausch_MouseMove(int index) {
   if (fall().KonstanterSteuersatzModus == -1) {
-    lblStatus.setCaption("Klick rechts für SV-Werte NULL --- Klick links für Vorgabe-Beitragssätze!");
+    Status("Klick rechts für SV-Werte NULL --- Klick links für Vorgabe-Beitragssätze!");
   } else if (index == 0) {
-    lblStatus.setCaption("Arbeitnehmer mit gesetzlicher Rentenversicherungspflicht  -  Klick rechts für SV-Werte NULL");
+    Status("Arbeitnehmer mit gesetzlicher Rentenversicherungspflicht  -  Klick rechts für SV-Werte NULL");
   } else {
-    lblStatus.setCaption(
+    Status(
         "Arbeitnehmer ohne Rentenversicherungspflicht: z. B. Beamte, GS/GF  -  Klick rechts für SV-Werte NULL");
   }
 }

@@ -169,7 +169,7 @@ void LohnFormular::Fenstertitel_setzen() {
 void LohnFormular::Option3D1_MouseMove(int index) {
   const std::string beschriftung = Option3D1[index].caption();
   const int zahl = std::stoi(beschriftung.substr(beschriftung.size() - 2));
-  lblStatus.setCaption("Schaltet auf das Jahr " + std::to_string(zahl >= 30 ? 1900 + zahl : 2000 + zahl) + " um!");
+  Status("Schaltet auf das Jahr " + std::to_string(zahl >= 30 ? 1900 + zahl : 2000 + zahl) + " um!");
 }
 
 // The option group raises the click only for the newly selected button, so
@@ -311,6 +311,7 @@ void LohnFormular::Option3D1_Click(int index) {
   ZusatzSteuerfreiBerechnen();
   Dez24.setVisible(j == 124 && f.RechenMonat == 12);
 
+  if (dienste_.fenster != nullptr) SteuerklassenfeldAnordnen(*dienste_.fenster, j);
   SteuersatzModusAnwenden();
   const Mindestkirchensteuer mindest = Kirchenminipassung(f.Neuland, f.BundeslandIndex, j,
                                                           {f.Mindestkirchensteuer, f.MindestkirchensteuerAlt});

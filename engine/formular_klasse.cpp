@@ -234,16 +234,25 @@ void LohnFormular::Steuerklasse_MouseMove(int klasse) {
       "z. B. bei zweitem oder weiterem Arbeitsverhältnis mit Lohnsteuerkarte",
   };
   if (klasse == 2) {
-    lblStatus.setCaption(fall().Jahrescode < 104 ? "Alleinerziehende mit Kindern"
+    Status(fall().Jahrescode < 104 ? "Alleinerziehende mit Kindern"
                                                  : "echte Alleinerziehende mit Kindern (nur ein Erwachsener im Haushalt)");
   } else if (klasse >= 1 && klasse <= 6) {
-    lblStatus.setCaption(kHinweise[klasse]);
+    Status(kHinweise[klasse]);
   }
 }
 
 void LohnFormular::Steuerklassenwahl_MouseMove() {
-  lblStatus.setCaption(Anfangsfeld.visible() ? "Doppelklick zum Einschalten der Lohnsteuerklassen"
+  Status(Anfangsfeld.visible() ? "Doppelklick zum Einschalten der Lohnsteuerklassen"
                                              : "Siehe Lohnsteuerkarte - Doppelklick für konstanten Steuersatz, auch Null.");
+}
+
+void LohnFormular::Kinderfreibetraege_MouseMove() {
+  Status("Kinderfreibeträge werden bei der Lohnsteuerberechnung nicht berücksichtigt!");
+}
+
+void LohnFormular::KirchensteuerHinweis() {
+  Status(fall().Jahrescode < 96 ? "Klick rechts für Übersicht der Abgaben von AG und AN!"
+                                : "Hier werden Kinderfreibeträge berücksichtigt! - Klick rechts für Abgabenübersicht!");
 }
 
 }  // namespace mv::engine

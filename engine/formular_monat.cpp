@@ -23,7 +23,7 @@ void LohnFormular::Monat_Change() {
 }
 
 void LohnFormular::Monat_MouseMove() {
-  lblStatus.setCaption("Berechnungsmonat, berücksichtigt auch unterjährige Änderungen!");
+  Status("Berechnungsmonat, berücksichtigt auch unterjährige Änderungen!");
 }
 
 // The retroactive tariff of 2015 counts in full in December's pay. Shown once

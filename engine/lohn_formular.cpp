@@ -84,6 +84,17 @@ void LohnFormular::Anlegen() {
 }
 
 void LohnFormular::Binden() {
+  GeldEingabe.onMouseMove = [this] { Status("Maximaler Wert 30.000"); };
+  HBildlauf1.onMouseMove = [this] {
+    Status("Einstellen des korrekten Krankenversicherungsbeitrags (Freiw. + priv. Vers. über Einstellungen!)");
+  };
+  Monatsgeber.onMouseMove = [this] {
+    Status("Berechnungsmonat - Bitte z. B. 1999 beachten, weil sich ab 1.4. der RV-Beitrag änderte!");
+  };
+  Kinderfreibetraegewahl.onMouseMove = [this] { Status("Siehe Lohnsteuerkarte!"); };
+  Kindgeldwahl.onMouseMove = [this] {
+    Status("Lohnsteuerberechnung immer ohne Kinderfreibeträge! Familienleistungsausgleich erfolgt über das Kindergeld!");
+  };
   GeldEingabe.onChange = [this] { GeldEingabe_Change(); };
   GeldEingabe.onScroll = [this] { GeldEingabe_Scroll(); };
   PfgEingabe.onChange = [this] { PfgEingabe_Change(); };
@@ -157,6 +168,11 @@ void LohnFormular::Meldung(std::string text, std::string titel, MessageIcon symb
 std::optional<std::string> LohnFormular::Eingabe(std::string prompt, std::string titel, std::string vorgabe) {
   if (dienste_.dialoge == nullptr) return std::nullopt;
   return dienste_.dialoge->input({std::move(prompt), std::move(titel), std::move(vorgabe), false});
+}
+
+void LohnFormular::Status(std::string text) {
+  if (dienste_.fenster != nullptr) dienste_.fenster->lblStatus = text;
+  lblStatus.setCaption(std::move(text));
 }
 
 void LohnFormular::BruttoAnzeigen() {

@@ -33,6 +33,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/fensterzustand.h"
 #include "engine/lohn.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
@@ -51,6 +52,9 @@ struct FormularDienste {
   // The calculator's settings dialog, modal, at the given tab (the year switch
   // opens tab 6 after its company-pension warning). Empty: not opened.
   std::function<void(int reiter)> einstellungenZeigen;
+  // The calculator window's layout and status line; nullptr: the form keeps
+  // its own status line only.
+  LohnFensterzustand* fenster = nullptr;
 };
 
 class LohnFormular {
@@ -154,6 +158,8 @@ class LohnFormular {
   void Kindgeldwahl_Click();
   void Steuerklasse_MouseMove(int klasse);
   void Steuerklassenwahl_MouseMove();
+  void Kinderfreibetraege_MouseMove();   // the allowance panel
+  void KirchensteuerHinweis();           // mouse over the church-tax and surcharge panels
   // tax mode and factor
   void SteuersatzModusAnwenden();
   void Anfangsfeld_Click();
@@ -200,7 +206,7 @@ class LohnFormular {
   void Abgleichen();
   void Meldung(std::string text, std::string titel, MessageIcon symbol);
   std::optional<std::string> Eingabe(std::string prompt, std::string titel, std::string vorgabe);
-  bool WarnungenAn() const { return lohn_.zustand().fall.OhneWarnungen != -1; }
+  void Status(std::string text);
   void BruttoAnzeigen();
   void Brutto(int ganz, int hundertstel);
   bool Ermaessigt() const;

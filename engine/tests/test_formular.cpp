@@ -585,6 +585,29 @@ TEST_F(Formular, FactorBoxFormatsOnLeavingAndFiltersKeys) {
   for (int taste : {'a', '-', '.', ' '}) EXPECT_EQ(LohnFormular::Faktorverf_KeyPress(taste), 0);
 }
 
+// --- Status hints ---------------------------------------------------------------------------
+
+TEST_F(Formular, HintsGoToTheStatusLineOfTheWindow) {
+  LohnFensterzustand fenster;
+  Lohn lohn;
+  LohnFormular mitFenster(lohn, {nullptr, {}, &fenster});
+  mitFenster.Option3D1[3].mouseMove();
+  EXPECT_EQ(fenster.lblStatus, "Schaltet auf das Jahr 1995 um!");
+  mitFenster.Option3D1[11].mouseMove();
+  EXPECT_EQ(mitFenster.lblStatus.caption(), "Schaltet auf das Jahr 2003 um!");
+  mitFenster.Steuerklasse[2].mouseMove();
+  EXPECT_EQ(fenster.lblStatus, "echte Alleinerziehende mit Kindern (nur ein Erwachsener im Haushalt)");
+  mitFenster.GeldEingabe.mouseMove();
+  EXPECT_EQ(fenster.lblStatus, "Maximaler Wert 30.000");
+  mitFenster.VorPausch[1].mouseMove();
+  EXPECT_EQ(fenster.lblStatus,
+            "Arbeitnehmer ohne Rentenversicherungspflicht: z. B. Beamte, GS/GF  -  Klick rechts für SV-Werte NULL");
+  mitFenster.Option3D1.select(2009 - 1992);
+  EXPECT_FALSE(fenster.steuerklassenfeld.FaktorverfSichtbar);
+  mitFenster.Option3D1.select(2010 - 1992);
+  EXPECT_TRUE(fenster.steuerklassenfeld.FaktorverfSichtbar);
+}
+
 // --- Direct entries ------------------------------------------------------------------------
 
 TEST_F(Formular, TaxCardAllowanceIsAskedPerMonthAndKeptPerYear) {
