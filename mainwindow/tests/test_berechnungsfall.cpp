@@ -177,6 +177,8 @@ TEST(Berechnungsfall, WriterLaysOutFourteenRecordsOf228Items) {
   EXPECT_TRUE(bytes.ends_with("\"1.0.001\",14\r\n"));
   // Item 14 is an empty money variable: nothing between the commas.
   EXPECT_TRUE(bytes.find("4123.45,0,1234.5,2,3,1,0,3,3.1,40,\r\n") != std::string::npos) << bytes.substr(0, 80);
+  // The amount texts of the main window are written as amounts (items 24 to 27).
+  EXPECT_NE(bytes.find(",612.34,306.17,55\r\n27.5,"), std::string::npos);
   // A double quote in a text becomes an apostrophe, so the text stays one item.
   EXPECT_NE(bytes.find("\"Kasse 'Nord'\r\nzweite Zeile\""), std::string::npos);
   EXPECT_NE(bytes.find("\"B\xE4" "ckerei Schulz, Dresden \x96 Filiale \x80\""), std::string::npos);
