@@ -40,7 +40,11 @@ std::string shortestText(float value) {
   const auto [sciEnd, sciEc] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   if (sciEc != std::errc()) return "0";
   const std::string_view scientific(buffer, static_cast<std::size_t>(sciEnd - buffer));
-  const int exponent = std::atoi(scientific.data() + scientific.find('e') + 1);
+  // The buffer has no terminating NUL, so the exponent is read within the view.
+  const std::string_view exponentText = scientific.substr(scientific.find('e') + 1);
+  int exponent = 0;
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                  exponentText.data() + exponentText.size(), exponent);
   if (exponent < -4 || exponent >= 7) return withCapitalExponent(buffer, sciEnd);
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return ec == std::errc() ? withCapitalExponent(buffer, end) : "0";

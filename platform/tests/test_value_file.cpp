@@ -35,6 +35,10 @@ TEST(ValueWriter, NumberTexts) {
   };
   const SingleRow singles[] = {
       {"whole", 15.0f, "15"},
+      // The exponent is read from a buffer without a terminating NUL: digits
+      // left behind by an earlier, longer text must not join it.
+      {"wholeAfterLongerText", 40.0f, "40"},
+      {"fractionAfterLongerText", 0.14f, "0.14"},
       {"shortestOfSevenDigits", 0.1f, "0.1"},
       {"leadingZero", 0.5f, "0.5"},
       {"negative", -2.75f, "-2.75"},
