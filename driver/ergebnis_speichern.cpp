@@ -1,0 +1,223 @@
+#include "driver/ergebnis_speichern.h"
+
+#include <algorithm>
+#include <string>
+
+#include "rules/geldtext.h"
+
+namespace mv::driver {
+
+namespace {
+
+using vb::CCur;
+namespace Z = ErgebnisZeilen;
+
+Currency Geld(float wert) { return CCur(static_cast<double>(wert)); }
+
+// Writes the rows of one column; knows the currency text of the case.
+class Spalte {
+ public:
+  Spalte(Ergebnisspalte& spalte, const TreiberEingaben& e)
+      : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.fall.EURStattZeichen} {}
+
+  void Betrag(int zeile, Currency betrag) { Setzen(zeile, rules::BetragMitWaehrung(betrag, anzeige_)); }
+  // The program held these rows as Singles and formatted the float itself.
+  void Single(int zeile, float betrag) {
+    Setzen(zeile, rules::BetragMitWaehrung(static_cast<double>(betrag), anzeige_));
+  }
+  void Panel(int zeile, const engine::ErgebnisFeld& feld) { Setzen(zeile, feld.Text); }
+  Currency Wert(int zeile) const { return spalte_[static_cast<std::size_t>(zeile)].Betrag; }
+
+ private:
+  void Setzen(int zeile, std::string text) {
+    const auto betrag = rules::GeldtextWert(text);
+    if (!betrag) throw Ablesefehler("Kein Geldbetrag in Zeile " + std::to_string(zeile) + ": \"" + text + "\"");
+    Ergebniszelle& zelle = spalte_[static_cast<std::size_t>(zeile)];
+    zelle.Text = std::move(text);
+    zelle.Betrag = *betrag;
+  }
+
+  Ergebnisspalte& spalte_;
+  rules::Waehrungsanzeige anzeige_;
+};
+
+Currency Abgeschnitten(const engine::ErgebnisFeld& feld) {
+  const auto betrag = rules::GeldtextWert(feld.Text);
+  if (!betrag) throw Ablesefehler("Kein Geldbetrag im Ergebnisfeld: \"" + feld.Text + "\"");
+  return *betrag;
+}
+
+Currency Zuschlaege(const Fallwerte& f) {
+  return f.ZuschlagSteuerpflichtig[0] + f.ZuschlagSteuerpflichtig[1] + f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1] +
+         f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1];
+}
+
+// The taxable gross: the pass gross less its tax-free part and the flat-taxed
+// direct insurance, plus the benefit in kind.
+Currency Steuerbrutto(const TreiberEingaben& e, const Passwerte& p) {
+  return p.GesamtbruttoLauf - Geld(p.SteuerfreiAnteil) + Geld(e.fall.GeldwerterVorteilEingabe) -
+         Geld(p.DVBeitragPauschal);
+}
+
+// Row 0 after: the base pay less the modules financed by converting pay.
+Currency BasisNachher(const TreiberEingaben& e) {
+  const Einstellungswerte& s = e.einstellungen;
+  const Bausteinwerte& b = e.bausteine;
+  return e.fall.Basisentgelt - b.BausteinSumme + (b.Esspauschumw + b.EssenPauschANAnteil) * s.EssenPauZus +
+         b.Entfernungsgeld * s.EntfernZus + b.Internetpauschale * s.InternetZus + b.Kinderbetreuung * s.KiBetreuZus +
+         b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Handykosten * s.HandyZus +
+         b.WerkzeuggeldBetrag * s.WerkzeugZus + b.HaushaltBetrag * s.StromZus +
+         b.EssenScheckUmwandlung * s.EssenSachZus + b.SonstBausteinBetrag * s.WerbeZus +
+         (b.VerPflFreiGeld + b.VerPflPauGeld) * s.VerpflMehrZus;
+}
+
+// The payout rows of the pass Vorher and of the comparison passes.
+void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
+  const Fallwerte& f = e.fall;
+  const Bausteinwerte& b = e.bausteine;
+  const Passwerte& p = a.pass;
+  s.Betrag(Z::Basisentgelt, f.Basisentgelt);
+  s.Betrag(Z::Zuschlaege, Zuschlaege(f));
+  s.Single(Z::AGVWLZuschuss, a.VWLArbeitgeberAnteil);
+  s.Betrag(Z::TarifEntgelt, f.TarifEntgelt);
+  s.Single(Z::GeldwerterVorteil, f.GeldwerterVorteilEingabe);
+  s.Betrag(Z::EingesetzteBausteine, Currency());
+  s.Betrag(Z::Gesamtbrutto, p.GesamtbruttoLauf);
+  s.Betrag(Z::SteuerpflBrutto, Steuerbrutto(e, p));
+  s.Single(Z::SVBrutto, p.SVBrutto);
+  s.Panel(Z::Lohnsteuer, a.panels.ErgebnisLohnsteuer);
+  ziel.PauschsteuerZuschlagAN = PauschsteuerZuschlaegeAN(e, a.KirchensteuersatzPauschal);
+  const Currency r10 = Abgeschnitten(a.panels.ErgebnisPauschsteuerAN) + ziel.PauschsteuerZuschlagAN;
+  s.Betrag(Z::ANPauschalsteuern, r10);
+  s.Panel(Z::Solidaritaetszuschlag, a.panels.ErgebnisSoli);
+  s.Panel(Z::Kirchensteuer, a.panels.ErgebnisKirchensteuer);
+  s.Panel(Z::Krankenversicherung, a.panels.ErgebnisKVAN);
+  s.Panel(Z::Rentenversicherung, a.panels.ErgebnisRVAN);
+  s.Panel(Z::Arbeitslosenversicherung, a.panels.ErgebnisAVAN);
+  s.Panel(Z::Pflegeversicherung, a.panels.ErgebnisPVAN);
+  const Currency netto = Abgeschnitten(a.panels.ErgebnisNetto);
+  if (i == 0) ziel.NettoVorher = netto;
+  s.Betrag(Z::SonstBeAbzuege, f.SonstigeBeAbzuege);
+  // A §40b direct insurance was deducted by the engine; the other routes are
+  // paid out of the net pay.
+  const bool dv40b = f.BAValtWeg == 0;
+  const Currency ueberweisung = dv40b ? netto - ziel.PauschsteuerZuschlagAN + f.SonstigeBeAbzuege
+                                      : netto - f.BAValtGesamt - r10 + f.SonstigeBeAbzuege;
+  s.Betrag(Z::Ueberweisung, ueberweisung);
+  s.Betrag(Z::BausteineVorher, b.BausteinSumme + b.EssSachbezANSach);
+  const Currency verfuegbar = dv40b
+                                  ? netto - ziel.PauschsteuerZuschlagAN - b.BausteinSumme - b.EssenPauschBasis
+                                  : netto - f.BAValtGesamt - r10 - b.BausteinSumme - b.EssenPauschBasis;
+  s.Betrag(Z::Verfuegbar, verfuegbar);
+  s.Single(Z::UeberweisungVWL, a.VWLGesamt);
+  if (i == 0) {
+    ziel.KammerbeitragVorher = f.Beschaeftigtenstatus == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
+  } else {
+    ziel.VergleichIstwert = s.Wert(Z::Ueberweisung) - b.BAVAGBetrag;
+  }
+}
+
+void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
+  const Fallwerte& f = e.fall;
+  const Bausteinwerte& b = e.bausteine;
+  const Einstellungswerte& st = e.einstellungen;
+  const Passwerte& p = a.pass;
+  const Currency ktgAG = b.KTGAGAnteil * b.KTGAktiv;
+  const Currency alvAG = b.ALVAGAnteil * b.ALVAktiv;
+  const Currency ktgAN = b.KTGANAnteil * b.KTGAktiv;
+  const Currency alvAN = b.ALVANAnteil * b.ALVAktiv;
+  const Currency bkvAN = b.BKVANBeitrag * b.BKVAktiv;
+  const Currency bkvAGPremie = b.BKVAGBeitrag * b.BKVAktiv;
+  // A premium the employer flat-taxes outside the pay is in no row.
+  const Currency bkvAG = b.BKVVerrechnungsArt == 1 ? Currency() : bkvAGPremie;
+  // The parts of the new BAV not financed by capital-forming payments moved into it.
+  const Currency bavAG = b.BAVAGBetrag - f.VWLAGAnteilEingabe * b.VWLInBAV;
+  const Currency bavAN = b.BAVANBetrag - (f.VWLGesamtEingabe - f.VWLAGAnteilEingabe) * b.VWLInBAV;
+
+  s.Betrag(Z::Basisentgelt, BasisNachher(e));
+  s.Betrag(Z::Zuschlaege, Zuschlaege(f) + (b.BKVVerrechnungsArt == 2 ? bkvAGPremie : Currency()));
+  s.Single(Z::AGVWLZuschuss, static_cast<float>(1 - b.VWLInBAV) * a.VWLArbeitgeberAnteil);
+  s.Betrag(Z::TarifEntgelt, f.TarifEntgelt);
+  s.Betrag(Z::GeldwerterVorteil, Geld(f.GeldwerterVorteilEingabe) + ktgAG + alvAG +
+                                     (b.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
+  s.Betrag(Z::EingesetzteBausteine, b.BausteinSumme + b.EssSachbezANSach);
+  s.Betrag(Z::Gesamtbrutto, p.GesamtbruttoLauf + b.EssenScheckUmwandlung * (st.EssenSachZus * b.EssenScheckAktiv) -
+                                ktgAG - alvAG - (b.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
+  s.Betrag(Z::SteuerpflBrutto, Steuerbrutto(e, p));
+  s.Single(Z::SVBrutto, p.SVBrutto);
+  s.Panel(Z::Lohnsteuer, a.panels.ErgebnisLohnsteuer);
+  const Currency r10 = Abgeschnitten(a.panels.ErgebnisPauschsteuerAN) +
+                       PauschsteuerZuschlaegeAN(e, a.KirchensteuersatzPauschal) + b.PauschsteuerAN;
+  s.Betrag(Z::ANPauschalsteuern, r10);
+  s.Panel(Z::Solidaritaetszuschlag, a.panels.ErgebnisSoli);
+  s.Panel(Z::Kirchensteuer, a.panels.ErgebnisKirchensteuer);
+  s.Panel(Z::Krankenversicherung, a.panels.ErgebnisKVAN);
+  s.Panel(Z::Rentenversicherung, a.panels.ErgebnisRVAN);
+  s.Panel(Z::Arbeitslosenversicherung, a.panels.ErgebnisAVAN);
+  s.Panel(Z::Pflegeversicherung, a.panels.ErgebnisPVAN);
+  const Currency netto = Abgeschnitten(a.panels.ErgebnisNetto);
+  const Currency nettoMitBausteinen = netto + b.BausteinSumme;
+  s.Betrag(Z::SonstBeAbzuege, f.SonstigeBeAbzuege - alvAN - ktgAN - bkvAN);
+
+  const bool dv40b = f.BAValtWeg == 0;
+  const Currency bestehend = dv40b ? F40BBerechnen(e, a.KirchensteuerHebesatz) : -f.BAValtGesamt;
+  const Currency abzuege = bkvAG + ktgAG + alvAG + bkvAN + alvAN + ktgAN + bavAG + bavAN + b.WertkontoAN + r10;
+  // Only the payout loses what the household module's cap cut off.
+  s.Betrag(Z::Ueberweisung, nettoMitBausteinen + f.SonstigeBeAbzuege - abzuege -
+                                (b.HaushaltBetragEingabe - b.HaushaltBetrag) + bestehend);
+  s.Betrag(Z::Verfuegbar, netto - abzuege - b.EssenPauschBasis + bestehend);
+  s.Single(Z::UeberweisungVWL, static_cast<float>(1 - b.VWLInBAV) * a.VWLGesamt);
+  s.Betrag(Z::Lohnerhoehung, b.Lohnerhoehung);
+  s.Betrag(Z::BAVAGZuschuss, b.BAVAGBetrag);
+  s.Betrag(Z::Lohnaenderung, -(b.ProzBarlohnminderung + b.FixBarlohnminderung));
+  s.Betrag(Z::BAVANUmwandlung, b.BAVANBetrag);
+  s.Betrag(Z::Wertkonto, b.WertkontoAN);
+  ziel.VergleichZielwert = s.Wert(Z::Ueberweisung) + b.BAVANBetrag;
+  ziel.KammerbeitragNachher = f.Beschaeftigtenstatus == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
+}
+
+}  // namespace
+
+Currency PauschsteuerZuschlaegeAN(const TreiberEingaben& e, float kirchensteuersatzPauschal) {
+  const Fallwerte& f = e.fall;
+  // Flat tax plus 5.5 % surcharge on it plus the church rate in percent.
+  const double faktor = static_cast<double>(kirchensteuersatzPauschal / 100.0f) + 1.055;
+  Currency summe;
+  for (std::size_t k = 0; k < 2; ++k) {
+    const double steuer = (1 - f.ZuschlagPauschalAGTraegt[k]) * f.ZuschlagPauschal[k].toDouble() *
+                          static_cast<double>(f.ZuschlagPauschalSatz[k]) * faktor;
+    summe += CCur(steuer);
+  }
+  return summe;
+}
+
+Currency F40BBerechnen(const TreiberEingaben& e, float kirchensteuerHebesatz) {
+  const Fallwerte& f = e.fall;
+  const Currency beitrag = std::min(f.BAValtGesamt, Currency::fromWhole(146));
+  const double faktor = static_cast<double>(kirchensteuerHebesatz / 100.0f) + 1.055;
+  return CCur(beitrag.toDouble() * f.PauschsteuerDurchAN * 0.2 * faktor);
+}
+
+void WerteNehmen(int i, const TreiberEingaben& e, const PassAblesung& a, Ergebnisse& ziel) {
+  switch (i) {
+    case 0: {
+      Spalte s(ziel.ErgebnisVorher, e);
+      VorherZeilen(0, e, a, s, ziel);
+      break;
+    }
+    case 1: {
+      Spalte s(ziel.ErgebnisNachher, e);
+      NachherZeilen(e, a, s, ziel);
+      break;
+    }
+    case 2: {
+      Spalte s(ziel.ErgebnisVergleich, e);
+      VorherZeilen(2, e, a, s, ziel);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace mv::driver
