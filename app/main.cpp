@@ -1,10 +1,36 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMainWindow>
 #include <QTranslator>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/screenshot.h"
+#include "mainwindow/engine_zugriff.h"
+#include "mainwindow/fall_zustand.h"
+#include "mainwindow/programmstart.h"
+#include "mainwindow/qt/verdienst_fenster.h"
+#include "mainwindow/verdienst.h"
+#include "platform/qt/qt_ports.h"
+
+namespace {
+
+// Message boxes of a screenshot run: nobody is there to answer them, so each
+// is written to the error output and answered with its default button, as
+// Enter would.
+class UnbeantworteteDialoge : public mv::UserDialogs {
+ public:
+  mv::MessageAnswer message(const mv::MessageRequest& request) override {
+    std::fprintf(stderr, "merovant: %s | %s\n", request.title.c_str(), request.text.c_str());
+    return request.defaultAnswer;
+  }
+  std::optional<std::string> input(const mv::InputRequest& request) override {
+    std::fprintf(stderr, "merovant: %s | %s\n", request.title.c_str(), request.prompt.c_str());
+    return request.password ? std::nullopt : std::optional<std::string>(request.defaultText);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,10 +50,28 @@ int main(int argc, char** argv) {
   QStringList arguments = QApplication::arguments();
   const std::optional<QString> screenshot = mv::app::takeScreenshotOption(arguments);
 
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("ZQ Merovant"));
-  window.resize(800, 600);
-  window.show();
-  if (screenshot) mv::app::grabWhenShown(window, *screenshot);
+  mv::QtPorts qtPorts(nullptr, QString::fromUtf8(mv::mainwindow::kProduktName));
+  UnbeantworteteDialoge unbeantwortet;
+  const mv::Ports desktop = qtPorts.ports();
+  const mv::Ports ports{screenshot ? static_cast<mv::UserDialogs&>(unbeantwortet) : desktop.dialogs,
+                        desktop.clock,
+                        desktop.screen,
+                        desktop.printers,
+                        desktop.clipboard,
+                        desktop.files,
+                        desktop.launcher};
+
+  // The program's state, the engine's switches (the engine itself is not
+  // wired to the main window yet) and the main window; the model outlives its view.
+  mv::mainwindow::GemeinsamerZustand zustand;
+  mv::mainwindow::EngineZugriffAttrappe engine;
+  const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
+  mv::mainwindow::Verdienst verdienst(zustand, ports, engine, mv::mainwindow::StandardOrte(programmordner));
+  if (!mv::mainwindow::Programmstart(zustand.programm, verdienst)) return 1;
+
+  mv::qtview::VerdienstFenster fenster(verdienst);
+  qtPorts.setDialogParent(&fenster);
+  fenster.show();
+  if (screenshot) mv::app::grabWhenShown(fenster, *screenshot);
   return QApplication::exec();
 }

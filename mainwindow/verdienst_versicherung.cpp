@@ -283,7 +283,11 @@ void Verdienst::VersicherungBinden() {
   KVPlusCmb.onClick = [this] { KVPlusCmb_Click(*this); };
   PVP.onClick = [this] { PVP_Click(*this); };
   KinderCmb.onChange = [this] { eingaben::KinderCmb_Change(*this); };
-  KinderCmb.onClick = KinderCmb.onChange;  // a choice from the list changes the text as well
+  // Selecting an entry in code (the start fills and selects the list after
+  // the period has set the care values) counts as a change of the count too,
+  // so that the child code and the estimate never keep a childless surcharge
+  // for a parent.
+  KinderCmb.onClick = KinderCmb.onChange;
   Check4.onClick = [this] { Check4_Click(*this); };
   Check5.onClick = [this] {
     fall().ImmerIndividuellWahl = Check5.value();

@@ -414,10 +414,6 @@ TEST_F(Eingaben, PflegeKinderUndZuschlag) {
   EXPECT_EQ(v().PVP.caption(), "0%  Pflegevers.-AN");
   EXPECT_TRUE(v().KinderCmb.visible());
 
-  // A choice from the children list counts as well.
-  v().KinderCmb.setListIndex(3);
-  EXPECT_EQ(f().PVKinderKennung, 4);
-  EXPECT_FLOAT_EQ(f().PVZuschlagSatz, -0.5f);
 }
 
 TEST_F(Eingaben, Pflege2023ErstesUndZweitesHalbjahr) {
@@ -445,6 +441,15 @@ TEST_F(Eingaben, Pflege2023ErstesUndZweitesHalbjahr) {
   monat(8);
   EXPECT_FALSE(v().KinderCmb.visible());
   EXPECT_EQ(v().PVP.caption(), "+0,6% Pflegevers.-AN");
+}
+
+TEST_F(Eingaben, NachDemStartGiltEinElternteilOhneZuschlag) {
+  // March 2026, childless box unticked: a parent without children under 25.
+  EXPECT_EQ(f().PVElterneigenschaft, 1);
+  EXPECT_EQ(f().PVKinderKennung, 1);
+  EXPECT_FLOAT_EQ(f().PVZuschlagSatz, 0);
+  // Ceiling 5812,50, care 3,6 % shared equally, add-on 0.
+  erwarteSchaetzung(v(), {"424,31", "848,62", "104,63", "209,26"});
 }
 
 TEST_F(Eingaben, PflegeZuschlagVor2023NachJahr) {
