@@ -26,7 +26,18 @@ void Cafe::BAVBinden() {
     BrMindRech();
     Geaendert();
   };
-  Combo3.onClick = [this, &p] { p.BAVDurchfuehrungsweg = Combo3.listIndex(); };
+  // A choice from the list stores the route without marking the case; it also
+  // brings the missing-route label and the module sums up to date, which
+  // follow the route (the largest tax-favoured amount depends on it).
+  Combo3.onClick = [this, &p] {
+    p.BAVDurchfuehrungsweg = Combo3.listIndex();
+    if (Combo3.listIndex() == -1) {
+      Combo3.setText("neue BAV auswählen!");
+      return;
+    }
+    KeinLabel.setVisible(false);
+    BrMindRech();
+  };
 
   WandlungChk.onClick = [this, &f] {
     f.EntgeltumwandlungAktiv = WandlungChk.value();

@@ -40,9 +40,9 @@ void Cafe::Form_Load() {
     GutscheinTxT.setListIndex(0);
     GutscheinTxT.setText(e.Warengutscheinname);
   });
-  Schritt([&] { Kindergeldberechtigte.setItems({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}); });
-  Schritt([&] { EntFernTageTxt.setItems(Tagesliste()); });
-  Schritt([&] { bkvPauProzCmb.setItems({"10", "15", "20", "25", "30"}); });
+  Schritt([&] { Kindergeldberechtigte.ListeErgaenzen({"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}); });
+  Schritt([&] { EntFernTageTxt.ListeErgaenzen(Tagesliste()); });
+  Schritt([&] { bkvPauProzCmb.ListeErgaenzen({"10", "15", "20", "25", "30"}); });
   Schritt([&] { ZielvektorCmb.setItems({"0", "25", "33", "30", "47,5", "50", "60", "100"}); });
   Schritt([&] { bkvArtopt.select(f.BKVVerrechnungsArt); });
   Schritt([&] { BKVSichtAnpassen(); });
@@ -55,9 +55,9 @@ void Cafe::Form_Load() {
     BKVTarifCmb.setListIndex(0);
   });
   Schritt([&] {
-    EssScheck.setItems(Tagesliste());
-    VerPflTageFreiTxt.setItems(Tagesliste());
-    VerPflTagePauTxt.setItems(Tagesliste());
+    EssScheck.ListeErgaenzen(Tagesliste());
+    VerPflTageFreiTxt.ListeErgaenzen(Tagesliste());
+    VerPflTagePauTxt.ListeErgaenzen(Tagesliste());
   });
   Schritt([&] { SSTab1.setTabSichtbar(3, true); });
   Schritt([&] {
@@ -76,12 +76,12 @@ void Cafe::Form_Load() {
     EntfernGeldTxt.WertSetzen(f.JobticketBetrag);
   });
   Schritt([&] {
-    WarenCmb.setItems({"0 €", "15 €", "25 €", "35 €", "40 €", "44 €", "50 €"});
+    WarenCmb.ListeErgaenzen({"0 €", "15 €", "25 €", "35 €", "40 €", "44 €", "50 €"});
     WarenCmb.setListIndex(0);
-    SonstStFrTxt.setItems({"0 €", "21 €"});
-    DWGarcmb.setItems({"0 €", "40 €"});
+    SonstStFrTxt.ListeErgaenzen({"0 €", "21 €"});
+    DWGarcmb.ListeErgaenzen({"0 €", "40 €"});
     DWGarcmb.setListIndex(0);
-    InterNutzCmb.setItems({"0 €", "50 €"});
+    InterNutzCmb.ListeErgaenzen({"0 €", "50 €"});
     InterNutzCmb.setListIndex(0);
   });
   Schritt([&] {

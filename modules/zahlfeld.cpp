@@ -57,6 +57,10 @@ void Zahlfeld::LeerAufNull() {
   if (text().empty()) setText("0");
 }
 
+void Zahlfeld::ListeErgaenzen(const std::vector<std::string>& eintraege) {
+  for (const auto& eintrag : eintraege) addItem(eintrag);
+}
+
 void KlickLabel::click() {
   if (enabled() && visible()) runHandler(onClick);
 }

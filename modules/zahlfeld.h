@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/currency.h"
@@ -67,6 +68,8 @@ class Zahlfeld : public ComboBox {
   void WertSetzen(Currency wert);
   // An empty text becomes "0" (the first step of most change handlers).
   void LeerAufNull();
+  // Appends list entries; unlike ComboBox::setItems the text stays.
+  void ListeErgaenzen(const std::vector<std::string>& eintraege);
 
  private:
   bool readOnly_ = false;
