@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "mainwindow/qt/steuerelement_bindung.h"
@@ -221,6 +222,7 @@ void VerdienstFenster::aufbauen() {
   auto* symbol = new QToolButton(f);
   symbol->setIcon(QIcon(programmsymbol()));
   symbol->setAutoRaise(true);
+  symbol->setFocusPolicy(Qt::NoFocus);  // a picture: clicked, never tabbed to
   b.knopf(m_.Image1, symbol);
   merke(m_.Image1, symbol);
   platz(symbol, 5520, 120, 480, 480);
@@ -388,10 +390,12 @@ void VerdienstFenster::anordnen() {
   for (const Platz& p : plaetze_) {
     p.widget->setGeometry(px(p.x, f), px(p.y, f), px(p.breite, f), px(p.hoehe, f));
   }
-  // The flat-tax rate lists keep the width the model gives them (0: as laid out).
+  // The flat-tax rate lists take the width the model gives them where that
+  // is wider than this layout's (the model's widths belong to the original's
+  // narrower layout; narrower would cut the rate text).
   for (std::size_t i = 0; i < m_.PZuCmb.size(); ++i) {
     QWidget* w = widgetFuer(m_.PZuCmb[i]);
-    if (w != nullptr && m_.PZuCmbBreite[i] > 0) w->resize(px(m_.PZuCmbBreite[i], f), w->height());
+    if (w != nullptr) w->resize(std::max(w->width(), px(m_.PZuCmbBreite[i], f)), w->height());
   }
   // The date boxes: caption width, width and font size as the model says.
   const mainwindow::Feldmass masse[] = {m_.GeburtsdatumMass, m_.EintrittsDatumMass};
