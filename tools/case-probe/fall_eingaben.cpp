@@ -1,0 +1,161 @@
+#include "fall_eingaben.h"
+
+#include <algorithm>
+
+#include "mainwindow/verdienst_eingaberegeln.h"
+#include "platform/number_text.h"
+#include "rules/sv_tabellen.h"
+
+namespace mv::caseprobe {
+
+namespace {
+
+// The amount behind a box text of the case ("1.234,50 €" or "1234,5").
+std::string Zahltext(const std::string& feldtext) {
+  return vb::Format(mainwindow::BetragAusFeldtext(feldtext), "0.00");
+}
+
+float ZusatzSteuerfreiMonat(int jahrescode) {
+  if (jahrescode < 118) return 150;
+  rules::SVTabellen t;
+  rules::SVTabellenFuellen(t, 1);
+  const double jahr = static_cast<double>(t.BBGRente(jahrescode, 0, 0)) * 0.48;
+  return static_cast<float>(vb::ParseGerman(vb::Format(jahr, "0")).value_or(0)) / 12;
+}
+
+}  // namespace
+
+driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, const mainwindow::Einstellungen& s) {
+  driver::TreiberEingaben e;
+  driver::Fallwerte& f = e.fall;
+  const int jahr = 109 + c.FallJahrIndex;
+  const int monat = c.FallMonatIndex >= 0 ? c.FallMonatIndex + 1 : 1;
+  f.EingabeJahrMonat = {jahr, monat};
+  f.RechenMonat = monat;
+  f.EURStattZeichen = s.EURStattZeichen;
+
+  f.SteuerklasseEingabe = c.FallSteuerklasseIndex + 1;
+  f.Kinderfreibetraege = static_cast<float>(c.FallKinderfreibetragIndex) / 2;
+  f.StFaktor = c.StFaktor > 0 ? c.StFaktor : 1.0;
+  f.StFreibetragMonat = mainwindow::BetragAusFeldtext(c.FallFreibetragText);
+  f.Kirchensteuerpflicht = c.FallKirchensteuer;
+  f.KirchensteuerpflichtBausteine = c.FallKirchensteuer;
+  const mainwindow::KirchenLandwerte land = mainwindow::KirchenwerteLand(c.Neuland, c.BundeslandIndex, jahr);
+  f.KirchensteuerSatz = land.KirchensteuerSatz;
+  f.KirchensteuersatzPauschalLand = land.KirchensteuersatzPauschal;
+  e.regeln.KappungSatz = land.KappungSatz;
+  e.regeln.Mindestkirchensteuer = land.Mindestkirchensteuer;
+  e.regeln.MindestkirchensteuerAlt = land.MindestkirchensteuerAlt;
+  if (land.Kammerbeitrag) {
+    e.regeln.KammerbeitragSatz = s.KammerbeitragVorgabe[0];
+    e.regeln.KammerbeitragAb = s.KammerbeitragVorgabe[1];
+    e.regeln.KammerbeitragMax = s.KammerbeitragMaxVorgabe;
+  }
+
+  // Care: code 0 is childless; from July 2023 the children under 25 count.
+  f.PVZuschlagPflicht = {c.PVKinderKennung == 0 ? 1 : 0, c.Neuland == 1 && c.BundeslandIndex == 3 ? 2 : 1};
+  f.PVKinderZahl = mainwindow::KinderabhaengigePflege(jahr, monat) ? std::max(0, c.PVKinderKennung - 1) : 0;
+  f.KVAllgSatz = mainwindow::KVAllgSatzNachJahrwahl(jahr, monat).value_or(14.6f);
+  f.KVZusatzbeitrag = c.KVZusatzbeitrag;
+  f.KVZusatzbeitragAktuell = c.KVZusatzbeitrag;
+  f.PKVPrivat = c.FallKVIndividuell == 0 ? 0 : c.PKVPrivat;
+  f.PKVPVGesamt = c.PKVPVGesamt;
+  f.ImmerIndividuellWahl = c.FallKVImmer;
+  f.SVAutomatikWahl = c.FallKVIndividuell == 1 ? 0 : 3;
+  f.Beschaeftigtenstatus = c.FallStatusIndex;
+  f.BundeslandWahl = c.BundeslandIndex;
+  f.LandgruppeWahl = c.Neuland;
+  e.verdienst.Check4 = c.FallKVIndividuell;
+  e.verdienst.Erstatt = Zahltext(c.FallPKVErstattText);
+  e.verdienst.FreiBeitrag = Zahltext(c.FallPKVGesamtText);
+  e.verdienst.FreiPflege = Zahltext(c.FallPPVGesamtText);
+  e.verdienst.ErstPflege = Zahltext(c.FallPPVErstattText);
+
+  f.Basisentgelt = c.FallBasisEntgelt.value_or(Currency());
+  f.TarifEntgelt = c.TarifEntgelt;
+  f.ZuschlagSteuerpflichtig = c.ZuschlagSteuerpflichtig;
+  f.ZuschlagPauschal = c.ZuschlagPauschal;
+  f.ZuschlagSteuerfrei = c.ZuschlagSteuerfrei;
+  f.ZuschlagPauschalAGTraegt = c.ZuschlagPauschalAGTraegt;
+  for (std::size_t i = 0; i < 2; ++i)
+    f.ZuschlagPauschalSatz[i] = 0.15f + 0.05f * static_cast<float>(c.ZuschlagPauschSatz[i]);
+  f.SonstigeBeAbzuege = c.SonstigeBeAbzuege;
+  f.GeldwerterVorteilEingabe = c.GeldwerterVorteilEingabe;
+  f.VWLGesamtEingabe = c.FallVWLGesamt.value_or(Currency());
+  f.VWLAGAnteilEingabe = c.FallVWLAG.value_or(Currency());
+  f.BAValtWeg = c.BAValtWeg;
+  f.BAValtGesamt = c.BAValtGesamt;
+  f.BAValtAGZuschuss = c.BAValtAGZuschuss;
+  f.PauschsteuerDurchAN = c.FallAGPauschsteuer == 1 ? 0 : 1;
+  f.ZusatzSteuerfreiMonat = ZusatzSteuerfreiMonat(jahr);
+
+  driver::Einstellungswerte& st = e.einstellungen;
+  st.WarenZus = c.WarenZus;
+  st.GarageZus = c.GarageZus;
+  st.KiBetreuZus = c.KiBetreuZus;
+  st.WerkzeugZus = c.WerkzeugZus;
+  st.HandyZus = c.HandyZus;
+  st.InternetZus = c.InternetZus;
+  st.EntfernZus = c.EntfernZus;
+  st.WerbeZus = c.WerbeZus;
+  st.StromZus = c.StromZus;
+  st.EssenSachZus = c.EssenSachZus;
+  st.EssenPauZus = c.EssenPauZus;
+  st.VerpflMehrZus = c.VerpflMehrZus > 1 ? 0 : c.VerpflMehrZus;
+  st.GsGfTabelle = s.GsGfTabelle;
+  st.GleitzoneAlt = c.GleitzoneAlt;
+  st.GleitAufstocken = c.GleitAufstocken;
+  st.PKircheVoll = c.PKircheVoll;
+  st.Baustein4Name = c.Baustein4Name.empty() ? s.Baustein4Name : c.Baustein4Name;
+
+  driver::Bausteinwerte& b = e.bausteine;
+  b.EntgeltumwandlungAktiv = c.EntgeltumwandlungAktiv;
+  b.VWLInBAV = c.VWLInBAV;
+  b.AGZuschussAktiv = c.AGZuschussAktiv;
+  b.AGZuschussProzent = c.AGZuschussProzent;
+  b.BAVDurchfuehrungsweg = std::min(c.BAVDurchfuehrungsweg, 3);
+  b.BKVAktiv = c.BKVAktiv;
+  b.BKVVerrechnungsArt = c.BKVVerrechnungsArt;
+  b.BKVAGBeitrag = c.BKVAGBeitrag;
+  b.BKVANBeitrag = c.BKVGesamtbeitrag - c.BKVAGBeitrag;
+  b.KTGAktiv = c.KTGAktiv;
+  b.ALVAktiv = c.ALVAktiv;
+  b.KTGAGAnteil = c.KTGAGAnteil;
+  b.KTGANAnteil = c.KTGANAnteil;
+  b.ALVAGAnteil = c.ALVAGAnteil;
+  b.ALVANAnteil = c.ALVANAnteil;
+  b.WertkontoAN = c.WertkontoAN;
+  b.Lohnerhoehung = c.Lohnerhoehung;
+  b.FixBarlohnminderung = c.FixBarlohnminderung;
+  b.GKVZusatzNeuJa = c.GKVZusatzNeuJa;
+  b.GKVZusatzNeu = c.GKVZusatzNeu;
+
+  // Module amounts as the case holds them (see the file comment).
+  b.WarenGutscheinWert = c.Warengutschein;
+  b.GaragenBetrag = c.Garagengeld;
+  b.Kinderbetreuung = c.Kinderbetreuung;
+  b.Werkzeuggeld = c.Werkzeuggeld;
+  b.WerkzeuggeldBetrag = c.Werkzeuggeld;
+  b.Handykosten = c.Handykosten;
+  b.Internetpauschale = c.Internetpauschale;
+  b.SonstBausteinBetrag = c.WeitererBausteinBetrag;
+  b.HaushaltBetrag = c.HaushaltBetragEingabe;
+  b.HaushaltBetragEingabe = c.HaushaltBetragEingabe;
+  b.BausteinSumme = b.WarenGutscheinWert + b.GaragenBetrag + b.Kinderbetreuung + b.WerkzeuggeldBetrag +
+                    b.Handykosten + b.Internetpauschale + b.SonstBausteinBetrag + b.HaushaltBetrag;
+  const Currency umwandlung = vb::ParseGermanCurrency(c.FallANUmwandlungText).value_or(Currency());
+  const Currency fix = vb::ParseGermanCurrency(c.FallAGZuschussText).value_or(Currency());
+  const Currency vwlAN = f.VWLGesamtEingabe - f.VWLAGAnteilEingabe;
+  b.BAVANBetrag = umwandlung * c.EntgeltumwandlungAktiv + vwlAN * c.VWLInBAV;
+  b.BAVAGBetrag = f.VWLAGAnteilEingabe * c.VWLInBAV + (fix + c.AGVWLAnspruch) * c.AGZuschussAktiv;
+
+  driver::Cafefelder& cafe = e.cafe;
+  cafe.EntfPauChk = {c.EntfernungAGPauschal, c.EntfernungANPauschal};
+  cafe.SachLbl8 = st.Baustein4Name;
+  cafe.Text5 = c.FallAGZuschussText;
+  cafe.Text4 = vb::Format(vwlAN, "0.00");
+  cafe.Combo3ListIndex = b.BAVDurchfuehrungsweg;
+  return e;
+}
+
+}  // namespace mv::caseprobe

@@ -1,0 +1,29 @@
+#pragma once
+// A case file turned into the result driver's inputs, as loading the case
+// into the main window and the benefit-module window leaves them.
+//
+// Policies:
+//  - The values the windows' handlers derive from the period and the state
+//    (general health rate, church-tax, capping and chamber values, the care
+//    data) come from the main window's own rules (mainwindow/
+//    verdienst_eingaberegeln.h); settings not kept in the case are the
+//    defaults of an empty settings file.
+//  - Module sums: until the live recalculation of the benefit-module window
+//    runs here, the modules enter with their amounts as the case holds them
+//    (`BausteinSumme` = their sum, no percentage pay reduction, no module
+//    flat taxes, the company-pension parts from the conversion, the VWL moved
+//    into it and the fixed employer subsidy). `Bausteinsummen` says so.
+#include <string>
+
+#include "driver/treiber_eingaben.h"
+#include "mainwindow/berechnungsfall.h"
+#include "mainwindow/einstellungen.h"
+
+namespace mv::caseprobe {
+
+inline constexpr const char* Bausteinsummen = "eingaben";
+
+driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& fall,
+                                        const mainwindow::Einstellungen& einstellungen);
+
+}  // namespace mv::caseprobe

@@ -1,0 +1,59 @@
+// case-probe: runs the result driver on a saved calculation case with the
+// real engine and prints the before/after rows as NAME=VALUE lines, so a case
+// can be checked from outside the windows.
+//
+//   case-probe run FILE.kvr [texte=1]
+//
+// Exit status: 0 computed, 1 the run stopped (status=abgebrochen with its
+// message), 2 wrong arguments or a file that cannot be read.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "ausgabe.h"
+#include "driver/motor.h"
+#include "driver/treiber.h"
+#include "fall_eingaben.h"
+#include "mainwindow/berechnungsfall.h"
+#include "mainwindow/einstellungen.h"
+
+namespace {
+
+int Aufruf() {
+  std::cerr << "Aufruf: case-probe run DATEI.kvr [texte=1]\n"
+               "  Rechnet den Fall vor und nach den Bausteinen und gibt die Zeilen als NAME=WERT aus.\n"
+               "  Bausteinsummen: die Beträge des Falls, ohne Live-Neuberechnung des Bausteinfensters.\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3 || std::string_view(argv[1]) != "run") return Aufruf();
+  bool texte = false;
+  for (int i = 3; i < argc; ++i) {
+    const std::string_view argument(argv[i]);
+    if (argument == "texte=1") {
+      texte = true;
+    } else if (argument != "texte=0") {
+      std::cerr << "Unbekanntes Argument: " << argument << "\n";
+      return Aufruf();
+    }
+  }
+
+  const mv::mainwindow::Einstellungen einstellungen;
+  mv::mainwindow::FallLeseumfeld umfeld;
+  const mv::mainwindow::FallGelesen gelesen = mv::mainwindow::BerechnungsfallLesen(argv[2], {}, umfeld);
+  if (!gelesen.gelesen()) {
+    std::cerr << gelesen.meldung << "\n";
+    return 2;
+  }
+  mv::driver::TreiberEingaben eingaben = mv::caseprobe::FallNachTreiber(*gelesen.fall, einstellungen);
+  mv::driver::Prolog(eingaben);
+  mv::driver::FrischerLohnMotor motor;
+  const mv::driver::Laufausgang lauf = mv::driver::ErgebnisRechnen(eingaben, motor, {});
+  std::cout << "bausteinsummen=" << mv::caseprobe::Bausteinsummen << "\n";
+  for (const std::string& zeile : mv::caseprobe::Ausgabe(lauf, texte)) std::cout << zeile << "\n";
+  return lauf.fertig ? 0 : 1;
+}

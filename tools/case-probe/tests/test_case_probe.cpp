@@ -1,0 +1,104 @@
+// case-probe: a case written by the case writer, read back and run through
+// the driver with the real engine, against the official wage-tax figures of
+// reference case R0152 (October 2026, class I, one child allowance, church
+// tax 9 %, add-on rate 2,9 %: wage tax 2.761,50, surcharge 86,17, church tax
+// 217,80).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ausgabe.h"
+#include "driver/motor.h"
+#include "fall_eingaben.h"
+#include "mainwindow/berechnungsfall.h"
+
+namespace mv::caseprobe {
+namespace {
+
+namespace fs = std::filesystem;
+
+mainwindow::Berechnungsfall R0152() {
+  mainwindow::Berechnungsfall c;
+  c.ANName = "Referenz";
+  c.FallJahrIndex = 2026 - 2009;
+  c.FallMonatIndex = 9;
+  c.FallBasisEntgelt = *Currency::parse("10271.73");
+  c.TarifEntgelt = *Currency::parse("10271.73");
+  c.FallFreibetragText = "0,00 €";
+  c.FallSteuerklasseIndex = 0;
+  c.FallKinderfreibetragIndex = 2;
+  c.FallKirchensteuer = 1;
+  c.PVKinderKennung = 1;
+  c.KVZusatzbeitrag = 2.9f;
+  c.Neuland = 0;
+  c.BundeslandIndex = 7;  // Nordrhein-Westfalen
+  c.BAValtWeg = -1;
+  c.BAVDurchfuehrungsweg = -1;
+  c.StFaktor = 1;
+  c.PKircheVoll = 1;
+  return c;
+}
+
+std::vector<std::string> Lauf(const mainwindow::Berechnungsfall& fall) {
+  driver::TreiberEingaben e = FallNachTreiber(fall, mainwindow::Einstellungen{});
+  driver::Prolog(e);
+  driver::FrischerLohnMotor motor;
+  return Ausgabe(driver::ErgebnisRechnen(e, motor, {}), true);
+}
+
+bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile) {
+  return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
+}
+
+// The case as the reader gives it back after the writer wrote it.
+mainwindow::FallGelesen GeschriebenUndGelesen(const mainwindow::Berechnungsfall& fall) {
+  const fs::path datei = fs::temp_directory_path() / "merovant_case_probe_r0152.kvr";
+  EXPECT_TRUE(mainwindow::BerechnungsfallSchreiben(datei, fall, "0.1.000").ok);
+  mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(datei, {}, {});
+  fs::remove(datei);
+  return gelesen;
+}
+
+TEST(CaseProbe, GeschriebenerFallGelesenUndGerechnet) {
+  const mainwindow::FallGelesen gelesen = GeschriebenUndGelesen(R0152());
+  ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
+
+  const std::vector<std::string> zeilen = Lauf(*gelesen.fall);
+  EXPECT_TRUE(Enthaelt(zeilen, "status=berechnet"));
+  EXPECT_TRUE(Enthaelt(zeilen, "durchlaeufe=2"));
+  for (const std::string spalte : {"vorher", "nachher"}) {
+    EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Lohnsteuer=2761.50")) << spalte;
+    EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Solidaritaetszuschlag=86.17")) << spalte;
+    EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Kirchensteuer=217.80")) << spalte;
+    EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Basisentgelt=10271.73")) << spalte;
+    EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Lohnsteuer.text=2.761,50  €")) << spalte;
+  }
+  // Rows the pass Vorher does not write are not printed.
+  EXPECT_FALSE(Enthaelt(zeilen, "vorher.Lohnerhoehung=0.00"));
+  EXPECT_TRUE(Enthaelt(zeilen, "nachher.Lohnerhoehung=0.00"));
+}
+
+TEST(CaseProbe, MitgelieferterFallIstDerReferenzfall) {
+  // The fixture the tool's own tests run is this case, as the writer writes it.
+  const fs::path fixtur = fs::path(MEROVANT_SOURCE_DIR) / "tools/case-probe/tests/r0152.kvr";
+  const mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(fixtur, {}, {});
+  ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
+  const mainwindow::FallGelesen erwartet = GeschriebenUndGelesen(R0152());
+  ASSERT_TRUE(erwartet.gelesen());
+  EXPECT_EQ(*gelesen.fall, *erwartet.fall);
+}
+
+TEST(CaseProbe, AbgebrochenerLauf) {
+  mainwindow::Berechnungsfall c = R0152();
+  c.FallBasisEntgelt = *Currency::parse("30001");
+  const std::vector<std::string> zeilen = Lauf(c);
+  EXPECT_EQ(zeilen, (std::vector<std::string>{"status=abgebrochen",
+                                              "meldung=Ungeeignete Werte über 30.000 EUR, die Berechnung wird "
+                                              "abgebrochen!"}));
+}
+
+}  // namespace
+}  // namespace mv::caseprobe
