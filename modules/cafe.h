@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "mainwindow/fall_zustand.h"
+#include "mainwindow/uebergabe.h"
 #include "modules/baustein_rechner.h"
 #include "modules/baustein_zustand.h"
 #include "modules/sperre.h"
@@ -364,6 +365,23 @@ class Cafe {
   mainwindow::Verdienst* verdienst_;
   bool geladen_ = false;
   bool entladen_ = false;
+};
+
+// The benefit-module window as the main window's hand-over reaches it: the
+// first access loads it, showing it activates it.
+class CafeBausteinfenster final : public mainwindow::Bausteinfenster {
+ public:
+  explicit CafeBausteinfenster(Cafe& cafe) : cafe_(cafe) {}
+  void Platzieren(int left, int top) override {
+    cafe_.Laden();
+    cafe_.Left = left;
+    cafe_.Top = top;
+    cafe_.FensterGeaendert();
+  }
+  void Zeigen() override { cafe_.Zeigen(); }
+
+ private:
+  Cafe& cafe_;
 };
 
 }  // namespace mv::modules
