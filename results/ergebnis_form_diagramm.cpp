@@ -1,0 +1,115 @@
+// The results window: chart mode, style cycle, fill patterns and drawing.
+#include <string>
+
+#include "results/ergebnis_form.h"
+
+namespace mv::results {
+
+namespace {
+
+Currency n(const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()); }
+double d(const Label& zelle) { return n(zelle.caption()).toDouble(); }
+
+}  // namespace
+
+Darstellung ErgebnisForm::AktuelleDarstellung() const {
+  return Darstellung{werte_.GrafikTyp, werte_.FuellmusterAn == 1};
+}
+
+void ErgebnisForm::DiagrammSetzen(DiagrammSpec spec) {
+  diagramm_ = std::move(spec);
+  Fensternachricht.notify();
+}
+
+void ErgebnisForm::GrafikRWzeigen() {
+  DiagrammSetzen(ANDiagramm(grafikNettoWerte_[0], grafikNettoWerte_[1], AktuelleDarstellung()));
+}
+
+void ErgebnisForm::GrafikRW3zeigen() {
+  // Reads the table as the employer view shows it.
+  AGDiagrammWerte w;
+  w.gesamtbruttoVorher = d(Label2[6]);
+  w.gesamtbruttoNachher = d(Label5[6]);
+  w.personalkostenVorher = d(Label2[19]);
+  w.personalkostenNachher = d(Label5[19]);
+  w.bausteineNachher = n(Label5[5].caption());
+  w.EssSachbezANSach = b_.EssSachbezANSach;
+  w.sonstigeKostenVorher = d(Label2[17]);
+  w.sonstigeKostenNachher = d(Label5[17]);
+  w.GruppenunfallBetrag = z_.fall.GruppenunfallBetrag;
+  w.AGSonstKostenDiff = agSonstKostenDiff_;
+  w.Baustein4Name = z_.einstellungen.Baustein4Name;
+  DiagrammSetzen(AGDiagramm(w, AktuelleDarstellung()));
+}
+
+void ErgebnisForm::GrafikRW2zeigen() {
+  EffektWerte w;
+  w.nettoPlus = werte_.NettoPlusMonat.toDouble();
+  w.steuerersparnis = grafikSparWerte_[1];
+  w.svErsparnis = grafikSparWerte_[2];
+  w.ProzBarlohnminderung = b_.ProzBarlohnminderung.toDouble();
+  w.FixBarlohnminderung = b_.FixBarlohnminderung.toDouble();
+  w.WertkontoAN = b_.WertkontoAN.toDouble();
+  w.Lohnerhoehung = b_.Lohnerhoehung.toDouble();
+  w.BAVANBetrag = b_.BAVANBetrag.toDouble();
+  w.EntgeltumwandlungBetrag = z_.fall.EntgeltumwandlungBetrag.toDouble();
+  DiagrammSetzen(EffektDiagramm(w, AktuelleDarstellung()));
+}
+
+void ErgebnisForm::AktuellesDiagrammZeichnen() {
+  if (werte_.ErgebnisAnsicht == 1) {
+    if (ansichtTag_ == "0") {
+      GrafikRW3zeigen();
+    } else {
+      GrafikRWzeigen();
+    }
+  } else if (werte_.ErgebnisAnsicht == 2) {
+    GrafikRW2zeigen();
+  }
+}
+
+void ErgebnisForm::SSOption1_Click(int index) {
+  ModusAnwenden(index);
+  EinstellungSchreiben("VVL", "Grafik", std::to_string(index));
+}
+
+void ErgebnisForm::ModusAnwenden(int modus) {
+  werte_.ErgebnisAnsicht = modus;
+  if (modus == 0) {
+    RMChartX1.setVisible(false);
+    NettoKopfLbl.setCaption("AN-Anteil als");
+    Label7.setCaption(verzichtsart_);
+    Label10.setCaption("AG-Zuschuss");
+    Label12.setVisible(true);
+    Label13.setVisible(true);
+    FuellerGF.setVisible(false);
+    Command1[6].setEnabled(false);
+    return;
+  }
+  AktuellesDiagrammZeichnen();
+  RMChartX1.setVisible(true);
+  NettoKopfLbl.setCaption("neue");
+  Label7.setCaption("Abrechnung");
+  Label10.setCaption("Summe");
+  Label12.setVisible(false);
+  Label13.setVisible(false);
+  FuellerGF.setVisible(true);
+  Command1[6].setEnabled(true);
+}
+
+void ErgebnisForm::GrafikTypWechseln() {
+  // Only a chart on the screen can be double-clicked.
+  if (!RMChartX1.visible()) return;
+  werte_.GrafikTyp = NaechsterGrafikTyp(werte_.GrafikTyp);
+  EinstellungSchreiben("VVL", "Grafiktyp", std::to_string(werte_.GrafikTyp));
+  AktuellesDiagrammZeichnen();
+}
+
+void ErgebnisForm::FuellerGF_Click() {
+  werte_.FuellmusterAn = FuellerGF.value() == 1 ? 1 : 0;
+  if (werte_.ErgebnisAnsicht != 1 && werte_.ErgebnisAnsicht != 2) return;
+  AktuellesDiagrammZeichnen();
+  RMChartX1.setVisible(true);
+}
+
+}  // namespace mv::results

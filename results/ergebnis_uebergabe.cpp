@@ -1,0 +1,29 @@
+#include "results/ergebnis_uebergabe.h"
+
+#include <utility>
+
+namespace mv::results {
+
+ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const driver::Fallwerte& fall,
+                                   Hauptfenstertexte texte) {
+  static_assert(driver::kZeilenAnzahl == kErgebnisZeilen);
+  ErgebnisUebergabe u;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(kErgebnisZeilen); ++i) {
+    u.ErgebnisVorher[i] = ergebnisse.ErgebnisVorher[i].Text;
+    u.ErgebnisNachher[i] = ergebnisse.ErgebnisNachher[i].Text;
+    u.AGSichtVorher[i] = ergebnisse.AGSichtVorher[i].Betrag;
+    u.AGSichtNachher[i] = ergebnisse.AGSichtNachher[i].Betrag;
+  }
+  u.AGSonstKostenDiff = ergebnisse.AGSonstKostenDiff;
+  u.FallSteuerklasse = fall.SteuerklasseEingabe;
+  u.Kirchensteuerpflicht = fall.Kirchensteuerpflicht;
+  u.ZuschlagSteuerfreiSumme = fall.ZuschlagSteuerfrei[0] + fall.ZuschlagSteuerfrei[1];
+  u.StFreibetragMonat = fall.StFreibetragMonat;
+  u.GeldwerterVorteil = fall.GeldwerterVorteilEingabe;
+  u.KundenVorname = std::move(texte.KundenVorname);
+  u.KundenName = std::move(texte.KundenName);
+  u.BAValtWegText = std::move(texte.BAValtWegText);
+  return u;
+}
+
+}  // namespace mv::results
