@@ -1,6 +1,6 @@
 #include "driver/durchlauf.h"
 
-#include "platform/number_text.h"
+#include "mainwindow/verdienst_eingaberegeln.h"
 
 namespace mv::driver {
 
@@ -8,11 +8,8 @@ namespace {
 
 float Single(Currency wert) { return static_cast<float>(wert.toDouble()); }
 
-// A box of the main window read as its number: empty is 0, other text that is
-// no number is refused.
 std::optional<float> Feldwert(const std::string& text) {
-  if (text.find_first_not_of(' ') == std::string::npos) return 0.0f;
-  const auto wert = vb::ParseGerman(text);
+  const auto wert = Feldzahl(text);
   if (!wert) return std::nullopt;
   return static_cast<float>(*wert);
 }
@@ -30,6 +27,11 @@ engine::PassSteuerwerte Steuerwerte(const TreiberEingaben& e, float kvZusatzbeit
 }
 
 }  // namespace
+
+std::optional<double> Feldzahl(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) return 0.0;
+  return mainwindow::ZahlImText(text);
+}
 
 Statuswerte StatuswerteBerechnen(const TreiberEingaben& e) {
   Statuswerte s;

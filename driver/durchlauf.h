@@ -61,6 +61,10 @@ struct Einrichtung {
 };
 Einrichtung EinrichtungBerechnen(const TreiberEingaben& e);
 
+// The number in a box's text as the windows read it (German number text, a
+// trailing unit ignored); an empty box is 0; nullopt for text that is no number.
+std::optional<double> Feldzahl(const std::string& text);
+
 // The private health and care amounts of the main window's individual entry
 // (`Verdienst.Check4`): an empty box counts as 0. nullopt when a box holds
 // text that is no number.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "driver/ergebnis_speichern.h"
-#include "platform/number_text.h"
+#include "mainwindow/verdienst_eingaberegeln.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::driver {
@@ -12,8 +12,6 @@ namespace mv::driver {
 namespace {
 
 float Single(Currency wert) { return static_cast<float>(wert.toDouble()); }
-
-bool LeererText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 // One pass: refused before the engine when its gross is out of range; false
 // with the reason in `meldung` when it did not calculate.
@@ -146,11 +144,8 @@ void Prolog(TreiberEingaben& e) {
   b.EntfernungANPauschal = e.cafe.EntfPauChk[1];
   e.einstellungen.Baustein4Name = e.cafe.SachLbl8;
   if (b.AGZuschussAktiv == 1) {
-    if (LeererText(e.cafe.Text5)) {
-      b.AGZuschussFix = Currency();
-    } else if (const auto fix = vb::ParseGermanCurrency(e.cafe.Text5)) {
-      b.AGZuschussFix = *fix;
-    }
+    // A text that is no number leaves the amount; the result button refuses it.
+    if (const auto fix = Feldzahl(e.cafe.Text5)) b.AGZuschussFix = vb::CCur(*fix);
     b.AGZuschussProzentFall = static_cast<double>(b.AGZuschussProzent);
   } else {
     b.AGZuschussFix = Currency();
@@ -207,7 +202,14 @@ Ausgang Treiber::Command1_Click(int index, TreiberEingaben& e, Ergebnisse& ergeb
 
 Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse, Motor& motor) {
   const std::string datenordnerGesichert = e.Datenordner;
-  if (ergaenzung_) ergaenzung_->LaufBeginn(e);
+  if (ergaenzung_) {
+    try {
+      ergaenzung_->LaufBeginn(e);
+    } catch (const Laufabbruch& abbruch) {
+      Hinweis(abbruch.what());
+      return Ausgang::Abgewiesen;
+    }
+  }
 
   const Bausteinwerte& b = e.bausteine;
   if (b.BKVANBeitrag < Currency()) return Ausgang::StillBeendet;
@@ -217,7 +219,7 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     Hinweis(kMeldungBAVWeg);
     return Ausgang::Abgewiesen;
   }
-  const auto vwlAN = vb::ParseGerman(e.cafe.Text4);
+  const auto vwlAN = mainwindow::ZahlImText(e.cafe.Text4);
   if (!vwlAN || *vwlAN < 0) {
     Hinweis(kMeldungVWL);
     return Ausgang::Abgewiesen;
@@ -226,7 +228,7 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     Hinweis(kMeldungPrivatBeitraege);
     return Ausgang::Abgewiesen;
   }
-  if (b.AGZuschussAktiv == 1 && !LeererText(e.cafe.Text5) && !vb::ParseGermanCurrency(e.cafe.Text5)) {
+  if (b.AGZuschussAktiv == 1 && !Feldzahl(e.cafe.Text5)) {
     Hinweis(kMeldungAGZuschuss);
     return Ausgang::Abgewiesen;
   }

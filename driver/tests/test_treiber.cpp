@@ -48,7 +48,7 @@ TEST(Treiber, PrologLaeuftBeiJedemKnopf) {
   Aufbau a;
   a.e.cafe.EntfPauChk = {1, 0};
   a.e.cafe.SachLbl8 = "Fahrradleasing:";
-  a.e.cafe.Text5 = "25,5";
+  a.e.cafe.Text5 = "25,50 €";  // the box may show its unit
   a.e.bausteine.AGZuschussAktiv = 1;
   a.e.bausteine.AGZuschussProzent = 15;
   a.e.bausteine.Werkzeuggeld = Eur("20");
