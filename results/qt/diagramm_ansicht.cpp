@@ -78,10 +78,8 @@ QBrush Pinsel(const DiagrammSerie& serie, int index, const Balkenbild& bild) {
 
 }  // namespace
 
-DiagrammAnsicht::DiagrammAnsicht(QWidget* parent) : QChartView(parent) {
-  setRenderHint(QPainter::Antialiasing);
-  setChart(new QChart());
-}
+// The view starts with an empty chart of its own; `zeigen` replaces it.
+DiagrammAnsicht::DiagrammAnsicht(QWidget* parent) : QChartView(parent) { setRenderHint(QPainter::Antialiasing); }
 
 DiagrammAnsicht::~DiagrammAnsicht() = default;
 
@@ -143,6 +141,7 @@ void DiagrammAnsicht::zeigen(const DiagrammSpec& spec) {
     if (static_cast<std::size_t>(i) >= spec.legende.size()) marken[i]->setVisible(false);
   }
 
+  // The view gives up the old chart without deleting it; the current one goes with the view's scene.
   QChart* alt = chart();
   setChart(diagramm);
   delete alt;
