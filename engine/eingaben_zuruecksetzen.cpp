@@ -170,7 +170,8 @@ std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   const EngineEinstellungen& e = k.einstellungen;
   const Startzahlen start = StartzahlenLesen(e.Startwerte);
   const Date heute = k.uhr.today();
-  // Steps 4 and 11 judge the year in effect when the reset starts.
+  // The childless box and the period flags judge the year in effect when the
+  // reset starts.
   const int jahrAlt = f.Jahrescode;
   ++d.zuruecksetzungen;
   Schritte s;

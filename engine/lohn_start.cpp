@@ -111,7 +111,7 @@ bool PasswortPasst(std::string eingabe, const EngineEinstellungen& e) {
   return gleich;
 }
 
-// Step 35. Returns the reason to end the program, or Keiner.
+// The start password. Returns the reason to end the program, or Keiner.
 StartAbbruch StartpasswortPruefen(LohnStartKontext& k) {
   if (k.einstellungen.StartPasswort.empty()) return StartAbbruch::Keiner;
   std::optional<std::string> eingabe;
@@ -129,7 +129,15 @@ StartAbbruch StartpasswortPruefen(LohnStartKontext& k) {
   return StartAbbruch::PasswortFalsch;
 }
 
-// Steps 20 to 30: display and menu states from the settings.
+// The engine calculates the month before the current one; the reset has set
+// the current month.
+void StartmonatSetzen(LohnStartKontext& k) {
+  const int monat = VormonatDerUhr(k.umgebung.uhr->today());
+  k.form.Monatsgeber.setValue(monat);
+  k.form.fall().RechenMonat = monat;
+}
+
+// Display and menu states from the settings.
 void AnzeigeUndMenues(LohnStartKontext& k, Schluessel& s) {
   LohnStartwerte& w = k.werte;
   LohnZustand& z = k.form.zustand();
@@ -176,7 +184,8 @@ void AnzeigeUndMenues(LohnStartKontext& k, Schluessel& s) {
   w.AbdeckungSichtbar = !w.mnuuhr;
 }
 
-// Steps 36 to 44 (guarded from the command-line profile on when a profile was named).
+// The month, the window, a profile named on the command line and the first
+// calculation (guarded from the profile on when a profile was named).
 void Abschluss(LohnStartKontext& k, StartBericht& bericht, Schluessel& s) {
   LohnFormular& form = k.form;
   LohnZustand& z = form.zustand();
@@ -223,6 +232,9 @@ void Abschluss(LohnStartKontext& k, StartBericht& bericht, Schluessel& s) {
       k.werte.StartDatei = LangerName(*datei);
       const StartProfilErgebnis ergebnis = StartProfilLaden(k.rechner, k.werte.StartDatei);
       bericht.profil = ergebnis.gelesen ? "gelesen: " + k.werte.StartDatei : ergebnis.meldung;
+      // The reader's New has reset the month; without a profile the engine
+      // starts in the previous month all the same.
+      if (!ergebnis.gelesen) StartmonatSetzen(k);
     });
     f.DatenGeaendert = 0;
   }
@@ -415,9 +427,7 @@ StartBericht LohnStarten(LohnStartKontext& k) {
     VoreinstellungenLaden(k, bericht);
     rules::SVTabellenFuellen(z.tabellen, f.RechenMonat);
     EingabenZuruecksetzen(k.rechner);
-    // The engine calculates the month before the current one.
-    form.Monatsgeber.setValue(VormonatDerUhr(heute));
-    f.RechenMonat = VormonatDerUhr(heute);
+    StartmonatSetzen(k);
 
     const int j = f.Jahrescode;
     if (j < 105) {
