@@ -658,6 +658,7 @@ void CafeFenster::fensterSpiegeln() {
     selbstGezeigt_ = true;
     show();
   } else if (!m_.Form.visible() && isVisible() && !schliesstSich_) {
+    selbstGezeigt_ = false;
     hide();
   }
 }
