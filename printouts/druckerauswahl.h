@@ -1,0 +1,77 @@
+#pragma once
+// The printer choice window `Form7` ("Druckerauswahl") as a headless model:
+// the list of the system's printers with the current one preselected, OK to
+// take the selection, and the return to the results window.
+//
+// Policies:
+//  - The entries are the printers in the system's order, unsorted, so an
+//    entry's index is the printer's index; with equal names the last match
+//    is preselected. A last entry "PDF-Datei" lets the statements print into
+//    a PDF file the user names (also when no printer is installed).
+//  - Without any printer installed the window says so once; the current
+//    choice is kept and only the PDF entry can be chosen.
+//  - OK with nothing selected changes nothing; closing the window by its
+//    close box keeps the current choice.
+//  - The choice lasts for the program run and is not written to the
+//    settings file.
+//  - On closing, by OK or the close box, the results window is shown again
+//    when it opened the dialog (`RueckkehrFenster` 3).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ports.h"
+
+namespace mv::printouts {
+
+inline constexpr const char* kDruckerauswahlTitel = "Druckerauswahl";
+inline constexpr const char* kDruckerHinweis =
+    "Bitte beachten Sie, dass der Drucker auf das Seitenformat DIN A4 eingestellt sein muss!";
+inline constexpr const char* kPdfEintrag = "PDF-Datei";
+inline constexpr const char* kKeinDrucker =
+    "Es ist kein Drucker installiert. Die Nachweise können in eine PDF-Datei gedruckt werden.";
+
+// Where the statements print: a printer by its name, or a PDF file.
+struct Druckziel {
+  std::string drucker;  // "" = none chosen
+  bool pdf = false;
+  friend bool operator==(const Druckziel&, const Druckziel&) = default;
+};
+
+// The zoom of an enlarged dialog: (FensterMass + 5) / 4 when windows are
+// enlarged (FensterGross -1) and the enlarged height fits the screen, else 1.
+double DialogFaktor(int fensterGross, int fensterMass, int hoehe, int bildschirmHoehe);
+
+class Druckerauswahl {
+ public:
+  // `ergebnisZeigen` shows the results window again.
+  Druckerauswahl(const PrinterList& drucker, UserDialogs& dialoge, Druckziel& ziel, int rueckkehrFenster,
+                 std::function<void()> ergebnisZeigen);
+
+  void Form_Load();
+  // "&OK": the selected entry becomes the target, then the window closes.
+  void Command1_Click();
+  // The window closes (by OK or its close box).
+  void Form_Unload();
+
+  const std::vector<std::string>& cmbPrinters() const { return eintraege_; }
+  int ListIndex() const { return listIndex_; }
+  void setListIndex(int index);
+  bool okAktiv() const { return listIndex_ >= 0 && listIndex_ < static_cast<int>(eintraege_.size()); }
+  bool geladen() const { return geladen_; }
+  bool geschlossen() const { return geschlossen_; }
+
+ private:
+  const PrinterList& drucker_;
+  UserDialogs& dialoge_;
+  Druckziel& ziel_;
+  int rueckkehrFenster_;
+  std::function<void()> ergebnisZeigen_;
+  std::vector<std::string> eintraege_;
+  int druckerAnzahl_ = 0;
+  int listIndex_ = -1;
+  bool geladen_ = false;
+  bool geschlossen_ = false;
+};
+
+}  // namespace mv::printouts

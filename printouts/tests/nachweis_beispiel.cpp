@@ -1,0 +1,117 @@
+#include "printouts/tests/nachweis_beispiel.h"
+
+#include "rules/geldtext.h"
+
+namespace mv::printouts {
+
+namespace {
+
+Currency Eur(const char* text) { return *Currency::parse(text); }
+
+std::string G(const char* text) { return rules::BetragMitWaehrung(Eur(text), rules::Waehrungsanzeige{126, 0}); }
+
+Nachweisdaten Grundfall() {
+  Nachweisdaten d;
+  Rahmendaten& r = d.rahmen;
+  r.AGFirma = "Muster Metallbau GmbH";
+  r.Beratungsdatum = "10.03.2026";
+  r.Heute = "10.03.2026";
+  r.AbrechnungsMonatName = "Januar";
+  r.EingabeJahr = 126;
+  r.AnredeText = "Herr";
+  r.ANVorname = "Max";
+  r.ANName = "Mustermann";
+  r.KundeGeburtsdatum = "01.02.1980";
+  r.ANPersNr = "4711";
+  r.FallSteuerklasse = 1;
+  r.Kinderfreibetraege = 0;
+  r.StFaktor = 1;
+  r.KirchensteuerHebesatz = 9;
+  r.KVZusatzbeitrag = 2.9f;
+  r.KVZusatzbeitragAktuell = 2.9f;
+  r.KleinText =
+      "Alle Angaben ohne Gewähr. Die Berechnung beruht auf den Angaben des Arbeitgebers und den im "
+      "Abrechnungsmonat geltenden Rechengrößen; sie ersetzt keine Lohnabrechnung.";
+  r.Fussabstand = 280;
+  r.FensterDateiText = "[mustermann.kvr]";
+  r.version = Programmversion{1, 2, 7};
+  r.waehrung = rules::Waehrungsanzeige{126, 0};
+
+  d.Jahrescode = 126;
+  d.RechenMonat = 1;
+  d.Basisentgelt = Eur("3000");
+  d.KVAllgSatz = 14.6f;
+  rules::SVTabellenFuellen(d.SVTabellen, 1);
+  d.SachLbl = {"Waren/Tankgutschein:", "Dienstwagen-Garage:", "Kinderbetreuung:", "Werkzeuggeld:",
+               "Private Handykosten:", "Verpflegungsaufwand (Tage)", "Internetpauschale:", "Entfernungspauschale:",
+               "Gruppenunfallversicherung:", "Essens-Schecks:", "Erholungsbeihilfe:", "Tage", "Tage", "Tage"};
+  d.GutscheinTxT = "Tankgutschein:";
+  d.SonstHaushalt = "Haushaltsstrom:";
+  d.SonstBauTxt = "Sonstiger Baustein:";
+  d.CafeCombo3 = "Pensionskasse";
+  d.VerdienstCombo3 = "Direktversicherung";
+
+  // Employee view: rows 7..16 and 19.
+  d.Label2[7] = G("3000");
+  d.Label2[8] = G("3000");
+  d.Label2[9] = G("330.25");
+  d.Label2[10] = G("0");
+  d.Label2[11] = G("0");
+  d.Label2[12] = G("29.72");
+  d.Label2[13] = G("262.50");
+  d.Label2[14] = G("279");
+  d.Label2[15] = G("39");
+  d.Label2[16] = G("72");
+  d.Label2[19] = G("1987.53");
+  return d;
+}
+
+}  // namespace
+
+Nachweisdaten OhneBausteine() {
+  Nachweisdaten d = Grundfall();
+  for (int i : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19}) d.Label5[static_cast<std::size_t>(i)] = d.Label2[static_cast<std::size_t>(i)];
+  return d;
+}
+
+Nachweisdaten BeispielArbeitnehmer() {
+  Nachweisdaten d = Grundfall();
+  d.BAVANBetrag = Eur("100");
+  d.BAVAGBetrag = Eur("15");
+  d.Warengutschein = Eur("50");
+  d.WarenGutscheinWert = Eur("50");
+  d.BausteinSumme = Eur("50");
+  d.Barlohnumwandlung = Eur("150");
+  d.Label5[7] = G("2750");
+  d.Label5[8] = G("2750");
+  d.Label5[9] = G("290.50");
+  d.Label5[10] = G("0");
+  d.Label5[11] = G("0");
+  d.Label5[12] = G("26.14");
+  d.Label5[13] = G("240.63");
+  d.Label5[14] = G("255.75");
+  d.Label5[15] = G("35.75");
+  d.Label5[16] = G("66");
+  d.Label5[19] = G("1885.23");
+  d.NettoPlusMonat = Eur("12.70");
+  return d;
+}
+
+Nachweisdaten BeispielArbeitgeber() {
+  Nachweisdaten d = BeispielArbeitnehmer();
+  d.AnsichtTag = "0";
+  d.Label2[13] = G("262.50");
+  d.Label2[14] = G("279");
+  d.Label2[15] = G("39");
+  d.Label2[16] = G("54");
+  d.Label2[19] = G("3634.50");
+  d.Label5[13] = G("240.63");
+  d.Label5[14] = G("255.75");
+  d.Label5[15] = G("35.75");
+  d.Label5[16] = G("49.50");
+  d.Label5[19] = G("3446.63");
+  d.PersonalkostenAenderung = Eur("-187.87");
+  return d;
+}
+
+}  // namespace mv::printouts
