@@ -1,0 +1,134 @@
+#include "printouts/qt/nachweis_drucker.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <map>
+
+#include "platform/druckerproblem.h"
+#include "printouts/arbeitgeber_nachweis.h"
+#include "printouts/arbeitnehmer_nachweis.h"
+#include "printouts/qt/qt_schriftmesser.h"
+#include "printouts/qt/seite_malen.h"
+
+namespace mv::printouts {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The hourglass while a statement prints.
+class Sanduhr {
+ public:
+  Sanduhr() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+      an_ = true;
+    }
+  }
+  ~Sanduhr() {
+    if (an_) QGuiApplication::restoreOverrideCursor();
+  }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+
+ private:
+  bool an_ = false;
+};
+
+std::string Problemtext(long nummer, const std::string& beschreibung) {
+  return DruckerProblemMeldung(nummer, beschreibung).text;
+}
+
+}  // namespace
+
+void PdfEinrichten(QPrinter& drucker, const std::string& datei) {
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(q(datei));
+  drucker.setResolution(600);
+  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(kPdfRand, kPdfRand, kPdfRand, kPdfRand), QPageLayout::Millimeter));
+}
+
+Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformular formular, QPrinter& drucker,
+                             const std::string& auftragsname, UserDialogs& hinweise) {
+  Sanduhr sanduhr;
+  Druckausgang ausgang;
+  drucker.setDocName(q(auftragsname));
+  drucker.setFullPage(false);
+  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  QtSchriftmesser messer(drucker);
+  const Satzergebnis satz =
+      formular == results::Ergebnisformular::Arbeitgeber
+          ? ArbeitgeberNachweisSetzen(daten, messer, bereich.width(), bereich.height())
+          : ArbeitnehmerNachweisSetzen(daten, messer, bereich.width(), bereich.height());
+  ausgang.durchlaeufe = satz.durchlaeufe;
+  ausgang.koerpergroesse = satz.koerpergroesse;
+  if (!satz.passt) {
+    ausgang.fehler = satz.fehler;
+    return ausgang;
+  }
+  std::map<std::string, QImage> bilder;
+  if (const Bild* logo = satz.seite.bild()) {
+    std::string grund;
+    if (auto bild = LogoLaden(logo->quelle, grund)) {
+      bilder.emplace(logo->quelle, std::move(*bild));
+    } else {
+      hinweise.warn("Das Logo wird nicht gedruckt.\n" + grund, auftragsname);
+    }
+  }
+  QPainter painter;
+  if (!painter.begin(&drucker)) {
+    ausgang.fehler = Problemtext(482, "Der Druckauftrag kann nicht begonnen werden");
+    return ausgang;
+  }
+  SeiteMalen(painter, satz.seite, bilder);
+  if (!painter.end() || drucker.printerState() == QPrinter::Error) {
+    ausgang.fehler = Problemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
+    return ausgang;
+  }
+  ausgang.gedruckt = true;
+  return ausgang;
+}
+
+NachweisDrucker::NachweisDrucker(Druckziel& ziel, FileDialogs& dateien, UserDialogs& dialoge, Sammler sammeln,
+                                 results::ErgebnisDrucker* altesFormular)
+    : ziel_(ziel), dateien_(dateien), dialoge_(dialoge), sammeln_(std::move(sammeln)), altesFormular_(altesFormular) {}
+
+results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::ErgebnisForm& fenster,
+                                                            const results::Druckauftrag& auftrag) {
+  if (auftrag.formular == results::Ergebnisformular::Personalkosten) {
+    if (altesFormular_ != nullptr) return altesFormular_->drucken(fenster, auftrag);
+    return {false, "Das alte Formular der Personalkostenübersicht kann nicht gedruckt werden."};
+  }
+  const Nachweisdaten daten = sammeln_(fenster);
+  // The guard comes before anything is asked or opened.
+  if (auftrag.formular == results::Ergebnisformular::Arbeitgeber && daten.Warengutscheinname.empty()) {
+    return {false, kMeldungGutscheinname};
+  }
+  QPrinter drucker(QPrinter::HighResolution);
+  if (ziel_.pdf || ziel_.drucker.empty()) {
+    FileDialogRequest frage;
+    frage.title = "Nachweis als PDF-Datei speichern";
+    frage.fileName = auftrag.name + ".pdf";
+    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
+    frage.defaultExtension = "pdf";
+    const std::string datei = dateien_.save(frage);
+    if (datei.empty()) return {false, ""};
+    PdfEinrichten(drucker, datei);
+  } else {
+    drucker.setPrinterName(q(ziel_.drucker));
+    if (!drucker.isValid()) {
+      return {false, Problemtext(482, "Der Drucker \"" + ziel_.drucker + "\" ist nicht verfügbar")};
+    }
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+  }
+  const Druckausgang ausgang = NachweisDrucken(daten, auftrag.formular, drucker, auftrag.name, dialoge_);
+  return {ausgang.gedruckt, ausgang.fehler};
+}
+
+}  // namespace mv::printouts

@@ -1,0 +1,63 @@
+#include "printouts/qt/seite_malen.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QPen>
+
+#include "printouts/qt/qt_schriftmesser.h"
+
+namespace mv::printouts {
+
+namespace {
+
+constexpr double kMillimeterJeZoll = 25.4;
+
+QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+std::optional<QImage> LogoLaden(const std::string& pfad, std::string& grund) {
+  QImageReader leser(q(pfad));
+  const QSize groesse = leser.size();
+  if (!leser.canRead()) {
+    grund = "Die Bilddatei kann nicht gelesen werden: " + pfad;
+    return std::nullopt;
+  }
+  if (groesse.width() > kLogoHoechstPixel || groesse.height() > kLogoHoechstPixel) {
+    grund = "Das Bild ist zu groß (höchstens " + std::to_string(kLogoHoechstPixel) + " Bildpunkte je Seite): " + pfad;
+    return std::nullopt;
+  }
+  QImage bild;
+  if (!leser.read(&bild) || bild.isNull()) {
+    grund = "Die Bilddatei kann nicht gelesen werden: " + pfad;
+    return std::nullopt;
+  }
+  return bild;
+}
+
+void SeiteMalen(QPainter& painter, const Seite& seite, const std::map<std::string, QImage>& bilder) {
+  QPaintDevice* geraet = painter.device();
+  const double px = geraet->logicalDpiX() / kMillimeterJeZoll;
+  const double py = geraet->logicalDpiY() / kMillimeterJeZoll;
+  for (const Seitenelement& e : seite.elemente) {
+    if (const auto* t = std::get_if<Textlauf>(&e)) {
+      const QFont font = DruckSchrift(t->schrift);
+      painter.setFont(font);
+      const QFontMetricsF metrik(font, geraet);
+      painter.drawText(QPointF(t->x * px, t->y * py + metrik.ascent()), q(t->text));
+    } else if (const auto* l = std::get_if<Linie>(&e)) {
+      QPen stift(Qt::black);
+      stift.setWidthF(l->breitePunkte);
+      stift.setCapStyle(Qt::FlatCap);
+      painter.setPen(stift);
+      painter.drawLine(QPointF(l->x1 * px, l->y1 * py), QPointF(l->x2 * px, l->y2 * py));
+      painter.setPen(QPen(Qt::black));
+    } else if (const auto* b = std::get_if<Bild>(&e)) {
+      const auto bild = bilder.find(b->quelle);
+      if (bild == bilder.end()) continue;
+      painter.drawImage(QRectF(b->x * px, b->y * py, b->breite * px, b->hoehe * py), bild->second);
+    }
+  }
+}
+
+}  // namespace mv::printouts

@@ -1,0 +1,163 @@
+// Both statements of the hand-made case printed into PDF files with the real
+// fonts, read back with pdftotext (skipped when it is not installed). The
+// files stay in the test's folder "nachweise" for looking at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/fake_ports.h"
+#include "printouts/qt/nachweis_drucker.h"
+#include "printouts/tests/nachweis_beispiel.h"
+#include "rules/geldtext.h"
+
+namespace mv::printouts {
+namespace {
+
+std::string Geld(const char* betrag) {
+  return rules::BetragMitWaehrung(*Currency::parse(betrag), rules::Waehrungsanzeige{126, 0});
+}
+
+std::string Ordner() {
+  QDir().mkpath(QStringLiteral("nachweise"));
+  return QDir(QStringLiteral("nachweise")).absolutePath().toStdString();
+}
+
+Druckausgang PdfDrucken(const Nachweisdaten& d, results::Ergebnisformular formular, const std::string& datei,
+                        FakeUserDialogs& dialoge) {
+  QPrinter drucker(QPrinter::HighResolution);
+  PdfEinrichten(drucker, datei);
+  return NachweisDrucken(d, formular, drucker, "Mustermann_01_02_1980", dialoge);
+}
+
+std::string Programmausgabe(const QString& programm, const QStringList& argumente) {
+  QProcess p;
+  p.start(programm, argumente);
+  p.waitForFinished(30000);
+  return p.readAllStandardOutput().toStdString();
+}
+
+// Each text is found after the one before it.
+void ErwarteInReihenfolge(const std::string& text, const std::vector<std::string>& teile) {
+  std::size_t ab = 0;
+  for (const std::string& teil : teile) {
+    const std::size_t stelle = text.find(teil, ab);
+    ASSERT_NE(stelle, std::string::npos) << "nicht gefunden (oder nicht in Reihenfolge): " << teil << "\n" << text;
+    ab = stelle + teil.size();
+  }
+}
+
+// pdftotext writes the two blanks before the euro sign as they are or as
+// one; compare amounts without the unit.
+std::string Zahl(const char* betrag) {
+  std::string g = Geld(betrag);
+  return g.substr(0, g.find(' '));
+}
+
+TEST(NachweisPdf, BeideNachweiseDesBeispielfallsAufEinerSeiteMitIhrenZeilen) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  struct Fall {
+    const char* datei;
+    results::Ergebnisformular formular;
+    Nachweisdaten daten;
+    std::vector<std::string> reihenfolge;
+  };
+  const Fall faelle[] = {
+      {"arbeitnehmer.pdf", results::Ergebnisformular::Arbeitnehmer, BeispielArbeitnehmer(),
+       {"Muster Metallbau GmbH", "10.03.2026",
+        "Entgeltnachweis mit Optimierungsbestandteilen, Abrechnung Januar 2026", "Herr", "Max Mustermann",
+        "Steuerklasse:", "1/0", "Geburtsdatum:", "01.02.1980", "Kirchensteuer:", "Ja", "Bezüge/Abzüge",
+        "bisherige Abrechnung", "neue Abrechnung", "Basisentgelt:", Zahl("3000"), Zahl("3000"),
+        "Vertraglicher Entgeltverzicht EO:", Zahl("-50"), "Gesamtbrutto:", Zahl("3000"), Zahl("2865"),
+        "Steuerbrutto:", Zahl("2750"), "Lohnsteuer:", Zahl("330.25"), Zahl("290.50"), "Abgabensumme:",
+        Zahl("1012.47"), Zahl("914.77"), "Gesetzliches Netto:", Zahl("1987.53"), Zahl("2000.23"),
+        "Überweisung auf das Bankkonto:", Zahl("1987.53"), Zahl("1835.23"), "Gesamtbetrag aller Nettoleistungen:",
+        "Netto-Plus im Monat:", Zahl("12.70"), "Netto-Plus im Jahr:", Zahl("152.40"),
+        "Betriebsrenteneinzahlung mtl. ges.:", Zahl("115"), "Alle Angaben ohne Gewähr.",
+        "[mustermann.kvr] / Version 1.2.007 / 10.03.2026 / Entgeltnachweis / Seite 1 von 1"}},
+      {"arbeitgeber.pdf", results::Ergebnisformular::Arbeitgeber, BeispielArbeitgeber(),
+       {"Personalkostennachweis mit Optimierungsbestandteilen, Abrechnung Januar 2026", "Bezüge/Abzüge",
+        "Basisentgelt:", Zahl("3000"), "bAV Gesamtzahlung, neu:", Zahl("-115"), "Vertraglicher Entgeltverzicht EO:",
+        Zahl("-50"), "Tankgutschein:", Zahl("50"), "Gesamtbrutto:", Zahl("2865"), "SV-Brutto RV/AV:",
+        "Krankenversicherung:", Zahl("262.50"), Zahl("240.63"), "Pflegeversicherung:", Zahl("54"), Zahl("49.50"),
+        "Personalkosten:", Zahl("3634.50"), Zahl("3446.63"), "Personalkosten-Minus im Monat:", Zahl("-187.87"),
+        "Personalkosten-Minus im Jahr:", Zahl("-2254.44"), "Seite 1 von 1"}},
+  };
+  for (const Fall& f : faelle) {
+    const std::string datei = Ordner() + "/" + f.datei;
+    QFile::remove(QString::fromStdString(datei));
+    FakeUserDialogs dialoge;
+    const Druckausgang a = PdfDrucken(f.daten, f.formular, datei, dialoge);
+    ASSERT_TRUE(a.gedruckt) << a.fehler;
+    EXPECT_EQ(a.durchlaeufe, 1) << f.datei << ": the case fits at 10 pt";
+    EXPECT_TRUE(dialoge.messages.empty());
+    ASSERT_GT(QFileInfo(QString::fromStdString(datei)).size(), 1000) << f.datei;
+    if (pdftotext.isEmpty()) continue;
+    const std::string text =
+        Programmausgabe(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
+    ErwarteInReihenfolge(text, f.reihenfolge);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
+  }
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed; the PDFs were written but not read back";
+}
+
+TEST(NachweisPdf, DerAuftragsnameIstDerTitelDerPdfDatei) {
+  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+  if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
+  QTemporaryDir ordner;
+  const std::string datei = ordner.filePath(QStringLiteral("n.pdf")).toStdString();
+  FakeUserDialogs dialoge;
+  ASSERT_TRUE(PdfDrucken(BeispielArbeitnehmer(), results::Ergebnisformular::Arbeitnehmer, datei, dialoge).gedruckt);
+  const std::string info = Programmausgabe(pdfinfo, {QString::fromStdString(datei)});
+  EXPECT_NE(info.find("Mustermann_01_02_1980"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
+}
+
+TEST(NachweisPdf, EinLogoWirdGemaltEinUnlesbaresMitMeldungWeggelassen) {
+  QTemporaryDir ordner;
+  const QString gut = ordner.filePath(QStringLiteral("logo.png"));
+  QImage bild(40, 80, QImage::Format_RGB32);
+  bild.fill(Qt::darkBlue);
+  ASSERT_TRUE(bild.save(gut));
+  const QString kaputt = ordner.filePath(QStringLiteral("kaputt.png"));
+  {
+    QFile f(kaputt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("kein Bild");
+  }
+  for (const QString& pfad : {gut, kaputt}) {
+    Nachweisdaten d = BeispielArbeitnehmer();
+    d.rahmen.LogoPfad = pfad.toStdString();
+    d.rahmen.LogoGeladen = true;
+    d.rahmen.LogoSeitenverhaeltnis = 2;
+    FakeUserDialogs dialoge;
+    const std::string datei = Ordner() + (pfad == gut ? "/mit-logo.pdf" : "/logo-unlesbar.pdf");
+    const Druckausgang a = PdfDrucken(d, results::Ergebnisformular::Arbeitnehmer, datei, dialoge);
+    EXPECT_TRUE(a.gedruckt) << a.fehler;
+    if (pfad == gut) {
+      EXPECT_TRUE(dialoge.messages.empty());
+    } else {
+      ASSERT_EQ(dialoge.messages.size(), 1u);
+      EXPECT_EQ(dialoge.messages[0].text.rfind("Das Logo wird nicht gedruckt.", 0), 0u);
+    }
+  }
+}
+
+TEST(NachweisPdf, EinFehlerImNachweisDrucktNichtsUndMeldetIhn) {
+  QTemporaryDir ordner;
+  const QString datei = ordner.filePath(QStringLiteral("fehler.pdf"));
+  Nachweisdaten d = BeispielArbeitnehmer();
+  d.Label2[8] = "kein Betrag";
+  FakeUserDialogs dialoge;
+  const Druckausgang a = PdfDrucken(d, results::Ergebnisformular::Arbeitnehmer, datei.toStdString(), dialoge);
+  EXPECT_FALSE(a.gedruckt);
+  EXPECT_EQ(a.fehler.rfind("Druckerfehler Nr. 13", 0), 0u) << a.fehler;
+  EXPECT_FALSE(QFile::exists(datei));
+}
+
+}  // namespace
+}  // namespace mv::printouts
