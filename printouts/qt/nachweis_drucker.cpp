@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <map>
 
 #include "platform/druckerproblem.h"
@@ -120,10 +121,11 @@ results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::Ergeb
     if (datei.empty()) return {false, ""};
     PdfEinrichten(drucker, datei);
   } else {
-    drucker.setPrinterName(q(ziel_.drucker));
-    if (!drucker.isValid()) {
+    // A printer chosen earlier may have gone since.
+    if (QPrinterInfo::printerInfo(q(ziel_.drucker)).isNull()) {
       return {false, Problemtext(482, "Der Drucker \"" + ziel_.drucker + "\" ist nicht verfügbar")};
     }
+    drucker.setPrinterName(q(ziel_.drucker));
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
   }

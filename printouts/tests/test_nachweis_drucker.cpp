@@ -1,0 +1,149 @@
+// The statements behind the results window's print command: gathered from a
+// loaded results window and printed into the PDF file the user names.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "printouts/arbeitgeber_nachweis.h"
+#include "printouts/nachweis_sammeln.h"
+#include "printouts/qt/nachweis_drucker.h"
+#include "results/tests/ergebnis_beispiel.h"
+
+namespace mv::printouts {
+namespace {
+
+using results::testing::Euro;
+
+struct Druckstand {
+  results::testing::ErgebnisPruefstand stand;
+  driver::TreiberEingaben lauf;
+  driver::Ergebnisse ergebnisse;
+  Druckziel ziel{"", true};
+  FakeFileDialogs dateien;
+  FakeUserDialogs dialoge;
+  NachweisDrucker drucker{ziel, dateien, dialoge, [this](const results::ErgebnisForm& f) {
+                            Fenstertexte texte;
+                            texte.SachLbl[0] = "Waren/Tankgutschein:";
+                            texte.CafeCombo3 = "Pensionskasse";
+                            return NachweisdatenSammeln({f, stand.fall.bausteine, lauf, ergebnisse, texte, 0, "11.03.2026"});
+                          }};
+  Druckstand() {
+    rules::SVTabellenFuellen(stand.fall.zustand.regeln.SVTabellen, 3);
+    lauf.fall.EingabeJahrMonat = {126, 3};
+    lauf.fall.RechenMonat = 3;
+    lauf.fall.Basisentgelt = Currency::fromWhole(4000);
+    lauf.fall.Kirchensteuerpflicht = 1;
+    lauf.fall.KirchensteuerSatz = 9;
+    lauf.fall.KVZusatzbeitrag = 2.9f;
+    lauf.bausteine.BAVANBetrag = Currency::fromWhole(100);
+    lauf.bausteine.BAVAGBetrag = Currency::fromWhole(15);
+    lauf.bausteine.BausteinSumme = Currency::fromWhole(200);
+    lauf.bausteine.Kinderbetreuung = Currency::fromWhole(100);
+    lauf.bausteine.Internetpauschale = Currency::fromWhole(50);
+    stand.fall.bausteine.Barlohnumwandlung = Currency::fromWhole(300);
+    stand.laden();
+  }
+  results::Druckauftrag auftrag(results::Ergebnisformular formular) {
+    results::Druckauftrag a;
+    a.formular = formular;
+    a.name = "Mustermann_14_05_1980";
+    return a;
+  }
+};
+
+std::string PdfText(const QString& datei) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return {};
+  QProcess p;
+  p.start(pdftotext, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return p.readAllStandardOutput().toStdString();
+}
+
+std::string Zahl(long long cent) {
+  const std::string g = Euro(cent);
+  return g.substr(0, g.find(' '));
+}
+
+TEST(NachweisDrucker, DieDatenKommenAusDemFensterUndDemLauf) {
+  Druckstand s;
+  Fenstertexte texte;
+  const Nachweisdaten d =
+      NachweisdatenSammeln({*s.stand.form, s.stand.fall.bausteine, s.lauf, s.ergebnisse, texte, 0, "11.03.2026"});
+  EXPECT_EQ(d.AnsichtTag, "1");
+  EXPECT_EQ(d.Label2[19], Euro(261428));
+  EXPECT_EQ(d.Label5[19], Euro(264085));
+  EXPECT_EQ(d.rahmen.KirchensteuerHebesatz, 9);
+  EXPECT_EQ(d.rahmen.Heute, "11.03.2026");
+  EXPECT_EQ(d.rahmen.EingabeJahr, 126);
+  EXPECT_EQ(d.Basisentgelt, Currency::fromWhole(4000));
+  EXPECT_FALSE(d.rahmen.LogoGeladen);
+  EXPECT_EQ(d.rahmen.KleinText, "Die Berechnung ist ein Beispiel und ersetzt keine Lohnabrechnung.");
+}
+
+TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
+  Druckstand s;
+  QTemporaryDir ordner;
+  const QString an = ordner.filePath(QStringLiteral("an.pdf"));
+  const QString ag = ordner.filePath(QStringLiteral("ag.pdf"));
+  s.dateien.answers = {an.toStdString(), ag.toStdString()};
+
+  const auto e1 = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  ASSERT_TRUE(e1.gedruckt) << e1.fehler;
+  ASSERT_EQ(s.dateien.calls.size(), 1u);
+  EXPECT_EQ(s.dateien.calls[0].request.fileName, "Mustermann_14_05_1980.pdf");
+  EXPECT_TRUE(QFile::exists(an));
+
+  s.stand.form->Command1[3].click();  // employer view
+  ASSERT_FALSE(s.stand.form->arbeitnehmerSicht());
+  const auto e2 = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitgeber));
+  ASSERT_TRUE(e2.gedruckt) << e2.fehler;
+  EXPECT_TRUE(QFile::exists(ag));
+
+  const std::string textAN = PdfText(an);
+  if (textAN.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  EXPECT_NE(textAN.find("Entgeltnachweis mit Optimierungsbestandteilen, Abrechnung"), std::string::npos) << textAN;
+  const auto ueberweisung = textAN.find("Überweisung auf das Bankkonto:");
+  ASSERT_NE(ueberweisung, std::string::npos) << textAN;
+  EXPECT_NE(textAN.find(Zahl(261428), ueberweisung), std::string::npos) << textAN;
+  EXPECT_NE(textAN.find(Zahl(264085), ueberweisung), std::string::npos) << textAN;
+  const std::string textAG = PdfText(ag);
+  const auto kosten = textAG.find("Personalkosten:");
+  ASSERT_NE(kosten, std::string::npos) << textAG;
+  EXPECT_NE(textAG.find(Zahl(484600), kosten), std::string::npos) << textAG;
+  EXPECT_NE(textAG.find(Zahl(481074), kosten), std::string::npos) << textAG;
+}
+
+TEST(NachweisDrucker, AbbruchImDateidialogDrucktNichtsUndMeldetNichts) {
+  Druckstand s;
+  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  EXPECT_FALSE(e.gedruckt);
+  EXPECT_TRUE(e.fehler.empty());
+}
+
+TEST(NachweisDrucker, EinFehlenderDruckerOderDasAlteFormularWerdenGemeldet) {
+  Druckstand s;
+  s.ziel = Druckziel{"Kein solcher Drucker", false};
+  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  EXPECT_FALSE(e.gedruckt);
+  EXPECT_NE(e.fehler.find("Kein solcher Drucker"), std::string::npos) << e.fehler;
+  const auto alt = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Personalkosten));
+  EXPECT_FALSE(alt.gedruckt);
+  EXPECT_FALSE(alt.fehler.empty());
+  EXPECT_TRUE(s.dateien.calls.empty());
+}
+
+TEST(NachweisDrucker, OhneGutscheinnamenNurDieMeldungUndKeinDateidialog) {
+  Druckstand s;
+  s.stand.fall.zustand.einstellungen.Warengutscheinname.clear();
+  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitgeber));
+  EXPECT_FALSE(e.gedruckt);
+  EXPECT_EQ(e.fehler, kMeldungGutscheinname);
+  EXPECT_TRUE(s.dateien.calls.empty());
+}
+
+}  // namespace
+}  // namespace mv::printouts
