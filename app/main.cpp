@@ -9,6 +9,8 @@
 #include "mainwindow/engine_zugriff.h"
 #include "mainwindow/fall_zustand.h"
 #include "mainwindow/programmstart.h"
+#include "mainwindow/qt/info_dialog.h"
+#include "mainwindow/qt/taschenrechner_fenster.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/verdienst.h"
 #include "platform/qt/qt_ports.h"
@@ -28,6 +30,26 @@ class UnbeantworteteDialoge : public mv::UserDialogs {
     std::fprintf(stderr, "merovant: %s | %s\n", request.title.c_str(), request.prompt.c_str());
     return request.password ? std::nullopt : std::optional<std::string>(request.defaultText);
   }
+};
+
+// The windows the main window opens.
+class Fensterumgebung : public mv::mainwindow::VerdienstUmgebung {
+ public:
+  Fensterumgebung(mv::mainwindow::Verdienst& verdienst, mv::qtview::TaschenrechnerVerwaltung& rechner)
+      : verdienst_(verdienst), rechner_(rechner) {}
+  void UeberZeigen() override {
+    mv::qtview::InfoZeigen(
+        verdienst_.programm(), verdienst_.ports(),
+        [this](int fenster) {
+          if (fenster == 1) verdienst_.Form.setVisible(true);
+        },
+        QApplication::activeWindow(), mv::qtview::VerdienstFenster::programmsymbol());
+  }
+  void TaschenrechnerZeigen() override { rechner_.Zeigen(); }
+
+ private:
+  mv::mainwindow::Verdienst& verdienst_;
+  mv::qtview::TaschenrechnerVerwaltung& rechner_;
 };
 
 }  // namespace
@@ -67,7 +89,19 @@ int main(int argc, char** argv) {
   mv::mainwindow::EngineZugriffAttrappe engine;
   const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
   mv::mainwindow::Verdienst verdienst(zustand, ports, engine, mv::mainwindow::StandardOrte(programmordner));
+  mv::qtview::TaschenrechnerVerwaltung rechner(zustand.programm, zustand.einstellungen, ports, verdienst.Entladeliste,
+                                               mv::qtview::VerdienstFenster::programmsymbol());
+  Fensterumgebung umgebung(verdienst, rechner);
+  verdienst.setUmgebung(umgebung);
+  // Closing the main window ends the program, whatever windows are open; a
+  // quit from elsewhere (the session ending) unloads the windows first.
+  verdienst.Entladeliste.Programmende = [] { QCoreApplication::quit(); };
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&verdienst] {
+    if (!verdienst.entladen()) verdienst.Form_Unload();
+  });
   if (!mv::mainwindow::Programmstart(zustand.programm, verdienst)) return 1;
+  // The product settings window is not part of the program yet.
+  verdienst.mnuEinst.setEnabled(false);
 
   mv::qtview::VerdienstFenster fenster(verdienst);
   qtPorts.setDialogParent(&fenster);

@@ -270,6 +270,22 @@ struct FallZustand {
   std::string FallANUmwandlungText;             // EntgeltumwandlungBetrag as German number text
   std::string FallAGZuschussText;               // AGZuschussFix as German number text
   // ---- end of the hand-over block ------------------------------------------------------
+
+  // ---- Pay inputs of the main window (verdienst_entgelt.cpp, verdienst_mindestlohn.cpp) ----
+  std::array<Currency, 2> ZuschlagPauschal{};   // the two flat-taxed supplements
+  std::array<Currency, 2> ZuschlagSteuerfrei{}; // the two tax-free supplements
+  Currency ZuschlagSteuerfreiSumme;             // their sum
+  // 1 = that taxed, flat-taxed or tax-free supplement counts towards the
+  // non-tariff part (the tick of its box, also kept in the settings file).
+  std::array<int, 2> SteuerNT{};
+  std::array<int, 2> PauschNT{};
+  std::array<int, 2> ZustfreiNT{};
+  int Kirchensteuerpflicht = 0;                 // 1 = "&kirchensteuerpflichtig" ticked
+  float KirchensteuerHebesatz = 0;              // Kirchensteuerpflicht × KirchensteuerSatz, %
+  int KirchensteuerpflichtBausteine = 0;        // 1 while KirchensteuerHebesatz is not 0
+  Currency StFreibetragMonat;                   // monthly tax allowance from the tax card
+  float MiLoWochenstunden = 0;                  // weekly hours of the last minimum-wage check
+  // ---- end of the pay block ------------------------------------------------------------
 };
 
 // All module-level state of one program run.

@@ -101,6 +101,9 @@ Verdienst::Verdienst(GemeinsamerZustand& zustand, Ports ports, EngineZugriff& en
   VersicherungBinden();
   SteuerBinden();
   ZoomBinden();
+  EntgeltBinden();
+  MindestlohnBinden();
+  BefehleBinden();
 }
 
 bool Verdienst::Zeigen() {

@@ -26,6 +26,7 @@
 #include "mainwindow/einstellungen.h"
 #include "mainwindow/engine_zugriff.h"
 #include "mainwindow/fall_zustand.h"
+#include "mainwindow/fensterverzeichnis.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
@@ -51,6 +52,18 @@ struct Feldmass {
   int Breite = 0;               // twips
   int Beschriftungsbreite = 0;  // twips
   int Schriftgrad = 8;          // points
+};
+
+// What the main window needs of the windows it opens. The defaults do nothing.
+class VerdienstUmgebung {
+ public:
+  virtual ~VerdienstUmgebung() = default;
+  // The settings window, modal; the caller has set `RueckkehrFenster` = 1.
+  virtual void EinstellungenZeigen() {}
+  // The about box, modal; the caller has set `RueckkehrFenster` = 1.
+  virtual void UeberZeigen() {}
+  // The pocket calculator, modeless; an open one comes to the front as it is.
+  virtual void TaschenrechnerZeigen() {}
 };
 
 // Base size of the window.
@@ -252,6 +265,50 @@ class Verdienst {
   double Fensterfaktor = 1.0;
   // ============================================================================
 
+  // ============================================================================
+  // Pay inputs, minimum-wage check, activation, closing and the window's
+  // commands (verdienst_entgelt.cpp, verdienst_mindestlohn.cpp,
+  // verdienst_befehle.cpp). This block belongs to those files.
+  void EntgeltBinden();      // binds the handlers of the pay area
+  void MindestlohnBinden();  // ... of the "MiLo" button
+  void BefehleBinden();      // ... of the menus, the quit button, the icon and the status panel
+
+  // `UnTarifRechnen`: the non-tariff part of the pay, its display and the
+  // hand-over button (disabled while the part is negative).
+  void UnTarifRechnen();
+  // Leaving the employer-VWL box: a share above the total is refused with a
+  // message and the focus goes back; the values stay as typed.
+  void VWLAGTxT_LostFocus();
+  // "MiLo": weekly hours asked for, the monthly minimum pay written into the
+  // tariff-pay box.
+  void Command2_Click();
+
+  // The window became active: the title is built again (a save from another
+  // window may have changed the file part).
+  void Form_Activate();
+  void Form_Deactivate() {}
+  // Before the window closes. `vomBenutzer`: closed by its close box, its
+  // system menu or Alt+F4; only then the program asks whether to end.
+  // True = the window may close.
+  bool Form_QueryUnload(bool vomBenutzer);
+  // The window closes: the other windows are unloaded in their order, then
+  // the program ends (also with windows open that the order does not name).
+  void Form_Unload();
+  bool entladen() const { return entladen_; }
+  // "&Beenden" (button and file menu): asks once; on Yes closes from code.
+  void Beenden();
+  // A click on the status panel opens the about box, as the icon does.
+  void lblStatus_Click();
+
+  // The windows the unload takes down, and the end of the program.
+  Fensterverzeichnis Entladeliste;
+  // The windows this one opens; the default opens none.
+  void setUmgebung(VerdienstUmgebung& umgebung) { umgebung_ = &umgebung; }
+  // The desktop calculator started while the setting `Windowsrechner` is on:
+  // a configured program path; "" = the pocket calculator opens instead.
+  std::string Rechnerprogramm;
+  // ============================================================================
+
  private:
   // Steps of the start-up (verdienst_start.cpp).
   void StartwerteGruppeA();
@@ -277,6 +334,12 @@ class Verdienst {
   Zahlformat zahlformat_;
   bool geladen_ = false;
   bool beendet_ = false;
+  bool entladen_ = false;
+  VerdienstUmgebung keineUmgebung_;
+  VerdienstUmgebung* umgebung_ = &keineUmgebung_;
 };
+
+// `Module1.BenutzerName`: the name of the user logged on; "" when none is known.
+std::string BenutzerName();
 
 }  // namespace mv::mainwindow

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -46,7 +48,7 @@ int zeile(int n) { return 1080 + n * 285; }
 
 int px(double twips, double faktor) { return static_cast<int>(std::lround(twips * faktor / kTwipsJePixel)); }
 
-QPixmap programmsymbol() {
+QPixmap symbolbild() {
   QPixmap bild(64, 64);
   bild.fill(Qt::transparent);
   QPainter maler(&bild);
@@ -69,7 +71,7 @@ VerdienstFenster::VerdienstFenster(Verdienst& modell, QWidget* parent) : QMainWi
   bindungen_ = new Bindungen(this);
   flaeche_ = new QWidget(this);
   setCentralWidget(flaeche_);
-  setWindowIcon(QIcon(programmsymbol()));
+  setWindowIcon(programmsymbol());
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   menuesAufbauen();
   aufbauen();
@@ -81,6 +83,52 @@ VerdienstFenster::~VerdienstFenster() {
   m_.Fensternachricht.unsubscribe(fensterToken_);
   delete bindungen_;  // unsubscribe every control before the widgets go
   bindungen_ = nullptr;
+}
+
+QIcon VerdienstFenster::programmsymbol() { return QIcon(symbolbild()); }
+
+void VerdienstFenster::closeEvent(QCloseEvent* ereignis) {
+  if (m_.entladen()) {
+    ereignis->accept();
+    return;
+  }
+  // Only the desktop's close (title bar, system menu, Alt+F4) asks; a close
+  // from code, e.g. when the session ends, does not.
+  if (!m_.Form_QueryUnload(ereignis->spontaneous())) {
+    ereignis->ignore();
+    return;
+  }
+  ereignis->accept();
+  m_.Form_Unload();
+}
+
+void VerdienstFenster::changeEvent(QEvent* ereignis) {
+  QMainWindow::changeEvent(ereignis);
+  if (ereignis->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) {
+      m_.Form_Activate();
+    } else {
+      m_.Form_Deactivate();
+    }
+  }
+}
+
+bool VerdienstFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  // The mouse over a label is that label's (its hint), not the bare window's,
+  // which would clear the status line again.
+  if (ereignis->type() == QEvent::MouseMove) {
+    const auto it = beschriftungen_.find(objekt);
+    if (it != beschriftungen_.end()) {
+      it->second->mouseMove();
+      return true;
+    }
+  }
+  if (objekt == statuszeile_ && ereignis->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(ereignis)->button() == Qt::LeftButton) {
+    m_.lblStatus_Click();
+    return true;
+  }
+  return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 QWidget* VerdienstFenster::widgetFuer(const Control& control) const {
@@ -162,6 +210,8 @@ void VerdienstFenster::aufbauen() {
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     b.beschriftung(label, l);
     merke(label, l);
+    beschriftungen_[l] = &label;
+    l->installEventFilter(this);
     platz(l, x, y, breite, hoehe);
     return l;
   };
@@ -220,7 +270,7 @@ void VerdienstFenster::aufbauen() {
 
   // --- Program icon, region and state, calculator ----------------------------------------------------
   auto* symbol = new QToolButton(f);
-  symbol->setIcon(QIcon(programmsymbol()));
+  symbol->setIcon(programmsymbol());
   symbol->setAutoRaise(true);
   symbol->setFocusPolicy(Qt::NoFocus);  // a picture: clicked, never tabbed to
   b.knopf(m_.Image1, symbol);
@@ -279,7 +329,8 @@ void VerdienstFenster::aufbauen() {
   text(QStringLiteral("VWL gesamt:"), kLinks, zeile(9), 1200);
   feld(m_.VWLgesamtTxT, 1360, zeile(9), 1200, true);
   text(QStringLiteral("davon AG-Anteil:"), 2760, zeile(9), 1600);
-  feld(m_.VWLAGTxT, 4380, zeile(9), 1200, true);
+  QLineEdit* vwlAnteil = feld(m_.VWLAGTxT, 4380, zeile(9), 1200, true);
+  b.beimVerlassen(vwlAnteil, [this] { m_.VWLAGTxT_LostFocus(); });
   text(QStringLiteral("Es besteht bereits folgende BAV:"), kLinks, zeile(10), 3100);
   liste(m_.Combo3, false, 3240, zeile(10), 2640);
   text(QStringLiteral("Monatl. Zahlung:"), kLinks, zeile(11), 1600);
@@ -380,6 +431,7 @@ void VerdienstFenster::aufbauen() {
   QLabel* status = beschriftung(m_.lblStatus, 0, 7155, kInnenBreite, 345);
   status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   status->setIndent(4);
+  statuszeile_ = status;
 }
 
 void VerdienstFenster::anordnen() {

@@ -10,6 +10,11 @@
 // included, as the original's resize control did. The two date boxes take
 // their widths and font size from the model.
 //
+// Closing: a close from the window's title bar, its system menu or Alt+F4
+// (a close event the desktop sends) asks the model whether the program may
+// end; a close from code asks nothing. Activating the window tells the model,
+// which sets the title again. A click on the status line opens the about box.
+//
 // The model must outlive the view.
 #include <QMainWindow>
 #include <array>
@@ -20,6 +25,8 @@
 #include "platform/change_notifier.h"
 
 class QAction;
+class QCloseEvent;
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -40,6 +47,13 @@ class VerdienstFenster : public QMainWindow {
   QAction* aktionFuer(const MenuItem& eintrag) const;
   // The inner area (below the menu bar) that holds the controls.
   QWidget* flaeche() const { return flaeche_; }
+  // The program's icon, also for the windows opened from this one.
+  static QIcon programmsymbol();
+
+ protected:
+  void closeEvent(QCloseEvent* ereignis) override;
+  void changeEvent(QEvent* ereignis) override;
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   struct Platz {
@@ -60,6 +74,8 @@ class VerdienstFenster : public QMainWindow {
   std::vector<Platz> plaetze_;
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const MenuItem*, QAction*> aktionen_;
+  QWidget* statuszeile_ = nullptr;
+  std::unordered_map<const QObject*, Label*> beschriftungen_;  // labels with their own hints
   std::vector<QWidget*> datumsfelder_;        // Geburtsdatum, EintrittsDatum (caption label, box)
   std::vector<QWidget*> datumsbeschriftungen_;
   double faktor_ = 0;
