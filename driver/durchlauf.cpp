@@ -1,5 +1,7 @@
 #include "driver/durchlauf.h"
 
+#include <functional>
+
 #include "mainwindow/verdienst_eingaberegeln.h"
 
 namespace mv::driver {
@@ -24,6 +26,23 @@ engine::PassSteuerwerte Steuerwerte(const TreiberEingaben& e, float kvZusatzbeit
   s.KVZusatzbeitrag = kvZusatzbeitrag;
   s.Brutto = brutto;
   return s;
+}
+
+// The year switch of a pass sets some of these itself: the flat-tax church
+// rate of Baden-Württemberg, Hamburg and Schleswig-Holstein, and amounts it
+// converts between DM and euro. The case's values are written again after it.
+std::function<void(engine::LohnFall&)> NachJahreswahl(const TreiberEingaben& e) {
+  const float kirchensteuersatzPauschal = KirchensteuersatzPauschalBerechnen(e);
+  const float geldwerterVorteil = e.fall.GeldwerterVorteilEingabe;
+  const bool gleitzoneAltWaehlbar = e.fall.EingabeJahrMonat[0] > 112;
+  const int gleitzoneAlt = e.einstellungen.GleitzoneAlt;
+  const int aufstocken = e.einstellungen.GleitAufstocken == 1 ? -1 : 0;
+  return [=](engine::LohnFall& l) {
+    l.KirchensteuersatzPauschal = kirchensteuersatzPauschal;
+    l.GeldwerterVorteil = geldwerterVorteil;
+    if (gleitzoneAltWaehlbar) l.GleitzoneAltAktiv = gleitzoneAlt;
+    l.MinijobSchalter[0] = aufstocken;
+  };
 }
 
 }  // namespace
@@ -180,6 +199,7 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   l.MinijobSchalter[0] = s.GleitAufstocken == 1 ? -1 : 0;
 
   basis.steuer = Steuerwerte(e, f.KVZusatzbeitrag, pass.GesamtbruttoLauf);
+  basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
@@ -188,6 +208,7 @@ engine::PassEingaben PassNachherEingaben(engine::PassEingaben basis, const Treib
   basis.fall.SVBrutto = pass.SVBrutto;
   basis.fall.KVZusatzSatz = pass.KVZusatzbeitrag;
   basis.steuer = Steuerwerte(e, pass.KVZusatzbeitrag, pass.GesamtbruttoLauf);
+  basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
@@ -195,6 +216,7 @@ engine::PassEingaben WertkontoEingaben(engine::PassEingaben basis, const Treiber
                                        float svBrutto, float kvZusatzbeitrag) {
   basis.fall.SVBrutto = svBrutto;
   basis.steuer = Steuerwerte(e, kvZusatzbeitrag, gesamtbrutto);
+  basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
@@ -203,6 +225,7 @@ engine::PassEingaben VergleichEingaben(engine::PassEingaben basis, const Treiber
   basis.fall.SVBrutto = svBrutto;
   basis.fall.KVZusatzSatz = kvZusatzbeitrag;
   basis.steuer = Steuerwerte(e, kvZusatzbeitrag, brutto);
+  basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 

@@ -14,6 +14,10 @@
 //    gross). The rates follow from the year switch of every calculation;
 //    the status "GS/GF (GGF)" switches social insurance off for it, so its
 //    rates are 0 after the switch, and its health rate is 0.
+//  - The values the year switch sets itself (the flat-tax church rate, which
+//    it overrides for Baden-Württemberg, Hamburg and Schleswig-Holstein, the
+//    benefit in kind and the two transition-zone switches) are written again
+//    after the year switch of every pass.
 //  - The region of the case also chooses the region of the contribution
 //    ceilings and the care split of Saxony, so a result never depends on the
 //    region of an earlier case or of the engine's own settings.

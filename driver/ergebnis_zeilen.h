@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/baustein_liste.h"
 #include "driver/passwerte.h"
 #include "platform/currency.h"
 
@@ -90,6 +91,15 @@ struct Ergebniszelle {
 
 using Ergebnisspalte = std::array<Ergebniszelle, kZeilenAnzahl>;
 
+// How the equal-payout search of the last run ended.
+enum class Vergleichsende {
+  NichtGelaufen,    // no search (no run yet)
+  Erreicht,         // the payout was reached within half a cent
+  Grenze,           // 31 iterations without reaching it
+  BruttoAusserhalb, // a comparison gross outside the engine's range ended the search
+  Fehler,           // a comparison pass failed or its result was unreadable
+};
+
 // Everything a completed result run leaves for the windows after it.
 struct Ergebnisse {
   // Employee view, written after each pass.
@@ -109,6 +119,8 @@ struct Ergebnisse {
   Currency VergleichZielwert;        // equal-payout search: target (payout after + new BAV conversion)
   Currency VergleichIstwert;         // ... and the value reached
   Currency VergleichsBrutto;         // ... and its gross
+  int VergleichIterationen = 0;      // ... comparison passes it made
+  Vergleichsende VergleichEnde = Vergleichsende::NichtGelaufen;
 
   // Values kept beside the employer rows.
   Currency BAValtPauschsteuerAG;     // flat tax the employer bears on an existing §40b direct insurance
@@ -118,6 +130,13 @@ struct Ergebnisse {
   Currency GutscheinKartenKosten;    // card cost of the goods voucher
   Currency AGSonstKostenDiff;        // AGSichtNachher row 17 - AGSichtVorher row 17
   int EssenschecksGenutzt = 0;       // 1 = meal vouchers used in the pass Nachher
+  // The company health insurance in the employer's costs of the pass Nachher
+  // (the employer statement prints these, not a recomputation).
+  Currency BKVSVAufPraemie;          // social insurance on the premium (before 2020)
+  Currency BKVPauschsteuerAG;        // flat tax with surcharge and church tax (settlement kind 1)
+
+  // The chosen modules as the run found them.
+  BausteinListe Bausteine;
 
   // Capital-forming payments as the results window takes them over: with the
   // VWL moved into the BAV the employer share leaves the total and is 0.

@@ -37,16 +37,6 @@ void Uebernehmen(const Passergebnis& ergebnis, Passwerte& pass) {
   pass.BBGKranken = ergebnis.BBGKranken;
 }
 
-PassAblesung Ablesung(const Passergebnis& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung) {
-  return PassAblesung{ergebnis.lauf.ergebnis,
-                      ergebnis.lauf.arbeitgeber.KammerbeitragBetrag,
-                      pass,
-                      einrichtung.VWLGesamt,
-                      einrichtung.VWLArbeitgeberAnteil,
-                      einrichtung.KirchensteuersatzPauschal,
-                      einrichtung.KirchensteuerHebesatz};
-}
-
 // Whatever way a run ends: the data folder the engine may have changed comes
 // back, and the case's add-on rate is the current insurer's again.
 class Wiederherstellung {
@@ -72,20 +62,21 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
   const Einrichtung einrichtung = EinrichtungBerechnen(e);
 
   // Pass Vorher: the case without the modules.
-  Passwerte vorher = PassVorherWerte(e, laufwerte);
-  Passergebnis vorherErgebnis;
-  if (!Pass(motor, PassVorherEingaben(motor.Eingaben(), e, laufwerte, vorher), vorherErgebnis, aus)) return;
-  Uebernehmen(vorherErgebnis, vorher);
-  Laufkontext k{e, motor, laufwerte, einrichtung, r, vorherErgebnis, {}, std::nullopt, {}};
+  Laufkontext k{e, motor, laufwerte, einrichtung, r, aus.durchlaeufe, {}, PassVorherWerte(e, laufwerte), {}, {},
+                std::nullopt, {}};
+  Passwerte& vorher = k.vorherWerte;
+  if (!Pass(motor, PassVorherEingaben(motor.Eingaben(), e, laufwerte, vorher), k.vorher, aus)) return;
+  Uebernehmen(k.vorher, vorher);
   if (ergaenzung) ergaenzung->NachPassVorher(k);
-  WerteNehmen(0, e, Ablesung(vorherErgebnis, vorher, einrichtung), r);
+  WerteNehmen(0, e, PassAblesen(k.vorher, vorher, einrichtung), r);
 
   // Pass Nachher: with the modules.
-  Passwerte nachher = PassNachherWerte(e, laufwerte);
+  k.nachherWerte = PassNachherWerte(e, laufwerte);
+  Passwerte& nachher = k.nachherWerte;
   k.nachherEingaben = PassNachherEingaben(motor.Eingaben(), e, nachher);
   if (!Pass(motor, k.nachherEingaben, k.nachher, aus)) return;
   Uebernehmen(k.nachher, nachher);
-  WerteNehmen(1, e, Ablesung(k.nachher, nachher, einrichtung), r);
+  WerteNehmen(1, e, PassAblesen(k.nachher, nachher, einrichtung), r);
 
   // The value account: the employer's shares of the pass Nachher come from a
   // run of their own. Its social-insurance gross is the pass Nachher's, the
@@ -118,6 +109,16 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
 
 }  // namespace
 
+PassAblesung PassAblesen(const Passergebnis& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung) {
+  return PassAblesung{ergebnis.lauf.ergebnis,
+                      ergebnis.lauf.arbeitgeber.KammerbeitragBetrag,
+                      pass,
+                      einrichtung.VWLGesamt,
+                      einrichtung.VWLArbeitgeberAnteil,
+                      einrichtung.KirchensteuersatzPauschal,
+                      einrichtung.KirchensteuerHebesatz};
+}
+
 Laufausgang ErgebnisRechnen(const TreiberEingaben& e, Motor& motor, const Ergebnisse& bisher,
                             Laufergaenzung* ergaenzung) {
   Laufausgang aus;
@@ -142,7 +143,7 @@ void Prolog(TreiberEingaben& e) {
   Bausteinwerte& b = e.bausteine;
   b.EntfernungAGPauschal = e.cafe.EntfPauChk[0];
   b.EntfernungANPauschal = e.cafe.EntfPauChk[1];
-  e.einstellungen.Baustein4Name = e.cafe.SachLbl8;
+  e.einstellungen.Baustein4Name = e.cafe.SachLbl[8];
   if (b.AGZuschussAktiv == 1) {
     // A text that is no number leaves the amount; the result button refuses it.
     if (const auto fix = Feldzahl(e.cafe.Text5)) b.AGZuschussFix = vb::CCur(*fix);

@@ -34,6 +34,7 @@
 
 #include "driver/bausteinwirkung.h"
 #include "driver/durchlauf.h"
+#include "driver/ergebnis_speichern.h"
 #include "driver/ergebnis_zeilen.h"
 #include "driver/motor.h"
 #include "driver/treiber_eingaben.h"
@@ -93,11 +94,17 @@ struct Laufkontext {
   const Laufwerte& laufwerte;
   const Einrichtung& einrichtung;
   Ergebnisse& ergebnisse;          // the results being built (published at the end)
+  int& durchlaeufe;                // engine passes of the run so far
   Passergebnis vorher;             // engine results of the pass Vorher
+  Passwerte vorherWerte;           // what the pass Vorher handed to the engine
   Passergebnis nachher;            // ... of the pass Nachher (after its pass)
+  Passwerte nachherWerte;
   std::optional<Passergebnis> wertkonto;  // ... of the value-account run, when there was one
   engine::PassEingaben nachherEingaben;   // the engine inputs of the pass Nachher
 };
+
+// What the storing of the rows reads of a pass.
+PassAblesung PassAblesen(const Passergebnis& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung);
 
 // Ends the run from an added step with a message (shown, then `cafe` again).
 class Laufabbruch : public std::runtime_error {

@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 
+#include "driver/baustein_liste.h"
 #include "platform/currency.h"
 
 namespace mv::driver {
@@ -93,6 +94,8 @@ struct Regelwerte {
 };
 
 // Controls of the main window the driver reads.
+// (Its box "AG übernimmt Pauschalsteuern" is `Check2`; the case holds it as
+// `Fallwerte::PauschsteuerDurchAN` = 0.)
 struct Verdienstfelder {
   int Check4 = 0;            // "&individuell": the four private amounts below apply
   std::string Erstatt;       // employer refund of private health insurance
@@ -121,6 +124,21 @@ struct Einstellungswerte {
   int GleitAufstocken = 0;
   int PKircheVoll = 1;       // modules' flat church tax at the full rate
   std::string Baustein4Name = "Gruppenunfallversicherung:";
+  int TageEssen = 15;        // meal vouchers per month
+
+  // The employer's costs beside the pay.
+  int AGHonorar = 0;         // 1 = a fee per module applies
+  Currency AGBaustein;       // ... its amount
+  int AGHonMA = 0;           // 1 = a fee per employee applies
+  Currency AGMitarbeiter;    // ... its amount
+  Currency EssScheckServ;    // service fee per month of meal vouchers
+  float ScheckProzente = 0;  // percentage fee on the vouchers, %
+  int AGHonDigiEM = 0;       // 1 = a fee for digital meal tokens applies
+  Currency DigiEMGebuehr;    // ... its amount
+  int CardKosten = 0;        // 1 = the goods voucher card costs the employer
+  Currency CardKostenwert;   // ... per month
+  int BGzeigen = 0;          // 1 = show the accident-insurance contribution
+  float BGSatz = 0;          // its rate, %
 };
 
 // Module values of the benefit-module window and what its live recalculation
@@ -140,6 +158,7 @@ struct Bausteinwerte {
   // Company health insurance, private sick-day and unemployment cover.
   int BKVAktiv = 0;
   int BKVVerrechnungsArt = 0;           // 0 taxable, 1 flat-taxed by the employer, 2 tax-free in kind
+  float BKVPauschalProzent = 0;         // flat-tax rate of kind 1, %
   Currency BKVAGBeitrag;
   Currency BKVANBeitrag;
   int KTGAktiv = 0;
@@ -151,6 +170,8 @@ struct Bausteinwerte {
 
   // Value account and pay changes.
   Currency WertkontoAN;
+  Currency WertkontoAG;                 // employer payment into the value account
+  Currency WertkontoSVAG;               // employer social insurance on it
   Currency Lohnerhoehung;
   Currency FixBarlohnminderung;         // negative = increase
 
@@ -159,6 +180,7 @@ struct Bausteinwerte {
   float GKVZusatzNeu = 0;
 
   // Module amounts as the driver uses them.
+  Currency Warengutschein;              // goods voucher as entered
   Currency WarenGutscheinWert;
   Currency GaragenBetrag;
   Currency Kinderbetreuung;
@@ -166,14 +188,20 @@ struct Bausteinwerte {
   Currency WerkzeuggeldBetrag;          // the window's copy the recalculation takes
   Currency WerkzeuggeldGemerkt;         // the copy the statements read
   Currency Handykosten;
-  Currency Internetpauschale;
+  Currency Internetpauschale;           // as entered
+  Currency InternetBetrag;              // as the recalculation took it
+  int JobticketModus = 0;               // 1 = the commuting module is a job ticket
   Currency Entfernungsgeld;
   int EntfernungAGPauschal = 0;         // who bears the commuting flat tax (from `EntfPauChk`)
   int EntfernungANPauschal = 0;
   Currency SonstBausteinBetrag;
   Currency HaushaltBetrag;              // after the cap
   Currency HaushaltBetragEingabe;       // as entered
+  std::string HaushaltsstromName = "Haushaltsstrom:";
+  Currency GruppenunfallBetrag;         // the fourth module: an employer cost only
   int EssenScheckAktiv = 0;
+  int EssenArt = 0;                     // 0 benefit in kind, 1 flat-taxed
+  int DigitaleEssensmarke = 0;
   Currency EssSachbezANSach;
   Currency EssenScheckUmwandlung;
   Currency Esspauschumw;
@@ -190,12 +218,14 @@ struct Bausteinwerte {
   Currency BausteinSumme;
   Currency ProzBarlohnminderung;
   Currency PauschsteuerAN;
+  Currency PauschsteuerAG;
 };
 
 // Controls of the benefit-module window the driver reads.
 struct Cafefelder {
   std::array<int, 2> EntfPauChk{};      // who bears the commuting flat tax: (0) employer, (1) employee
-  std::string SachLbl8 = "Gruppenunfallversicherung:";  // caption of the fourth module
+  std::array<std::string, 9> SachLbl = kSachLblVorgabe;  // module captions; 8 names the fourth module
+  std::string SonstBauTxt = "weiterer steuerfr. Baustein:";  // name box of the further module
   std::string Text5;                    // fixed employer subsidy to the new BAV
   std::string Text4 = "0";              // employee share of the VWL (display box)
   int Combo3ListIndex = -1;             // route of the new BAV, -1 none chosen

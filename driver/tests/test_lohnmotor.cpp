@@ -166,6 +166,38 @@ TEST(LohnMotor, PflegesatzDerAuszubildenden2023) {
   }
 }
 
+TEST(LohnMotor, PauschalerKirchensteuersatzNachDemJahreswechsel) {
+  // The year switch sets the flat-tax church rate of Baden-Württemberg (5.5)
+  // and Hamburg (4); the passes run with the case's rate in every pass.
+  struct Fall {
+    const char* name;
+    int land, mitglied, voll;
+    float satz, erwartet;
+  };
+  const Fall faelle[] = {
+      {"BadenWuerttembergVollerSatz", 0, 1, 1, 8, 8},
+      {"BadenWuerttembergLandessatz", 0, 1, 0, 8, 5.5f},
+      {"BadenWuerttembergOhneKirche", 0, 0, 1, 8, 0},
+      {"HamburgVollerSatz", 4, 1, 1, 9, 9},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TreiberEingaben e = Angestellter(2026, 3, "3000");
+    e.fall.BundeslandWahl = f.land;
+    e.fall.Kirchensteuerpflicht = f.mitglied;
+    e.fall.KirchensteuerpflichtBausteine = f.mitglied;
+    e.fall.KirchensteuerSatz = f.satz;
+    e.fall.KirchensteuersatzPauschalLand = 5.5f;
+    e.einstellungen.PKircheVoll = f.voll;
+    e.bausteine.WertkontoAN = Eur("10");
+    ProtokollMotor m;
+    const Laufausgang aus = Rechnen(e, m);
+    ASSERT_TRUE(aus.fertig) << aus.meldung;
+    ASSERT_EQ(m.paesse.size(), 3u);
+    EXPECT_EQ(m.motor.lohn().zustand().fall.KirchensteuersatzPauschal, f.erwartet);
+  }
+}
+
 struct Referenzfall {
   const char* id;
   const char* lohn;

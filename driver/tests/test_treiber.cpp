@@ -47,7 +47,7 @@ struct Aufbau {
 TEST(Treiber, PrologLaeuftBeiJedemKnopf) {
   Aufbau a;
   a.e.cafe.EntfPauChk = {1, 0};
-  a.e.cafe.SachLbl8 = "Fahrradleasing:";
+  a.e.cafe.SachLbl[8] = "Fahrradleasing:";
   a.e.cafe.Text5 = "25,50 €";  // the box may show its unit
   a.e.bausteine.AGZuschussAktiv = 1;
   a.e.bausteine.AGZuschussProzent = 15;

@@ -1,5 +1,7 @@
 #include "fall_eingaben.h"
 
+#include "fall_bausteine.h"
+
 #include <algorithm>
 
 #include "mainwindow/verdienst_eingaberegeln.h"
@@ -107,6 +109,19 @@ driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, co
   st.GleitAufstocken = c.GleitAufstocken;
   st.PKircheVoll = c.PKircheVoll;
   st.Baustein4Name = c.Baustein4Name.empty() ? s.Baustein4Name : c.Baustein4Name;
+  st.TageEssen = c.TageEssen;
+  st.AGHonorar = c.AGHonorar;
+  st.AGBaustein = c.AGBaustein;
+  st.AGHonMA = c.AGHonMA;
+  st.AGMitarbeiter = c.AGMitarbeiter;
+  st.EssScheckServ = c.EssScheckServ;
+  st.ScheckProzente = c.ScheckProzente;
+  st.AGHonDigiEM = c.AGHonDigiEM;
+  st.DigiEMGebuehr = c.DigiEMGebuehr;
+  st.CardKosten = c.CardKosten;
+  st.CardKostenwert = c.CardKostenwert;
+  st.BGzeigen = c.BGzeigen;
+  st.BGSatz = c.BGSatz;
 
   driver::Bausteinwerte& b = e.bausteine;
   b.EntgeltumwandlungAktiv = c.EntgeltumwandlungAktiv;
@@ -116,6 +131,7 @@ driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, co
   b.BAVDurchfuehrungsweg = std::min(c.BAVDurchfuehrungsweg, 3);
   b.BKVAktiv = c.BKVAktiv;
   b.BKVVerrechnungsArt = c.BKVVerrechnungsArt;
+  b.BKVPauschalProzent = c.BKVPauschalProzent;
   b.BKVAGBeitrag = c.BKVAGBeitrag;
   b.BKVANBeitrag = c.BKVGesamtbeitrag - c.BKVAGBeitrag;
   b.KTGAktiv = c.KTGAktiv;
@@ -125,33 +141,37 @@ driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, co
   b.ALVAGAnteil = c.ALVAGAnteil;
   b.ALVANAnteil = c.ALVANAnteil;
   b.WertkontoAN = c.WertkontoAN;
+  b.WertkontoAG = c.WertkontoAG;
   b.Lohnerhoehung = c.Lohnerhoehung;
   b.FixBarlohnminderung = c.FixBarlohnminderung;
   b.GKVZusatzNeuJa = c.GKVZusatzNeuJa;
   b.GKVZusatzNeu = c.GKVZusatzNeu;
 
-  // Module amounts as the case holds them (see the file comment).
-  b.WarenGutscheinWert = c.Warengutschein;
-  b.GaragenBetrag = c.Garagengeld;
+  // Module values as entered; the window's recalculation takes the rest.
+  b.Warengutschein = c.Warengutschein;
   b.Kinderbetreuung = c.Kinderbetreuung;
   b.Werkzeuggeld = c.Werkzeuggeld;
-  b.WerkzeuggeldBetrag = c.Werkzeuggeld;
   b.Handykosten = c.Handykosten;
   b.Internetpauschale = c.Internetpauschale;
-  b.SonstBausteinBetrag = c.WeitererBausteinBetrag;
-  b.HaushaltBetrag = c.HaushaltBetragEingabe;
   b.HaushaltBetragEingabe = c.HaushaltBetragEingabe;
-  b.BausteinSumme = b.WarenGutscheinWert + b.GaragenBetrag + b.Kinderbetreuung + b.WerkzeuggeldBetrag +
-                    b.Handykosten + b.Internetpauschale + b.SonstBausteinBetrag + b.HaushaltBetrag;
-  const Currency umwandlung = vb::ParseGermanCurrency(c.FallANUmwandlungText).value_or(Currency());
-  const Currency fix = vb::ParseGermanCurrency(c.FallAGZuschussText).value_or(Currency());
+  b.HaushaltsstromName = c.HaushaltsstromName;
+  b.GruppenunfallBetrag = c.GruppenunfallBetrag;
+  b.JobticketModus = c.JobticketModus;
+  b.EssenScheckAktiv = c.EssenScheckAktiv;
+  b.EssenArt = c.EssenArt;
+  b.DigitaleEssensmarke = c.DigitaleEssensmarke;
+  b.VerpflFreiAktiv = c.VerpflFreiAktiv;
+  b.VerpflPauschalAktiv = c.VerpflPauschalAktiv;
+  b.VerpflTageFrei = c.VerpflTageFrei;
+  b.VerpflTagePauschal = c.VerpflTagePauschal;
+  BausteinsummenRechnen(c, e);
   const Currency vwlAN = f.VWLGesamtEingabe - f.VWLAGAnteilEingabe;
-  b.BAVANBetrag = umwandlung * c.EntgeltumwandlungAktiv + vwlAN * c.VWLInBAV;
-  b.BAVAGBetrag = f.VWLAGAnteilEingabe * c.VWLInBAV + (fix + c.AGVWLAnspruch) * c.AGZuschussAktiv;
 
   driver::Cafefelder& cafe = e.cafe;
   cafe.EntfPauChk = {c.EntfernungAGPauschal, c.EntfernungANPauschal};
-  cafe.SachLbl8 = st.Baustein4Name;
+  if (!c.Warengutscheinname.empty()) cafe.SachLbl[0] = c.Warengutscheinname;
+  cafe.SachLbl[8] = st.Baustein4Name;
+  if (!c.SonstBausteinName.empty()) cafe.SonstBauTxt = c.SonstBausteinName + ":";
   cafe.Text5 = c.FallAGZuschussText;
   cafe.Text4 = vb::Format(vwlAN, "0.00");
   cafe.Combo3ListIndex = b.BAVDurchfuehrungsweg;

@@ -8,11 +8,9 @@
 //    data) come from the main window's own rules (mainwindow/
 //    verdienst_eingaberegeln.h); settings not kept in the case are the
 //    defaults of an empty settings file.
-//  - Module sums: until the live recalculation of the benefit-module window
-//    runs here, the modules enter with their amounts as the case holds them
-//    (`BausteinSumme` = their sum, no percentage pay reduction, no module
-//    flat taxes, the company-pension parts from the conversion, the VWL moved
-//    into it and the fixed employer subsidy). `Bausteinsummen` says so.
+//  - Module sums: the live recalculation and the BAV sums of the benefit-
+//    module window, run on the case's amounts as its activation shows them
+//    (fall_bausteine.h). `Bausteinsummen` says so.
 #include <string>
 
 #include "driver/treiber_eingaben.h"
@@ -21,7 +19,7 @@
 
 namespace mv::caseprobe {
 
-inline constexpr const char* Bausteinsummen = "eingaben";
+inline constexpr const char* Bausteinsummen = "live";
 
 driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& fall,
                                         const mainwindow::Einstellungen& einstellungen);

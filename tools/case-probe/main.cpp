@@ -1,6 +1,7 @@
 // case-probe: runs the result driver on a saved calculation case with the
-// real engine and prints the before/after rows as NAME=VALUE lines, so a case
-// can be checked from outside the windows.
+// real engine and prints the module sums it starts from, the before/after
+// rows, the employer rows, the module list and the equal-payout search as
+// NAME=VALUE lines, so a case can be checked from outside the windows.
 //
 //   case-probe run FILE.kvr [texte=1]
 //
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "ausgabe.h"
+#include "driver/laufschritte.h"
 #include "driver/motor.h"
 #include "driver/treiber.h"
 #include "fall_eingaben.h"
@@ -23,7 +25,7 @@ namespace {
 int Aufruf() {
   std::cerr << "Aufruf: case-probe run DATEI.kvr [texte=1]\n"
                "  Rechnet den Fall vor und nach den Bausteinen und gibt die Zeilen als NAME=WERT aus.\n"
-               "  Bausteinsummen: die Beträge des Falls, ohne Live-Neuberechnung des Bausteinfensters.\n";
+               "  Bausteinsummen: Live-Neuberechnung und BAV-Summen des Bausteinfensters auf den Beträgen des Falls.\n";
   return 2;
 }
 
@@ -52,8 +54,10 @@ int main(int argc, char** argv) {
   mv::driver::TreiberEingaben eingaben = mv::caseprobe::FallNachTreiber(*gelesen.fall, einstellungen);
   mv::driver::Prolog(eingaben);
   mv::driver::FrischerLohnMotor motor;
-  const mv::driver::Laufausgang lauf = mv::driver::ErgebnisRechnen(eingaben, motor, {});
+  mv::driver::Laufschritte schritte;
+  const mv::driver::Laufausgang lauf = mv::driver::ErgebnisRechnen(eingaben, motor, {}, &schritte);
   std::cout << "bausteinsummen=" << mv::caseprobe::Bausteinsummen << "\n";
+  for (const std::string& zeile : mv::caseprobe::SummenAusgabe(eingaben)) std::cout << zeile << "\n";
   for (const std::string& zeile : mv::caseprobe::Ausgabe(lauf, texte)) std::cout << zeile << "\n";
   return lauf.fertig ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ausgabe.h"
+#include "driver/laufschritte.h"
 #include "driver/motor.h"
 #include "fall_eingaben.h"
 #include "mainwindow/berechnungsfall.h"
@@ -46,7 +47,8 @@ std::vector<std::string> Lauf(const mainwindow::Berechnungsfall& fall) {
   driver::TreiberEingaben e = FallNachTreiber(fall, mainwindow::Einstellungen{});
   driver::Prolog(e);
   driver::FrischerLohnMotor motor;
-  return Ausgabe(driver::ErgebnisRechnen(e, motor, {}), true);
+  driver::Laufschritte schritte;
+  return Ausgabe(driver::ErgebnisRechnen(e, motor, {}, &schritte), true);
 }
 
 bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile) {
@@ -68,7 +70,12 @@ TEST(CaseProbe, GeschriebenerFallGelesenUndGerechnet) {
 
   const std::vector<std::string> zeilen = Lauf(*gelesen.fall);
   EXPECT_TRUE(Enthaelt(zeilen, "status=berechnet"));
-  EXPECT_TRUE(Enthaelt(zeilen, "durchlaeufe=2"));
+  // Without modules the equal-payout search meets its target at once.
+  EXPECT_TRUE(Enthaelt(zeilen, "durchlaeufe=3"));
+  EXPECT_TRUE(Enthaelt(zeilen, "vergleich.ende=erreicht"));
+  EXPECT_TRUE(Enthaelt(zeilen, "vergleich.iterationen=1"));
+  EXPECT_TRUE(Enthaelt(zeilen, "VergleichsBrutto=10271.73"));
+  EXPECT_TRUE(Enthaelt(zeilen, "BausteinAnzahl=0"));
   for (const std::string spalte : {"vorher", "nachher"}) {
     EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Lohnsteuer=2761.50")) << spalte;
     EXPECT_TRUE(Enthaelt(zeilen, spalte + ".Solidaritaetszuschlag=86.17")) << spalte;
@@ -89,6 +96,50 @@ TEST(CaseProbe, MitgelieferterFallIstDerReferenzfall) {
   const mainwindow::FallGelesen erwartet = GeschriebenUndGelesen(R0152());
   ASSERT_TRUE(erwartet.gelesen());
   EXPECT_EQ(*gelesen.fall, *erwartet.fall);
+}
+
+TEST(CaseProbe, BausteineAusDemFallLiveGerechnet) {
+  // 2026, a converted garage of 40, a goods voucher of 50 paid on top, 15
+  // meal vouchers as a benefit in kind, a 2 % pay surcharge, a new pension-
+  // fund conversion of 200 with a BRSG subsidy of 15 % and a fee per module.
+  mainwindow::Berechnungsfall c = R0152();
+  c.FallBasisEntgelt = *Currency::parse("7000");
+  c.TarifEntgelt = *Currency::parse("7000");
+  c.Garagengeld = *Currency::parse("40");
+  c.Warengutschein = *Currency::parse("50");
+  c.WarenZus = 1;
+  c.EssenScheckAktiv = 1;
+  c.EssenArt = 0;
+  c.TageEssen = 15;
+  c.AGZuEssen = *Currency::parse("3.1");
+  c.Barlohnplus = 2;
+  c.Aufkappung = *Currency::parse("15");
+  c.EntgeltumwandlungAktiv = 1;
+  c.FallANUmwandlungText = "200";
+  c.AGZuschussAktiv = 1;
+  c.AGZuschussProzent = 15;
+  c.BRSGBegrenzung = 1;
+  c.BAVDurchfuehrungsweg = 1;
+  c.AGHonorar = 1;
+  c.AGBaustein = *Currency::parse("2");
+  driver::TreiberEingaben e = FallNachTreiber(c, mainwindow::Einstellungen{});
+  const std::vector<std::string> summen = SummenAusgabe(e);
+  // 40 + 50 + 15 x 3.10; converted 40 + 46.5 = 86.5, 2 % of it 1.73.
+  EXPECT_TRUE(Enthaelt(summen, "summen.BausteinSumme=136.50")) << summen[0];
+  EXPECT_TRUE(Enthaelt(summen, "summen.ProzBarlohnminderung=1.73"));
+  EXPECT_TRUE(Enthaelt(summen, "summen.BAVANBetrag=200.00"));
+  // The pay with the modules lies between the health and the pension
+  // ceiling: BRSG gives the half pension and unemployment rate, (18.6 + 2.6)
+  // / 2 = 10.6 % of 200.
+  EXPECT_TRUE(Enthaelt(summen, "summen.BAVAGBetrag=21.20"));
+
+  const std::vector<std::string> zeilen = Lauf(c);
+  EXPECT_TRUE(Enthaelt(zeilen, "status=berechnet"));
+  EXPECT_TRUE(Enthaelt(zeilen, "BausteinAnzahl=3"));
+  EXPECT_TRUE(Enthaelt(zeilen, "baustein.1=Waren/Tankgutschein: 50,00  €"));
+  EXPECT_TRUE(Enthaelt(zeilen, "baustein.3=Essensschecks (Sachbezug): 115,05  € (15 Essensschecks)"));
+  EXPECT_TRUE(Enthaelt(zeilen, "EssenschecksGenutzt=1"));
+  EXPECT_TRUE(Enthaelt(zeilen, "agnachher.SonstigeKosten=6.00"));  // the fee for three modules
 }
 
 TEST(CaseProbe, AbgebrochenerLauf) {

@@ -1,0 +1,218 @@
+#include "driver/cafe_rechner.h"
+
+#include "driver/bav_summen.h"
+#include "modules/bav_zuschuss.h"
+#include "modules/cafe.h"
+#include "platform/number_text.h"
+
+namespace mv::driver {
+
+namespace {
+
+using modules::Zahltext;
+
+// Sets a flag for the lifetime of a scope.
+class Sperrflag {
+ public:
+  explicit Sperrflag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Sperrflag() { flag_ = false; }
+  Sperrflag(const Sperrflag&) = delete;
+  Sperrflag& operator=(const Sperrflag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
+  const mainwindow::GemeinsamerZustand& z = c.zustand();
+  const mainwindow::FallZustand& f = z.fall;
+  const mainwindow::Einstellungen& s = z.einstellungen;
+  const modules::BausteinZustand& b = c.bausteine();
+  Neuberechnungseingaben e;
+  e.WarenCmb = c.WarenCmb.text();
+  e.DWGarcmb = c.DWGarcmb.text();
+  e.KindBetrTxt = c.KindBetrTxt.text();
+  e.HandyGeldTxt = c.HandyGeldTxt.text();
+  e.SonstStFrTxt = c.SonstStFrTxt.text();
+  e.StromGeldTxt = c.StromGeldTxt.text();
+  e.SonstHaushalt = c.SonstHaushalt.text();
+  e.InterNutzCmb = c.InterNutzCmb.Geldwert();
+  e.EssScheckHaken = c.EssScheck.Haken.value();
+  e.SachbezugVariante = c.ScheckOpt.isSelected(0);
+
+  e.Werkzeuggeld = b.Werkzeuggeld;
+  e.Kinderbetreuung = b.Kinderbetreuung;
+  e.Internetpauschale = b.Internetpauschale;
+  e.JobticketModus = f.JobticketModus;
+  e.JobticketBetrag = f.JobticketBetrag;
+  e.EntfernungKm = b.EntfernungKm;
+  e.EntfernungPauschsteuerPflicht = f.EntfernungPauschsteuerPflicht;
+  e.EssenPauschAG = f.EssenPauschAG;
+  e.EssenPauschAN = f.EssenPauschAN;
+  e.InternetPauschAG = f.InternetPauschAG;
+  e.InternetPauschAN = f.InternetPauschAN;
+  e.EntfernungAGPauschal = b.EntfernungAGPauschal;
+  e.EntfernungANPauschal = b.EntfernungANPauschal;
+  e.VerpflPauschWer = b.VerpflPauschWer;
+  e.VerpflTageFrei = b.VerpflTageFrei;
+  e.VerpflFreiAktiv = b.VerpflFreiAktiv;
+  e.VerpflTagePauschal = b.VerpflTagePauschal;
+  e.VerpflPauschalAktiv = b.VerpflPauschalAktiv;
+  e.Fernfahrer = f.Fernfahrer[0];
+  e.FixBarlohnminderung = b.FixBarlohnminderung;
+  // Church membership as the hand-over to this window took it from the main window.
+  e.KirchensteuerpflichtBausteine = f.FallKirchensteuer != 0 ? 1 : 0;
+  e.KirchensteuerHebesatz = static_cast<float>(e.KirchensteuerpflichtBausteine) * f.KirchensteuerSatz;
+  e.KirchensteuersatzPauschalLand = f.KirchensteuersatzPauschalLand;
+  e.Jahrescode = z.regeln.Jahrescode;
+  e.EingabeJahrcode = f.EingabeJahrMonat[0];
+  e.RechenMonat = z.regeln.RechenMonat;
+  e.SachbezugMahlzeit = z.regeln.SachbezugMahlzeit;
+  e.VMATagessatz = f.VMATagessatz;
+
+  e.Barlohnplus = s.Barlohnplus;
+  e.Barlohnmin = s.Barlohnmin;
+  e.Aufkappung = s.Aufkappung;
+  e.PKircheVoll = s.PKircheVoll;
+  e.TageEssen = s.TageEssen;
+  e.Tagekm = s.Tagekm;
+  e.AGZuEssen = s.AGZuEssen;
+  e.zus = {s.WarenZus,   s.GarageZus, s.KiBetreuZus, s.WerkzeugZus, s.HandyZus,     s.InternetZus,
+           s.EntfernZus, s.WerbeZus,  s.StromZus,    s.EssenSachZus, s.EssenPauZus, s.VerpflMehrZus};
+  return e;
+}
+
+BausteinListenEingaben BausteinListenEingabenAus(modules::Cafe& c) {
+  const mainwindow::GemeinsamerZustand& z = c.zustand();
+  const mainwindow::FallZustand& f = z.fall;
+  const modules::BausteinZustand& b = c.bausteine();
+  BausteinListenEingaben e;
+  e.Jahrescode = z.regeln.Jahrescode;
+  e.EURStattZeichen = z.regeln.EURStattZeichen;
+  for (std::size_t i = 0; i < e.SachLbl.size(); ++i) e.SachLbl[i] = c.SachLbl[i].caption();
+  e.SonstBauTxt = c.SonstBauTxt.text();
+  e.HaushaltsstromName = f.HaushaltsstromName;
+  e.JobticketModus = f.JobticketModus;
+  e.TageEssen = z.einstellungen.TageEssen;
+  e.VerpflTageFrei = b.VerpflTageFrei;
+  e.VerpflTagePauschal = b.VerpflTagePauschal;
+  e.WarenGutscheinWert = b.WarenGutscheinWert;
+  e.GaragenBetrag = b.GaragenBetrag;
+  e.Kinderbetreuung = b.Kinderbetreuung;
+  e.WerkzeuggeldBetrag = b.WerkzeugBetrag;
+  e.Handykosten = b.Handykosten;
+  e.InternetBetrag = b.InternetBetrag;
+  e.Entfernungsgeld = b.Entfernungsgeld;
+  e.GruppenunfallBetrag = f.GruppenunfallBetrag;
+  e.SonstBausteinBetrag = b.SonstBausteinBetrag;
+  e.HaushaltBetrag = b.HaushaltBetrag;
+  e.HaushaltBetragEingabe = b.HaushaltBetragEingabe;
+  e.EssSachbezANSach = b.EssSachbezANSach;
+  e.EssenScheckUmwandlung = b.EssenScheckUmwandlung;
+  e.Esspauschumw = b.Esspauschumw;
+  e.EssenPauschANAnteil = b.EssenPauschANAnteil;
+  e.VerPflFreiGeld = b.VerPflFreiGeld;
+  e.VerPflPauGeld = b.VerPflPauGeld;
+  return e;
+}
+
+void CafeRechner::BrMindRech(modules::Cafe& c) {
+  if (rechnet_) return;
+  const Neuberechnung r = BausteineRechnen(NeuberechnungseingabenAus(c));
+  {
+    Sperrflag sperre(rechnet_);
+    Schreiben(c, r);
+  }
+  c.SperrPruefung();
+  mainwindow::FallZustand& f = c.zustand().fall;
+  f.SonstBausteinName = SonstBausteinNameAus(c.SonstBauTxt.text());
+  liste_ = TextsachMachen(BausteinListenEingabenAus(c));
+  if (summenOffen_) {
+    summenOffen_ = false;
+    BAVSummenbildung(c);
+  }
+}
+
+void CafeRechner::Schreiben(modules::Cafe& c, const Neuberechnung& r) {
+  mainwindow::GemeinsamerZustand& z = c.zustand();
+  modules::BausteinZustand& b = c.bausteine();
+
+  // The largest tax-favoured BAV amount; a route outside the lists keeps the
+  // previous amount.
+  if (const auto hoechst = modules::BAVHoechstbetragBerechnen(z)) b.BAVHoechstbetrag = *hoechst;
+
+  // Display boxes first: their change handlers may store first values of
+  // their own, which the variables below replace.
+  c.EssPauschUmwTxt.setText(Zahltext(r.Esspauschumw));
+  c.EigenTeilTxt.setText(Zahltext(r.EssSachbezANSach));
+  c.EssenSchUmwTxt.setText(Zahltext(r.EssenScheckUmwandlung));
+  c.EssPauschANTxt.setText(Zahltext(r.EssenPauschANAnteil));
+  if (z.fall.JobticketModus == 0) c.EntfernGeldTxt.setText(Zahltext(r.Entfernungsgeld));
+  c.VerpfFreiGeldTxt.setText(Zahltext(r.VerPflFreiGeld));
+  c.VerpfPauGeldTxT.setText(Zahltext(r.VerPflPauGeld));
+  c.ANPauschSteuer.setText(Zahltext(r.PauschsteuerAN));
+  c.AGPauschSteuer.setText(Zahltext(r.PauschsteuerAG));
+  c.BrMindTxt.setText(Zahltext(r.BausteinSumme + r.EssSachbezANSach));
+  c.ÜberZahlTxt.setText(Zahltext(r.ProzBarlohnminderung));
+  c.BarUmwand.setText(Zahltext(r.Barlohnumwandlung));
+  c.ZusBauTxt.setText(Zahltext(r.ZusatzBausteinSumme));
+  c.BAVfähigTxt.setText(Zahltext(b.BAVHoechstbetrag) + "   " + vb::SingleText(z.fall.ZusatzSteuerfreiMonat));
+
+  z.fall.KirchenfaktorBausteine = r.KirchenfaktorBausteine;
+  b.WarenGutscheinWert = r.WarenGutscheinWert;
+  b.WerkzeugBetrag = r.WerkzeuggeldBetrag;
+  b.SonstBausteinBetrag = r.SonstBausteinBetrag;
+  b.HandyBetrag = r.HandyBetrag;
+  b.HaushaltBetrag = r.HaushaltBetrag;
+  if (r.HaushaltBetragEingabe) b.HaushaltBetragEingabe = *r.HaushaltBetragEingabe;
+  b.GaragenBetrag = r.GaragenBetrag;
+  b.EssSachbezANSach = r.EssSachbezANSach;
+  b.EssenScheckUmwandlung = r.EssenScheckUmwandlung;
+  b.Esspauschumw = r.Esspauschumw;
+  b.EssenPauschANAnteil = r.EssenPauschANAnteil;
+  b.EssenPauschBasis = r.EssenPauschBasis;
+  b.EssenPauschsteuerAN = r.EssenPauschsteuer.AN;
+  b.InternetBetrag = r.InternetBetrag;
+  b.Entfernungsgeld = r.Entfernungsgeld;
+  b.VerPflFreiGeld = r.VerPflFreiGeld;
+  b.VerPflPauGeld = r.VerPflPauGeld;
+  b.PauschsteuerAG = r.PauschsteuerAG;
+  b.PauschsteuerAN = r.PauschsteuerAN;
+  b.BausteinSumme = r.BausteinSumme;
+  b.ProzBarlohnminderung = r.ProzBarlohnminderung;
+  b.ZusatzBausteinSumme = r.ZusatzBausteinSumme;
+  b.Barlohnumwandlung = r.Barlohnumwandlung;
+}
+
+void CafeRechner::BAVSummenbildung(modules::Cafe& c) {
+  if (rechnet_) {
+    summenOffen_ = true;
+    return;
+  }
+  if (summiert_) return;
+  mainwindow::GemeinsamerZustand& z = c.zustand();
+  modules::BausteinZustand& b = c.bausteine();
+  const mainwindow::FallZustand& f = z.fall;
+  {
+    Sperrflag sperre(summiert_);
+    const BAVSummenEingaben e{c.Text3.Geldwert(), f.EntgeltumwandlungAktiv, f.VWLInBAV,     f.VWLGesamtEingabe,
+                              f.VWLAGAnteilEingabe, f.AGZuschussAktiv,      f.AGZuschussFix, b.AGVWLAnspruch};
+    const auto prozentzuschuss = [&](Currency& w) {
+      return modules::BAVBetragBegrenzen(z.regeln.Jahrescode, f.Neuland, f.Basisentgelt, w, b.AGZuschussProzent,
+                                         b.AGZuschussAufVWL, f.BRSGBegrenzung, z, b);
+    };
+    const BAVSummen s = BAVSummenBilden(e, prozentzuschuss);
+    c.BAVgesTxt.setText(Zahltext(s.Gesamt()));
+    c.BAVAGtxt.setText(Zahltext(s.BAVAGBetrag));
+    c.BAVANTxt.setText(Zahltext(s.BAVANBetrag));
+    c.label59.setText(Zahltext(s.Prozentzuschuss));
+    b.BAVANBetrag = s.BAVANBetrag;
+    b.BAVAGBetrag = s.BAVAGBetrag;
+  }
+  // The lock compares the totals just formed.
+  c.SperrPruefung();
+}
+
+}  // namespace mv::driver

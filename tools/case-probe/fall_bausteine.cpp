@@ -1,0 +1,204 @@
+#include "fall_bausteine.h"
+
+#include <array>
+#include <cstdint>
+
+#include "driver/bausteine_rechnen.h"
+#include "driver/bav_summen.h"
+#include "mainwindow/fall_zustand.h"
+#include "modules/bav_zuschuss.h"
+#include "modules/baustein_zustand.h"
+#include "modules/zahlfeld.h"
+#include "platform/number_text.h"
+#include "rules/geldtext.h"
+#include "rules/sv_tabellen.h"
+
+namespace mv::caseprobe {
+
+namespace {
+
+using modules::Zahltext;
+
+// Official value of one meal per day (§ 2 Abs. 1 SvEV), 2009 to 2026.
+constexpr std::array<std::int64_t, 18> kSachbezugMahlzeit = {
+    27300, 28000, 28300, 28700, 29300, 30000, 30000, 31000, 31700,
+    32300, 33000, 34000, 34700, 35700, 38000, 41300, 44000, 45700,
+};
+
+Currency SachbezugMahlzeit(int jahrescode) {
+  if (jahrescode < 109 || jahrescode > 126) return {};
+  return Currency::fromRaw(kSachbezugMahlzeit[static_cast<std::size_t>(jahrescode - 109)]);
+}
+
+// Whether the commuting flat tax applies (the window's job-ticket rule).
+int EntfernungPauschsteuerPflicht(int jobticket, int jahrescode, int entfernZus) {
+  if (jobticket != 1) return 1;
+  if (jahrescode < 119) return 1;
+  if (jahrescode == 119) return 0;
+  return entfernZus == 1 ? 0 : 1;
+}
+
+}  // namespace
+
+void BausteinsummenRechnen(const mainwindow::Berechnungsfall& c, driver::TreiberEingaben& e) {
+  const driver::Fallwerte& f = e.fall;
+  const driver::Einstellungswerte& st = e.einstellungen;
+  driver::Bausteinwerte& b = e.bausteine;
+  const int jahr = f.EingabeJahrMonat[0];
+
+  driver::Neuberechnungseingaben n;
+  n.WarenCmb = Zahltext(c.Warengutschein);
+  n.DWGarcmb = Zahltext(c.Garagengeld);
+  n.KindBetrTxt = Zahltext(c.Kinderbetreuung);
+  n.HandyGeldTxt = Zahltext(c.Handykosten);
+  n.SonstStFrTxt = Zahltext(c.WeitererBausteinBetrag);
+  n.StromGeldTxt = Zahltext(c.HaushaltBetragEingabe);
+  n.SonstHaushalt = c.HaushaltsstromName;
+  n.InterNutzCmb = c.Internetpauschale;
+  n.EssScheckHaken = c.EssenScheckAktiv;
+  n.SachbezugVariante = c.EssenArt == 0;
+  n.Werkzeuggeld = c.Werkzeuggeld;
+  n.Kinderbetreuung = c.Kinderbetreuung;
+  n.Internetpauschale = c.Internetpauschale;
+  n.JobticketModus = c.JobticketModus;
+  n.JobticketBetrag = c.JobticketBetrag;
+  n.EntfernungKm = c.EntfernungKm;
+  n.EntfernungPauschsteuerPflicht = EntfernungPauschsteuerPflicht(c.JobticketModus, jahr, c.EntfernZus);
+  n.EssenPauschAG = c.EssenPauschAG;
+  n.EssenPauschAN = c.EssenPauschAN;
+  n.InternetPauschAG = c.InternetPauschAG;
+  n.InternetPauschAN = c.InternetPauschAN;
+  n.EntfernungAGPauschal = c.EntfernungAGPauschal;
+  n.EntfernungANPauschal = c.EntfernungANPauschal;
+  n.VerpflPauschWer = c.VerpflPauschWer;
+  n.VerpflTageFrei = c.VerpflTageFrei;
+  n.VerpflFreiAktiv = c.VerpflFreiAktiv;
+  n.VerpflTagePauschal = c.VerpflTagePauschal;
+  n.VerpflPauschalAktiv = c.VerpflPauschalAktiv;
+  n.Fernfahrer = c.Fernfahrer[0];
+  n.FixBarlohnminderung = c.FixBarlohnminderung;
+  n.KirchensteuerpflichtBausteine = f.KirchensteuerpflichtBausteine;
+  n.KirchensteuerHebesatz = static_cast<float>(f.Kirchensteuerpflicht) * f.KirchensteuerSatz;
+  n.KirchensteuersatzPauschalLand = f.KirchensteuersatzPauschalLand;
+  n.Jahrescode = jahr;
+  n.EingabeJahrcode = jahr;
+  n.RechenMonat = f.EingabeJahrMonat[1];
+  n.SachbezugMahlzeit = SachbezugMahlzeit(jahr);
+  n.VMATagessatz = c.VMATagessatz;
+  n.Barlohnplus = c.Barlohnplus;
+  n.Barlohnmin = c.Barlohnmin;
+  n.Aufkappung = c.Aufkappung;
+  n.PKircheVoll = st.PKircheVoll;
+  n.TageEssen = st.TageEssen;
+  n.Tagekm = c.Tagekm;
+  n.AGZuEssen = c.AGZuEssen;
+  n.zus = {st.WarenZus,   st.GarageZus, st.KiBetreuZus, st.WerkzeugZus,  st.HandyZus,    st.InternetZus,
+           st.EntfernZus, st.WerbeZus,  st.StromZus,    st.EssenSachZus, st.EssenPauZus, st.VerpflMehrZus};
+  const driver::Neuberechnung r = driver::BausteineRechnen(n);
+
+  b.WarenGutscheinWert = r.WarenGutscheinWert;
+  b.GaragenBetrag = r.GaragenBetrag;
+  b.WerkzeuggeldBetrag = r.WerkzeuggeldBetrag;
+  b.SonstBausteinBetrag = r.SonstBausteinBetrag;
+  b.HaushaltBetrag = r.HaushaltBetrag;
+  if (r.HaushaltBetragEingabe) b.HaushaltBetragEingabe = *r.HaushaltBetragEingabe;
+  b.InternetBetrag = r.InternetBetrag;
+  b.Entfernungsgeld = r.Entfernungsgeld;
+  b.EssSachbezANSach = r.EssSachbezANSach;
+  b.EssenScheckUmwandlung = r.EssenScheckUmwandlung;
+  b.Esspauschumw = r.Esspauschumw;
+  b.EssenPauschANAnteil = r.EssenPauschANAnteil;
+  b.EssenPauschBasis = r.EssenPauschBasis;
+  b.VerPflFreiGeld = r.VerPflFreiGeld;
+  b.VerPflPauGeld = r.VerPflPauGeld;
+  b.PauschsteuerAG = r.PauschsteuerAG;
+  b.PauschsteuerAN = r.PauschsteuerAN;
+  b.BausteinSumme = r.BausteinSumme;
+  b.ProzBarlohnminderung = r.ProzBarlohnminderung;
+
+  // The BAV sums with the employer-subsidy rule of the main window, on the
+  // state that rule reads.
+  mainwindow::GemeinsamerZustand z;
+  rules::SVTabellenFuellen(z.regeln.SVTabellen, f.EingabeJahrMonat[1]);
+  z.regeln.Jahrescode = jahr;
+  z.fall.EingabeJahrMonat = f.EingabeJahrMonat;
+  z.fall.KnappschaftVersichert = f.KnappschaftVersichert;
+  z.fall.BAValtGesamt = f.BAValtGesamt;
+  z.fall.BAValtAGZuschuss = f.BAValtAGZuschuss;
+  z.fall.ZuschlagSteuerpflichtig = f.ZuschlagSteuerpflichtig;
+  z.fall.BKVAktiv = b.BKVAktiv;
+  z.fall.BKVAGBeitrag = b.BKVAGBeitrag;
+  z.fall.BKVVerrechnungsArt = b.BKVVerrechnungsArt;
+  z.fall.VWLGesamtEingabe = f.VWLGesamtEingabe;
+  z.fall.VWLAGAnteilEingabe = f.VWLAGAnteilEingabe;
+  z.fall.VWLInBAV = b.VWLInBAV;
+  z.fall.GeldwerterVorteilEingabe = f.GeldwerterVorteilEingabe;
+  mainwindow::Einstellungen& ze = z.einstellungen;
+  ze.WarenZus = st.WarenZus;
+  ze.GarageZus = st.GarageZus;
+  ze.KiBetreuZus = st.KiBetreuZus;
+  ze.WerkzeugZus = st.WerkzeugZus;
+  ze.HandyZus = st.HandyZus;
+  ze.InternetZus = st.InternetZus;
+  ze.EntfernZus = st.EntfernZus;
+  ze.WerbeZus = st.WerbeZus;
+  ze.StromZus = st.StromZus;
+  ze.EssenSachZus = st.EssenSachZus;
+  ze.EssenPauZus = st.EssenPauZus;
+  ze.VerpflMehrZus = st.VerpflMehrZus;
+  modules::BausteinZustand m;
+  m.EssSachbezANSach = b.EssSachbezANSach;
+  m.EssenScheckAktiv = b.EssenScheckAktiv;
+  m.KTGAktiv = b.KTGAktiv;
+  m.KTGAGAnteil = b.KTGAGAnteil;
+  m.ALVAktiv = b.ALVAktiv;
+  m.ALVAGAnteil = b.ALVAGAnteil;
+  m.Lohnerhoehung = b.Lohnerhoehung;
+  m.BausteinSumme = b.BausteinSumme;
+  m.ProzBarlohnminderung = b.ProzBarlohnminderung;
+  m.FixBarlohnminderung = b.FixBarlohnminderung;
+  m.EssenPauschANAnteil = b.EssenPauschANAnteil;
+  m.Esspauschumw = b.Esspauschumw;
+  m.Entfernungsgeld = b.Entfernungsgeld;
+  m.Internetpauschale = b.Internetpauschale;
+  m.Kinderbetreuung = b.Kinderbetreuung;
+  m.WarenGutscheinWert = b.WarenGutscheinWert;
+  m.GaragenBetrag = b.GaragenBetrag;
+  m.Handykosten = b.Handykosten;
+  m.WerkzeuggeldGemerkt = b.Werkzeuggeld;
+  m.HaushaltBetrag = b.HaushaltBetrag;
+  m.EssenScheckUmwandlung = b.EssenScheckUmwandlung;
+  m.SonstBausteinBetrag = b.SonstBausteinBetrag;
+  m.VerPflFreiGeld = b.VerPflFreiGeld;
+  m.VerPflPauGeld = b.VerPflPauGeld;
+  m.WertkontoAN = b.WertkontoAN;
+
+  const driver::BAVSummenEingaben bav{vb::ParseGermanCurrency(c.FallANUmwandlungText).value_or(Currency()),
+                                      b.EntgeltumwandlungAktiv,
+                                      b.VWLInBAV,
+                                      f.VWLGesamtEingabe,
+                                      f.VWLAGAnteilEingabe,
+                                      b.AGZuschussAktiv,
+                                      vb::ParseGermanCurrency(c.FallAGZuschussText).value_or(Currency()),
+                                      c.AGVWLAnspruch * c.AGZuschussAktiv};
+  const driver::BAVSummen s = driver::BAVSummenBilden(bav, [&](Currency& w) {
+    return modules::BAVBetragBegrenzen(jahr, f.LandgruppeWahl, f.Basisentgelt, w, c.AGZuschussProzent,
+                                       c.AGZuschussAufVWL, c.BRSGBegrenzung, z, m);
+  });
+  b.BAVANBetrag = s.BAVANBetrag;
+  b.BAVAGBetrag = s.BAVAGBetrag;
+
+  // The employer's social insurance on the value account, at the rate set in
+  // the window or else his nominal rate (Saxony: half a point less care).
+  if (f.Beschaeftigtenstatus == 0) {
+    const rules::SVTabellen& t = z.regeln.SVTabellen;
+    const bool sachsen = f.LandgruppeWahl == 1 && f.BundeslandWahl == 3;
+    const float pv = t.PVSatz(jahr) - (sachsen ? 1.0f : 0.0f);
+    const float nominal = static_cast<float>(
+        rules::Runden(static_cast<double>((f.KVAllgSatz + pv + t.RVSatz(jahr) + t.AVSatz(jahr)) / 2.0f), 3));
+    const float satz = c.SVAGSatzVorgabe > 0 ? c.SVAGSatzVorgabe : nominal;
+    b.WertkontoSVAG = vb::CCur((b.WertkontoAN + b.WertkontoAG).toDouble() * static_cast<double>(satz) / 100.0);
+  }
+}
+
+}  // namespace mv::caseprobe
