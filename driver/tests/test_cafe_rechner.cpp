@@ -96,6 +96,28 @@ TEST(CafeRechner, AnzeigefelderRechnenNichtVerschachtelt) {
   EXPECT_EQ(w.c().BAVfähigTxt.text(), "0   338");
 }
 
+TEST(CafeRechner, BAVSummenNachDerNeuberechnungAufIhrenWerten) {
+  // 5850 a month, just above the health ceiling (5812.50): the BRSG subsidy
+  // is the half pension and unemployment rate (10.6 %) until converted
+  // commuting pay brings the liable pay below it (then 15 %).
+  Fenster w;
+  w.z.fall.Basisentgelt = Eur("5850");
+  w.z.fall.NichtTarifEntgelt = Eur("500");
+  w.c().Combo3.setListIndex(1);
+  w.c().WandlungChk.setValue(1);
+  w.c().Text3.setText("100");
+  w.c().AGZuschChk.setValue(1);
+  w.c().BRSGChk.setValue(1);
+  EXPECT_EQ(w.b.BAVAGBetrag, Eur("10.6"));
+  w.c().EntFernTageTxt.setText("10");
+  // The distance box asks only for the recalculation; the BAV sums that the
+  // commuting box asks for inside it follow once it has finished.
+  w.c().EntfKM.setText("20");
+  EXPECT_EQ(w.b.BausteinSumme, Eur("60"));
+  EXPECT_EQ(w.b.BAVAGBetrag, Eur("15"));
+  EXPECT_EQ(w.c().BAVAGtxt.text(), "15");
+}
+
 TEST(CafeRechner, SperreFolgtDenBAVSummenDerLetztenEingabe) {
   Fenster w;
   w.c().Combo3.setListIndex(0);  // new direct insurance: at most 338 + 338
