@@ -1,0 +1,261 @@
+#include "app/programm.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include "app/treiber_bindung.h"
+#include "driver/motor.h"
+#include "mainwindow/programmstart.h"
+#include "mainwindow/qt/verdienst_fenster.h"
+#include "mainwindow/uebergabe.h"
+#include "modules/qt/cafe_fenster.h"
+#include "printouts/nachweis_sammeln.h"
+#include "printouts/qt/druckerauswahl_dialog.h"
+#include "printouts/qt/nachweis_drucker.h"
+#include "results/ergebnis_uebergabe.h"
+#include "results/qt/ergebnis_fenster.h"
+
+namespace mv::app {
+
+std::string NochNichtVerfuegbar(const std::string& funktion) {
+  return funktion + " ist in dieser Version noch nicht verfügbar.";
+}
+
+// The main window's switches, written into the engine's case variables. They
+// outlive an unload of the engine, so the next start finds them.
+class Programm::EngineSchalter final : public mainwindow::EngineZugriff {
+ public:
+  explicit EngineSchalter(engine::LohnHost& host) : host_(host) {}
+  void GleitzoneAnwendenSetzen(int wert) override {
+    if (auto* z = zustand()) z->fall.GleitzoneAnwenden = wert;
+  }
+  void MinijobSchalterSetzen(int wert) override {
+    if (auto* z = zustand()) z->fall.MinijobSchalter[1] = wert;
+  }
+
+ private:
+  // A start-up that ended the program leaves no engine: the switch is not
+  // written, and the next result run reports why.
+  engine::LohnZustand* zustand() {
+    try {
+      return &host_.zustand();
+    } catch (const engine::StartAbgebrochen&) {
+      return nullptr;
+    }
+  }
+  engine::LohnHost& host_;
+};
+
+class Programm::CafeNachbarn final : public modules::CafeUmgebung {
+ public:
+  explicit CafeNachbarn(Programm& p) : p_(p) {}
+  void FallSpeichern(bool) override { p_.Hinweis(NochNichtVerfuegbar("Das Speichern des Falls")); }
+  void EinstellungenZeigen(int) override { p_.Hinweis(NochNichtVerfuegbar("Das Einstellungsfenster")); }
+  void UeberZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->UeberZeigen();
+  }
+  void TaschenrechnerZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
+  }
+  void ErgebnisdarstellungStarten() override { p_.Ergebnisdarstellung(); }
+  // `cafe` has placed and shown the main window's model; its view follows.
+  void VerdienstZeigen(int, int) override {}
+  void ProgrammBeenden() override { p_.Beenden(); }
+
+ private:
+  Programm& p_;
+};
+
+class Programm::TreiberNachbarn final : public driver::TreiberFenster {
+ public:
+  explicit TreiberNachbarn(Programm& p) : p_(p) {}
+  void ZurueckZumVerdienst() override { p_.cafe_->Command1[0].click(); }
+  void ProgrammBeenden() override { p_.Beenden(); }
+  void CafeVerbergen() override { p_.cafe_->Verstecken(); }
+  void CafeZeigen() override { p_.cafe_->Zeigen(); }
+  void ErgebnisfensterZeigen() override {
+    p_.ErgebnisfensterAufbauen();
+    p_.cafe_->Verstecken();
+  }
+
+ private:
+  Programm& p_;
+};
+
+class Programm::ErgebnisNachbarn final : public results::ErgebnisNavigation {
+ public:
+  explicit ErgebnisNachbarn(Programm& p) : p_(p) {}
+  void cafeZeigen() override { p_.cafe_->Zeigen(); }
+  void ergebnisVerbergen() override {
+    if (p_.ergebnis_) p_.ergebnis_->Form.setVisible(false);
+  }
+  void ergebnisEntladen() override { p_.ErgebnisfensterSchliessen(); }
+  void ausgleichEntladen() override {}
+  void engineEntladen() override { p_.host_->entladen(); }
+  void hauptfensterGeburtsdatum(const std::string& text) override { p_.verdienst_->Geburtsdatum.setText(text); }
+  void sozialAuswirkungOeffnen() override { p_.Hinweis(NochNichtVerfuegbar("Die Anzeige der SV-Auswirkungen")); }
+  void druckerwahlZeigen() override { p_.DruckerwahlZeigen(); }
+  void taschenrechnerZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
+  }
+  void programmBeenden() override { p_.Beenden(); }
+
+ private:
+  Programm& p_;
+};
+
+class Programm::OhneSpeichern final : public results::FallSpeichern {
+ public:
+  Ergebnis speichern(bool, const std::string&) override {
+    return {false, NochNichtVerfuegbar("Das Speichern des Falls")};
+  }
+};
+
+namespace {
+
+engine::LohnStartUmgebung StartUmgebung(Ports& ports, const mainwindow::EinstellungsOrte& orte) {
+  engine::LohnStartUmgebung u;
+  u.uhr = &ports.clock;
+  u.dialoge = &ports.dialogs;
+  u.drucker = &ports.printers;
+  u.bildschirm = &ports.screen;
+  u.orte = {orte.Benutzerordner, orte.Programmordner};
+  return u;
+}
+
+}  // namespace
+
+Programm::Programm(Ports ports, mainwindow::EinstellungsOrte orte)
+    : ports_(ports),
+      orte_(std::move(orte)),
+      host_(std::make_unique<engine::LohnHost>(StartUmgebung(ports_, orte_))),
+      schalter_(std::make_unique<EngineSchalter>(*host_)),
+      kontext_(std::make_unique<QObject>()) {
+  verdienst_ = std::make_unique<mainwindow::Verdienst>(zustand_, ports_, *schalter_, orte_);
+  cafeNachbarn_ = std::make_unique<CafeNachbarn>(*this);
+  cafe_ = std::make_unique<modules::Cafe>(zustand_, bausteine_, ports_, *cafeNachbarn_, cafeRechner_,
+                                          modules::CafeOrte{orte_.Programmordner.string(), {}}, verdienst_.get());
+  zugang_ = std::make_unique<modules::CafeBausteinfenster>(*cafe_);
+  mainwindow::UebergabeBinden(*verdienst_, *zugang_);
+  verdienst_->Entladeliste.Anmelden(mainwindow::Entladeplatz::Lohn, [this] { host_->entladen(); });
+  verdienst_->Entladeliste.Anmelden(mainwindow::Entladeplatz::Cafe, [this] {
+    if (!cafe_->entladen()) cafe_->Form_Unload(false);
+  });
+  treiberNachbarn_ = std::make_unique<TreiberNachbarn>(*this);
+  treiber_ = std::make_unique<driver::Treiber>(ports_.dialogs, *treiberNachbarn_, &laufschritte_);
+  ergebnisNachbarn_ = std::make_unique<ErgebnisNachbarn>(*this);
+  speichern_ = std::make_unique<OhneSpeichern>();
+  drucker_ = std::make_unique<printouts::NachweisDrucker>(
+      druckziel_, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
+        // The window exists only after a completed run, whose inputs are kept.
+        const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
+        return printouts::NachweisdatenSammeln({fenster, bausteine_, lauf, ergebnisse_,
+                                                printouts::FenstertexteAus(*cafe_, verdienst_->Combo3.text()),
+                                                ergebnisse_.Bausteine.BausteinAnzahlKosten,
+                                                zustand_.fall.Beratungsdatum});
+      });
+}
+
+Programm::~Programm() {
+  // Views before their models.
+  kontext_.reset();
+  ergebnisFenster_.reset();
+  AlteFensterLoeschen();
+  cafeFenster_.reset();
+  verdienstFenster_.reset();
+}
+
+bool Programm::starten() {
+  if (!mainwindow::Programmstart(zustand_.programm, *verdienst_)) return false;
+  verdienstFenster_ = std::make_unique<qtview::VerdienstFenster>(*verdienst_);
+  cafeFenster_ = std::make_unique<qtview::CafeFenster>(*cafe_);
+  return true;
+}
+
+void Programm::setFensterumgebung(mainwindow::VerdienstUmgebung& umgebung) {
+  fensterumgebung_ = &umgebung;
+  verdienst_->setUmgebung(umgebung);
+}
+
+void Programm::setBausteinRechner(modules::BausteinRechner& rechner) { cafe_->setRechner(rechner); }
+
+void Programm::Hinweis(const std::string& text) {
+  ports_.dialogs.message({text, zustand_.programm.ProduktName, MessageIcon::Information, MessageButtons::Ok,
+                          MessageAnswer::Ok});
+}
+
+void Programm::Ergebnisdarstellung() {
+  if (laufendeEingaben_ != nullptr) return;  // a run is in progress
+  driver::TreiberEingaben e = TreiberEingabenAus(zustand_, bausteine_, *verdienst_, *cafe_);
+  engine::LohnFormular* formular = nullptr;
+  try {
+    formular = &host_->formular();
+  } catch (const engine::StartAbgebrochen& abbruch) {
+    Hinweis(std::string("Der Rechenkern konnte nicht gestartet werden: ") + abbruch.what());
+    return;
+  }
+  driver::LohnMotor motor(*formular);
+  laufendeEingaben_ = &e;
+  try {
+    treiber_->Command1_Click(2, e, ergebnisse_, motor);
+  } catch (...) {
+    laufendeEingaben_ = nullptr;
+    throw;
+  }
+  laufendeEingaben_ = nullptr;
+  TreiberWerteZurueck(e, zustand_, bausteine_);
+}
+
+void Programm::ErgebnisfensterAufbauen() {
+  if (ergebnis_) {
+    // A new run replaces the window of the last one.
+    verdienst_->Entladeliste.Abmelden(ergebnisToken_);
+    ergebnisFenster_.reset();
+    ergebnis_.reset();
+  }
+  if (laufendeEingaben_) {
+    // The run has ended: the window reads the values it left (the add-on rate
+    // set back, the data folder restored).
+    TreiberWerteZurueck(*laufendeEingaben_, zustand_, bausteine_);
+    letzteEingaben_ = *laufendeEingaben_;
+  }
+  const driver::Fallwerte fall = letzteEingaben_ ? letzteEingaben_->fall : driver::Fallwerte{};
+  const results::Hauptfenstertexte texte{verdienst_->KundenVorname.text(), verdienst_->KundenName.text(),
+                                         verdienst_->Combo3.text()};
+  ergebnis_ = std::make_unique<results::ErgebnisForm>(zustand_, bausteine_, ergebnisWerte_, ports_,
+                                                      results::ErgebnisDienste{*speichern_, *drucker_,
+                                                                               *ergebnisNachbarn_});
+  ergebnisFenster_ = std::make_unique<results::ErgebnisFenster>(*ergebnis_);
+  ergebnisToken_ = verdienst_->Entladeliste.Anmelden(mainwindow::Entladeplatz::ErgebnisForm,
+                                                     [this] { ErgebnisfensterSchliessen(); });
+  ergebnis_->Form_Load(results::UebergabeAusLauf(ergebnisse_, fall, texte));
+}
+
+void Programm::ErgebnisfensterSchliessen() {
+  if (!ergebnis_) return;
+  verdienst_->Entladeliste.Abmelden(ergebnisToken_);
+  ergebnisFenster_->entladen();
+  // The window may be inside one of its own handlers: it goes once they return.
+  alteFenster_.push_back(std::move(ergebnisFenster_));
+  alteModelle_.push_back(std::move(ergebnis_));
+  QTimer::singleShot(0, kontext_.get(), [this] { AlteFensterLoeschen(); });
+}
+
+void Programm::AlteFensterLoeschen() {
+  alteFenster_.clear();
+  alteModelle_.clear();
+}
+
+void Programm::DruckerwahlZeigen() {
+  // Code 3: the results window is shown again when the choice closes.
+  printouts::Druckerauswahl auswahl(ports_.printers, ports_.dialogs, druckziel_, 3, [this] {
+    if (ergebnis_) ergebnis_->Form.setVisible(true);
+  });
+  printouts::DruckerauswahlZeigen(auswahl, 1.0, ergebnisFenster_.get());
+}
+
+void Programm::Beenden() {
+  if (!verdienst_->entladen()) verdienst_->Form_Unload();
+}
+
+}  // namespace mv::app

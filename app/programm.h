@@ -1,0 +1,145 @@
+#pragma once
+// One run of the program: the shared state, the engine host, the three
+// windows of the main road (`Verdienst`, `cafe`, `ErgebnisForm`) with their
+// Qt views, and the glue between them.
+//
+// Policies:
+//  - Thin glue: the windows decide, the driver computes; this class only
+//    hands values and calls from one window to the next.
+//  - The engine is started on first use (the main window's switches or the
+//    first result run) and released when the results window goes; the next
+//    run starts it afresh.
+//  - The results window is built anew for every completed run; the driver's
+//    stored rows (`ergebnisse()`) stay for the program run.
+//  - Ending the program from any window is the main window's unload: the
+//    engine, the results window and `cafe` are on its unload list
+//    (`Verdienst::Entladeliste`), whose `Programmende` the application sets.
+//  - The statements print the inputs of the run the results window shows,
+//    on the printer chosen for the program run (or into a PDF file).
+//  - What the program does not offer yet (the settings window, saving a
+//    case, the social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
+//    changes nothing.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "driver/cafe_rechner.h"
+#include "driver/ergebnis_zeilen.h"
+#include "driver/laufschritte.h"
+#include "driver/treiber.h"
+#include "engine/lohn_host.h"
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/engine_zugriff.h"
+#include "mainwindow/fall_zustand.h"
+#include "mainwindow/verdienst.h"
+#include "modules/baustein_rechner.h"
+#include "modules/baustein_zustand.h"
+#include "modules/cafe.h"
+#include "platform/ports.h"
+#include "printouts/druckerauswahl.h"
+#include "results/ergebnis_daten.h"
+#include "results/ergebnis_dienste.h"
+#include "results/ergebnis_form.h"
+
+class QObject;
+
+namespace mv::qtview {
+class VerdienstFenster;
+class CafeFenster;
+}  // namespace mv::qtview
+namespace mv::results {
+class ErgebnisFenster;
+}
+
+namespace mv::app {
+
+// The message of a function the program does not offer yet.
+std::string NochNichtVerfuegbar(const std::string& funktion);
+
+class Programm {
+ public:
+  Programm(Ports ports, mainwindow::EinstellungsOrte orte);
+  ~Programm();
+  Programm(const Programm&) = delete;
+  Programm& operator=(const Programm&) = delete;
+
+  // The start procedure, then the views; false: the program ends.
+  bool starten();
+
+  mainwindow::GemeinsamerZustand& zustand() { return zustand_; }
+  modules::BausteinZustand& bausteine() { return bausteine_; }
+  mainwindow::Verdienst& verdienst() { return *verdienst_; }
+  modules::Cafe& cafe() { return *cafe_; }
+  qtview::VerdienstFenster& verdienstFenster() { return *verdienstFenster_; }
+  qtview::CafeFenster& cafeFenster() { return *cafeFenster_; }
+  // The results window of the last completed run; null before one and after it closed.
+  results::ErgebnisForm* ergebnis() { return ergebnis_.get(); }
+  results::ErgebnisFenster* ergebnisFenster() { return ergebnisFenster_.get(); }
+  const driver::Ergebnisse& ergebnisse() const { return ergebnisse_; }
+  const results::ErgebnisWerte& ergebnisWerte() const { return ergebnisWerte_; }
+  engine::LohnHost& engineHost() { return *host_; }
+  // The inputs of the last result run as the driver left them.
+  const std::optional<driver::TreiberEingaben>& letzteEingaben() const { return letzteEingaben_; }
+
+  // The about box and the pocket calculator of the main window; `cafe`
+  // and the results window open the same ones.
+  void setFensterumgebung(mainwindow::VerdienstUmgebung& umgebung);
+  // The live recalculation of `cafe`'s module sums (the driver's by default).
+  void setBausteinRechner(modules::BausteinRechner& rechner);
+  const driver::CafeRechner& cafeRechner() const { return cafeRechner_; }
+  // `cafe`'s result button: the driver's run and the results window.
+  void Ergebnisdarstellung();
+
+ private:
+  class EngineSchalter;
+  class CafeNachbarn;
+  class TreiberNachbarn;
+  class ErgebnisNachbarn;
+  class OhneSpeichern;
+  friend class CafeNachbarn;
+  friend class TreiberNachbarn;
+  friend class ErgebnisNachbarn;
+
+  void Hinweis(const std::string& text);
+  void ErgebnisfensterAufbauen();
+  void ErgebnisfensterSchliessen();
+  void AlteFensterLoeschen();
+  void Beenden();
+  void DruckerwahlZeigen();
+
+  Ports ports_;
+  mainwindow::EinstellungsOrte orte_;
+  mainwindow::GemeinsamerZustand zustand_;
+  modules::BausteinZustand bausteine_;
+  results::ErgebnisWerte ergebnisWerte_;
+  driver::Ergebnisse ergebnisse_;
+  std::unique_ptr<engine::LohnHost> host_;
+  std::unique_ptr<EngineSchalter> schalter_;
+  std::unique_ptr<mainwindow::Verdienst> verdienst_;
+  mainwindow::VerdienstUmgebung* fensterumgebung_ = nullptr;
+  driver::CafeRechner cafeRechner_;
+  driver::Laufschritte laufschritte_;
+  std::unique_ptr<CafeNachbarn> cafeNachbarn_;
+  std::unique_ptr<modules::Cafe> cafe_;
+  std::unique_ptr<modules::CafeBausteinfenster> zugang_;
+  std::unique_ptr<TreiberNachbarn> treiberNachbarn_;
+  std::unique_ptr<driver::Treiber> treiber_;
+  std::unique_ptr<ErgebnisNachbarn> ergebnisNachbarn_;
+  std::unique_ptr<OhneSpeichern> speichern_;
+  printouts::Druckziel druckziel_;
+  std::unique_ptr<results::ErgebnisDrucker> drucker_;
+  std::unique_ptr<qtview::VerdienstFenster> verdienstFenster_;
+  std::unique_ptr<qtview::CafeFenster> cafeFenster_;
+  std::unique_ptr<results::ErgebnisForm> ergebnis_;
+  std::unique_ptr<results::ErgebnisFenster> ergebnisFenster_;
+  // Closed results windows, deleted once the handler that closed them returned.
+  std::vector<std::unique_ptr<results::ErgebnisFenster>> alteFenster_;
+  std::vector<std::unique_ptr<results::ErgebnisForm>> alteModelle_;
+  std::unique_ptr<QObject> kontext_;  // ends pending deletions with the program
+  mainwindow::Fensterverzeichnis::Token ergebnisToken_ = 0;
+  driver::TreiberEingaben* laufendeEingaben_ = nullptr;  // during a click of the result button
+  std::optional<driver::TreiberEingaben> letzteEingaben_;
+};
+
+}  // namespace mv::app

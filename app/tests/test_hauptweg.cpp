@@ -1,0 +1,288 @@
+// The main road through the running program, offscreen: the main window
+// filled through its widgets, the hand-over into `cafe`, a module entered,
+// the result button, and the results window with the rows the driver
+// computes for the same case on a freshly started engine.
+// With MEROVANT_SCREENSHOTS=<folder> every step is also written as a picture.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "app/programm.h"
+#include "app/treiber_bindung.h"
+#include "driver/laufschritte.h"
+#include "driver/motor.h"
+#include "mainwindow/qt/verdienst_fenster.h"
+#include "modules/qt/cafe_fenster.h"
+#include "platform/fake_ports.h"
+#include "platform/tests/temp_folder.h"
+#include "results/qt/ergebnis_fenster.h"
+
+namespace mv::app {
+namespace {
+
+void Bild(QWidget& fenster, const char* name) {
+  const QByteArray ordner = qgetenv("MEROVANT_SCREENSHOTS");
+  if (ordner.isEmpty()) return;
+  QDir().mkpath(QString::fromLocal8Bit(ordner));
+  QApplication::processEvents();
+  EXPECT_TRUE(fenster.grab().save(QString::fromLocal8Bit(ordner) + "/" + name));
+}
+
+bool Zeigt(QWidget& fenster, const std::string& text) {
+  for (QLabel* l : fenster.findChildren<QLabel*>()) {
+    if (l->isVisible() && l->text() == QString::fromStdString(text)) return true;
+  }
+  return false;
+}
+
+template <typename W>
+W* Widget(QWidget* w) {
+  auto* widget = qobject_cast<W*>(w);
+  EXPECT_NE(widget, nullptr);
+  return widget;
+}
+
+// A choice from a list as the user makes it (the view listens to `activated`).
+void Waehlen(QComboBox* liste, const QString& text) {
+  const int index = liste->findText(text);
+  ASSERT_GE(index, 0) << text.toStdString();
+  liste->setCurrentIndex(index);
+  emit liste->activated(index);
+}
+
+void Tippen(QLineEdit* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, text);
+  // Leaving the box runs its lost-focus rules.
+  QTest::keyClick(box, Qt::Key_Tab);
+}
+
+QAbstractButton* Knopf(QWidget& fenster, const QString& beschriftung) {
+  for (QAbstractButton* k : fenster.findChildren<QAbstractButton*>()) {
+    if (k->text() == beschriftung) return k;
+  }
+  ADD_FAILURE() << "no button " << beschriftung.toStdString();
+  return nullptr;
+}
+
+class Hauptweg : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+    p = std::make_unique<Programm>(fakes.ports(),
+                                   mainwindow::EinstellungsOrte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"});
+    p->verdienst().Entladeliste.Programmende = [this] { beendet = true; };
+    ASSERT_TRUE(p->starten());
+    p->verdienstFenster().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p->verdienstFenster()));
+    fakes.dialogs.messages.clear();
+  }
+  void TearDown() override {
+    p.reset();
+    QApplication::processEvents();
+  }
+
+  QWidget* vw(const Control& c) { return p->verdienstFenster().widgetFuer(c); }
+  QWidget* cw(const Control& c) { return p->cafeFenster().widgetFuer(c); }
+
+  // A 2026 case through the main window's widgets: class 1, 4.000,00 a
+  // month, Hessen, church member; the name for the header.
+  void VerdienstFuellen() {
+    auto& v = p->verdienst();
+    Waehlen(Widget<QComboBox>(vw(v.JahrCombo)), "2026");
+    Waehlen(Widget<QComboBox>(vw(v.MonatCombo)), "März");
+    Waehlen(Widget<QComboBox>(vw(v.Combo1)), "1");
+    QTest::mouseClick(Widget<QAbstractButton>(vw(v.Landgruppe[0])), Qt::LeftButton);
+    Waehlen(Widget<QComboBox>(vw(v.Kombi1)), "Hessen");
+    auto* kirche = Widget<QCheckBox>(vw(v.Check1));
+    if (!kirche->isChecked()) QTest::mouseClick(kirche, Qt::LeftButton);
+    Tippen(Widget<QLineEdit>(vw(v.KundenVorname)), "Erika");
+    Tippen(Widget<QLineEdit>(vw(v.KundenName)), "Mustermann");
+    Tippen(Widget<QLineEdit>(vw(v.BruVer)), "4000");
+  }
+
+  // Main window, hand-over, result button: true when the results window shows.
+  bool BisZumErgebnis() {
+    VerdienstFuellen();
+    Uebergeben();
+    QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+    return p->ergebnisFenster() != nullptr && QTest::qWaitForWindowExposed(p->ergebnisFenster());
+  }
+
+  void Uebergeben() {
+    auto* knopf = Widget<QAbstractButton>(vw(p->verdienst().Command1[1]));
+    ASSERT_EQ(knopf->text().toStdString(), "Eingabe der &Aufwendungen -->");
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+
+  mv::testing::TempFolder wurzel;
+  FakePorts fakes;
+  std::unique_ptr<Programm> p;
+  bool beendet = false;
+};
+
+TEST_F(Hauptweg, VomHauptfensterUeberCafeZumErgebnis) {
+  VerdienstFuellen();
+  const auto& z = p->zustand();
+  EXPECT_EQ(z.fall.Basisentgelt, Currency::fromWhole(4000));
+  EXPECT_EQ(z.fall.Kirchensteuerpflicht, 1);
+  EXPECT_EQ(z.fall.KirchensteuerSatz, 9.0f) << "Hessen: 9 %";
+  EXPECT_EQ(z.regeln.Jahrescode, 126);
+  Bild(p->verdienstFenster(), "1-verdienst.png");
+
+  Uebergeben();
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  auto& cafe = p->cafeFenster();
+  ASSERT_TRUE(cafe.isVisible());
+  EXPECT_FALSE(p->verdienstFenster().isVisible());
+  EXPECT_EQ(Widget<QLabel>(cw(p->cafe().Label12))->text().toStdString(), "Beraten wird:  Herr Erika Mustermann");
+  EXPECT_EQ(z.fall.FallSteuerklasse, 1);
+  EXPECT_EQ(z.fall.FallBasisEntgelt, Currency::fromWhole(4000));
+
+  // A goods voucher of 50,00 on the modules tab.
+  cafe.reiter()->setCurrentIndex(1);
+  auto* waren = Widget<QComboBox>(cw(p->cafe().WarenCmb));
+  waren->lineEdit()->setFocus();
+  QTest::keyClick(waren->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(waren->lineEdit(), QStringLiteral("50"));
+  EXPECT_EQ(p->bausteine().Warengutschein, Currency::fromWhole(50));
+  Bild(cafe, "2-cafe.png");
+
+  // What the driver computes for the same inputs on a freshly started engine.
+  driver::TreiberEingaben erwartetEin = TreiberEingabenAus(p->zustand(), p->bausteine(), p->verdienst(), p->cafe());
+  driver::Prolog(erwartetEin);
+  driver::FrischerLohnMotor frisch;
+  driver::Laufschritte schritte;
+  const driver::Laufausgang erwartet = driver::ErgebnisRechnen(erwartetEin, frisch, {}, &schritte);
+  ASSERT_TRUE(erwartet.fertig) << erwartet.meldung;
+
+  auto* ergebnisKnopf = Widget<QAbstractButton>(cw(p->cafe().Command1[2]));
+  ASSERT_TRUE(ergebnisKnopf->isEnabled());
+  QTest::mouseClick(ergebnisKnopf, Qt::LeftButton);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  auto& fenster = *p->ergebnisFenster();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  EXPECT_FALSE(cafe.isVisible());
+  Bild(fenster, "3-ergebnis.png");
+
+  const driver::Ergebnisse& r = p->ergebnisse();
+  const driver::Ergebnisse& soll = erwartet.ergebnisse;
+  for (std::size_t i = 0; i < r.ErgebnisVorher.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.ErgebnisVorher[i].Text, soll.ErgebnisVorher[i].Text);
+    EXPECT_EQ(r.ErgebnisNachher[i].Text, soll.ErgebnisNachher[i].Text);
+    EXPECT_EQ(r.AGSichtVorher[i].Betrag, soll.AGSichtVorher[i].Betrag);
+    EXPECT_EQ(r.AGSichtNachher[i].Betrag, soll.AGSichtNachher[i].Betrag);
+  }
+  // Hand figures of the before column (2026, 4.000,00 a month, below both
+  // ceilings): pension 18,6 % and unemployment 2,6 %, half each; health
+  // 14,6 % plus the insurer's add-on, half each; no solidarity surcharge
+  // below the exemption limit (§ 3 SolZG); church tax 9 % of the wage tax
+  // in Hessen, cut to cents, no child allowances.
+  namespace Z = driver::ErgebnisZeilen;
+  const auto& vorher = r.ErgebnisVorher;
+  EXPECT_EQ(vorher[Z::Rentenversicherung].Betrag, Currency::fromWhole(372));
+  EXPECT_EQ(vorher[Z::Arbeitslosenversicherung].Betrag, Currency::fromWhole(52));
+  const double kv = 4000.0 * (14.6 + static_cast<double>(z.fall.KVZusatzbeitrag)) / 200.0;
+  EXPECT_NEAR(vorher[Z::Krankenversicherung].Betrag.toDouble(), kv, 0.005);
+  EXPECT_EQ(vorher[Z::Solidaritaetszuschlag].Betrag, Currency());
+  const std::int64_t lstCent = vorher[Z::Lohnsteuer].Betrag.raw() / 100;
+  EXPECT_GT(lstCent, 0);
+  EXPECT_EQ(vorher[Z::Kirchensteuer].Betrag.raw() / 100, lstCent * 9 / 100);
+  EXPECT_EQ(vorher[Z::Gesamtbrutto].Betrag, Currency::fromWhole(4000));
+
+  // The voucher, financed by converting pay, lowers the taxable pay by its
+  // amount and pays out on top: the net gains.
+  const auto& nachher = r.ErgebnisNachher;
+  EXPECT_EQ(nachher[Z::EingesetzteBausteine].Betrag, Currency::fromWhole(50));
+  EXPECT_EQ(nachher[Z::SteuerpflBrutto].Betrag, Currency::fromWhole(3950));
+  EXPECT_LT(nachher[Z::Lohnsteuer].Betrag, vorher[Z::Lohnsteuer].Betrag);
+  EXPECT_GT(p->ergebnisWerte().NettoPlusMonat, Currency());
+
+  // The window shows the stored rows.
+  auto* f = p->ergebnis();
+  for (int zeile : {0, 9, 12, 19, 27}) {
+    SCOPED_TRACE(zeile);
+    const auto i = static_cast<std::size_t>(zeile);
+    EXPECT_EQ(f->Label2[i].caption(), r.ErgebnisVorher[i].Text);
+    EXPECT_EQ(f->Label5[i].caption(), r.ErgebnisNachher[i].Text);
+    if (zeile != Z::Verfuegbar) {
+      EXPECT_TRUE(Zeigt(fenster, r.ErgebnisVorher[i].Text));
+    }
+  }
+}
+
+TEST_F(Hauptweg, DruckenZurueckUndEinZweiterLauf) {
+  ASSERT_TRUE(BisZumErgebnis());
+  const driver::Ergebnisse erster = p->ergebnisse();
+  EXPECT_TRUE(p->engineHost().geladen());
+
+  // No printer chosen: the statement goes into the PDF file the user names.
+  const auto pdf = wurzel / "nachweis.pdf";
+  fakes.files.answers.push_back(pdf.string());
+  auto* drucken = Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken"));
+  ASSERT_NE(drucken, nullptr);
+  QTest::mouseClick(drucken, Qt::LeftButton);
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+
+  // Back to the inputs: `cafe` again, the results window and the engine go.
+  auto* zurueck = Knopf(*p->ergebnisFenster(), QStringLiteral("<-- &Eingaben"));
+  ASSERT_NE(zurueck, nullptr);
+  QTest::mouseClick(zurueck, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(p->cafeFenster().isVisible());
+  EXPECT_EQ(p->ergebnis(), nullptr);
+  EXPECT_FALSE(p->engineHost().geladen());
+
+  // The next run starts the engine afresh and gives the same rows.
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  EXPECT_TRUE(p->ergebnisFenster()->isVisible());
+  EXPECT_FALSE(p->cafeFenster().isVisible());
+  for (std::size_t i = 0; i < erster.ErgebnisVorher.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p->ergebnisse().ErgebnisVorher[i].Text, erster.ErgebnisVorher[i].Text);
+    EXPECT_EQ(p->ergebnisse().ErgebnisNachher[i].Text, erster.ErgebnisNachher[i].Text);
+  }
+}
+
+TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
+  ASSERT_TRUE(BisZumErgebnis());
+  // Saving from the results window: no save sequence yet, a plain message.
+  p->ergebnis()->mnuSpeichern[0].click();
+  ASSERT_FALSE(fakes.dialogs.messages.empty());
+  EXPECT_NE(fakes.dialogs.messages.back().text.find("noch nicht verfügbar"), std::string::npos)
+      << fakes.dialogs.messages.back().text;
+}
+
+TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {
+  ASSERT_TRUE(BisZumErgebnis());
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  auto* beenden = Knopf(*p->ergebnisFenster(), QStringLiteral("&Beenden"));
+  ASSERT_NE(beenden, nullptr);
+  QTest::mouseClick(beenden, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(beendet);
+  EXPECT_TRUE(p->verdienst().entladen());
+  EXPECT_TRUE(p->cafe().entladen());
+  EXPECT_EQ(p->ergebnis(), nullptr);
+  EXPECT_FALSE(p->engineHost().geladen());
+  EXPECT_FALSE(p->verdienstFenster().isVisible());
+  EXPECT_FALSE(p->cafeFenster().isVisible());
+}
+
+}  // namespace
+}  // namespace mv::app

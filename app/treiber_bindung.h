@@ -1,0 +1,32 @@
+#pragma once
+// The result driver's inputs taken from the program's shared state and the
+// two input windows, and what a click of the driver leaves for the program.
+//
+// Policies:
+//  - A copy field by field: nothing is computed here. The values come from
+//    where the windows keep them (case variables, rules values, settings,
+//    module variables); the few control texts the driver reads come from the
+//    controls themselves, as shown.
+//  - Write-back takes only what the driver writes on a click (its prologue
+//    and the end of a run); everything else the driver only reads.
+#include "driver/treiber_eingaben.h"
+#include "mainwindow/fall_zustand.h"
+#include "modules/baustein_zustand.h"
+
+namespace mv::mainwindow {
+class Verdienst;
+}
+namespace mv::modules {
+class Cafe;
+}
+
+namespace mv::app {
+
+driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand& z,
+                                           const modules::BausteinZustand& b, mainwindow::Verdienst& verdienst,
+                                           modules::Cafe& cafe);
+
+void TreiberWerteZurueck(const driver::TreiberEingaben& e, mainwindow::GemeinsamerZustand& z,
+                         modules::BausteinZustand& b);
+
+}  // namespace mv::app
