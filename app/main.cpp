@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/programm.h"
 #include "app/screenshot.h"
 #include "mainwindow/engine_zugriff.h"
 #include "mainwindow/fall_zustand.h"
@@ -83,27 +84,27 @@ int main(int argc, char** argv) {
                         desktop.files,
                         desktop.launcher};
 
-  // The program's state, the engine's switches (the engine itself is not
-  // wired to the main window yet) and the main window; the model outlives its view.
-  mv::mainwindow::GemeinsamerZustand zustand;
-  mv::mainwindow::EngineZugriffAttrappe engine;
+  // The program run: its state, the engine, the windows of the main road
+  // (main window, benefit-module window, results window) and their views.
   const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
-  mv::mainwindow::Verdienst verdienst(zustand, ports, engine, mv::mainwindow::StandardOrte(programmordner));
+  mv::app::Programm programm(ports, mv::mainwindow::StandardOrte(programmordner));
+  mv::mainwindow::GemeinsamerZustand& zustand = programm.zustand();
+  mv::mainwindow::Verdienst& verdienst = programm.verdienst();
   mv::qtview::TaschenrechnerVerwaltung rechner(zustand.programm, zustand.einstellungen, ports, verdienst.Entladeliste,
                                                mv::qtview::VerdienstFenster::programmsymbol());
   Fensterumgebung umgebung(verdienst, rechner);
-  verdienst.setUmgebung(umgebung);
+  programm.setFensterumgebung(umgebung);
   // Closing the main window ends the program, whatever windows are open; a
   // quit from elsewhere (the session ending) unloads the windows first.
   verdienst.Entladeliste.Programmende = [] { QCoreApplication::quit(); };
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&verdienst] {
     if (!verdienst.entladen()) verdienst.Form_Unload();
   });
-  if (!mv::mainwindow::Programmstart(zustand.programm, verdienst)) return 1;
+  if (!programm.starten()) return 1;
   // The product settings window is not part of the program yet.
   verdienst.mnuEinst.setEnabled(false);
 
-  mv::qtview::VerdienstFenster fenster(verdienst);
+  mv::qtview::VerdienstFenster& fenster = programm.verdienstFenster();
   qtPorts.setDialogParent(&fenster);
   fenster.show();
   if (screenshot) mv::app::grabWhenShown(fenster, *screenshot);
