@@ -95,12 +95,17 @@ class Hauptweg : public ::testing::Test {
   QWidget* vw(const Control& c) { return p->verdienstFenster().widgetFuer(c); }
   QWidget* cw(const Control& c) { return p->cafeFenster().widgetFuer(c); }
 
-  // A 2026 case through the main window's widgets: class 1, 4.000,00 a
-  // month, Hessen, church member; the name for the header.
-  void VerdienstFuellen() {
+  // A 2026 case through the main window's widgets: class 1, Hessen, church
+  // member, by default 4.000,00 in March; the name for the header.
+  void VerdienstFuellen(const QString& monat = "März", const QString& brutto = "4000",
+                        const QString& zusatzbeitrag = {}) {
     auto& v = p->verdienst();
     Waehlen(Widget<QComboBox>(vw(v.JahrCombo)), "2026");
-    Waehlen(Widget<QComboBox>(vw(v.MonatCombo)), "März");
+    Waehlen(Widget<QComboBox>(vw(v.MonatCombo)), monat);
+    if (!zusatzbeitrag.isEmpty()) {
+      auto* zusatz = Widget<QComboBox>(vw(v.KVPlusCmb));
+      Tippen(zusatz->lineEdit(), zusatzbeitrag);
+    }
     Waehlen(Widget<QComboBox>(vw(v.Combo1)), "1");
     QTest::mouseClick(Widget<QAbstractButton>(vw(v.Landgruppe[0])), Qt::LeftButton);
     Waehlen(Widget<QComboBox>(vw(v.Kombi1)), "Hessen");
@@ -108,7 +113,7 @@ class Hauptweg : public ::testing::Test {
     if (!kirche->isChecked()) QTest::mouseClick(kirche, Qt::LeftButton);
     Tippen(Widget<QLineEdit>(vw(v.KundenVorname)), "Erika");
     Tippen(Widget<QLineEdit>(vw(v.KundenName)), "Mustermann");
-    Tippen(Widget<QLineEdit>(vw(v.BruVer)), "4000");
+    Tippen(Widget<QLineEdit>(vw(v.BruVer)), brutto);
   }
 
   // Main window, hand-over, result button: true when the results window shows.
@@ -221,6 +226,25 @@ TEST_F(Hauptweg, VomHauptfensterUeberCafeZumErgebnis) {
       EXPECT_TRUE(Zeigt(fenster, r.ErgebnisVorher[i].Text));
     }
   }
+}
+
+// An official wage-tax case (October 2026, class 1, 6.167,82 a month, west,
+// church member, add-on 2,9 %, not childless): the before column against the
+// figures of the official program flow, row R0557 of
+// rules/tests/data/wage-tax-reference.csv.
+TEST_F(Hauptweg, AmtlicherLohnsteuerfall) {
+  VerdienstFuellen("Oktober", "6167,82", "2,9");
+  EXPECT_EQ(p->zustand().fall.KVZusatzbeitrag, 2.9f);
+  Uebergeben();
+  ASSERT_TRUE(p->cafeFenster().isVisible());
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_NE(p->ergebnis(), nullptr);
+  namespace Z = driver::ErgebnisZeilen;
+  const auto& vorher = p->ergebnisse().ErgebnisVorher;
+  EXPECT_EQ(vorher[Z::Lohnsteuer].Betrag, vb::CCur(1144.91));
+  EXPECT_EQ(vorher[Z::Solidaritaetszuschlag].Betrag, Currency());
+  EXPECT_EQ(vorher[Z::Kirchensteuer].Betrag, vb::CCur(103.04));
 }
 
 TEST_F(Hauptweg, DruckenZurueckUndEinZweiterLauf) {
