@@ -21,13 +21,6 @@ int ganz(probe::Args& args, const char* name, std::int64_t fallback) {
   return static_cast<int>(args.integer(name, fallback));
 }
 
-// A Single printed in its shortest form ("421.76", not its binary expansion).
-void putSingle(probe::Output& out, const std::string& name, float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  out.putText(name, std::string(text, end));
-}
-
 float einfach(probe::Args& args, const char* name, double fallback) {
   return static_cast<float>(args.number(name, fallback));
 }
@@ -54,7 +47,7 @@ void kindergeld(probe::Args& args, probe::Output& out) {
 void pvkinder(probe::Args& args, probe::Output& out) {
   const int code = ganz(args, "code", 0);
   const float punkte = mv::rules::PVKinderAnpassung(code);
-  putSingle(out, "points", punkte);
+  out.putSingle("points", punkte);
   if (args.has("year"))
     out.putText("text", mv::rules::PVZuschlagText(punkte, jahrescodeAus(args), ganz(args, "month", 12)));
 }
@@ -74,10 +67,10 @@ void pkv(probe::Args& args, probe::Output& out) {
   e.SonderbeitragVor2015 = ganz(args, "SonderbeitragVor2015", e.Jahrescode < 115 ? 1 : 0);
   e.SonderbeitragAbJuli2005 = ganz(args, "SonderbeitragAbJuli2005", e.Jahrescode > 105 ? 1 : 0);
   const auto z = mv::rules::PKVZuschussBerechnen(ganz(args, "SVAutomatik", mv::rules::kSVAutomatikNormal), e, {});
-  putSingle(out, "ErstattungKranken", z.ErstattungKranken);
-  putSingle(out, "FreiKVBeitrag", z.FreiKVBeitrag);
-  putSingle(out, "ErstattungPflege", z.ErstattungPflege);
-  putSingle(out, "PrivatPVBeitrag", z.PrivatPVBeitrag);
+  out.putSingle("ErstattungKranken", z.ErstattungKranken);
+  out.putSingle("FreiKVBeitrag", z.FreiKVBeitrag);
+  out.putSingle("ErstattungPflege", z.ErstattungPflege);
+  out.putSingle("PrivatPVBeitrag", z.PrivatPVBeitrag);
 }
 
 void versorgung(probe::Args& args, probe::Output& out) {
@@ -101,10 +94,10 @@ void werbungskosten(probe::Args& args, probe::Output& out) {
   e.Steuerbrutto = args.money("Steuerbrutto", mv::Currency{});
   e.Versorgungsbezuege = einfach(args, "Versorgungsbezuege", 0);
   e.KonstanterSteuersatzModus = ganz(args, "KonstanterSteuersatzModus", 0);
-  putSingle(out, "Werbungskostenpauschale", mv::engine::Werbungskostensetzen(e));
+  out.putSingle("Werbungskostenpauschale", mv::engine::Werbungskostensetzen(e));
   const int neuland = ganz(args, "Neuland", 0);
   const auto m = mv::engine::Kirchenminipassung(neuland, ganz(args, "BundeslandIndex", 0), e.Jahrescode, {});
-  putSingle(out, "Mindestkirchensteuer", m.Mindestkirchensteuer);
+  out.putSingle("Mindestkirchensteuer", m.Mindestkirchensteuer);
   out.put("MindestkirchensteuerAlt", m.MindestkirchensteuerAlt);
 }
 
@@ -118,8 +111,8 @@ void einmal(probe::Args& args, probe::Output& out) {
   e.Variante = ganz(args, "variant", 0);
   e.SVTage = ganz(args, "SVTage", 30 * e.Monat);
   e.BisherPflichtig = einfach(args, "BisherPflichtig", 0);
-  putSingle(out, "Einmalueberhang", mv::engine::Einmalueberhang(e));
-  putSingle(out, "pflichtig", mv::engine::EinmalSVPflichtigBerechnen(e));
+  out.putSingle("Einmalueberhang", mv::engine::Einmalueberhang(e));
+  out.putSingle("pflichtig", mv::engine::EinmalSVPflichtigBerechnen(e));
   out.put("beitrag", mv::engine::EinmalBeitragBerechnen(e));
 }
 

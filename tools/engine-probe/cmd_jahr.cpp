@@ -10,13 +10,6 @@
 
 namespace {
 
-// A float as its shortest decimal text (3.05, not the widened 3.0499999523).
-std::string floatText(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
-
 int imBereich(const std::string& name, std::int64_t value, std::int64_t min, std::int64_t max) {
   if (value < min || value > max) {
     throw probe::UsageError(name + " muss zwischen " + std::to_string(min) + " und " + std::to_string(max) +
@@ -59,22 +52,22 @@ void jahr(probe::Args& args, probe::Output& out) {
 
   out.put("Jahrescode", static_cast<std::int64_t>(p.Jahrescode));
   out.put("KinderAltRecht", static_cast<std::int64_t>(p.KinderAltRecht));
-  out.putText("GrundfreibetragJahr", floatText(p.GrundfreibetragJahr));
-  out.putText("PVGrundsatz", floatText(p.PVGrundsatz));
+  out.putSingle("GrundfreibetragJahr", p.GrundfreibetragJahr);
+  out.putSingle("PVGrundsatz", p.PVGrundsatz);
   out.put("KinderfreibetragJeElternteil", static_cast<std::int64_t>(p.KinderfreibetragJeElternteil));
-  out.putText("SoliSatz", floatText(p.SoliSatz));
-  out.putText("VersPflichtGrenze", floatText(p.VersPflichtGrenze));
+  out.putSingle("SoliSatz", p.SoliSatz);
+  out.putSingle("VersPflichtGrenze", p.VersPflichtGrenze);
   out.put("PauschSteuerSatz", static_cast<std::int64_t>(p.PauschSteuerSatz));
-  out.putText("SonderausgabenPauschbetrag", floatText(p.SonderausgabenPauschbetrag));
-  out.putText("RVSatz", floatText(p.RVSatz));
-  out.putText("AVSatz", floatText(p.AVSatz));
-  out.putText("PVSatz", floatText(p.PVSatz));
-  out.putText("KnappschaftZusatzSatz", floatText(p.KnappschaftZusatzSatz));
-  out.putText("BBGRente", floatText(p.BBGRente));
-  out.putText("BBGKranken", floatText(p.BBGKranken));
-  out.putText("BBGPflege", floatText(p.BBGPflege));
-  out.putText("BBGArbeitslos", floatText(p.BBGArbeitslos));
-  out.putText("GeringGrenze", floatText(p.GeringGrenze));
+  out.putSingle("SonderausgabenPauschbetrag", p.SonderausgabenPauschbetrag);
+  out.putSingle("RVSatz", p.RVSatz);
+  out.putSingle("AVSatz", p.AVSatz);
+  out.putSingle("PVSatz", p.PVSatz);
+  out.putSingle("KnappschaftZusatzSatz", p.KnappschaftZusatzSatz);
+  out.putSingle("BBGRente", p.BBGRente);
+  out.putSingle("BBGKranken", p.BBGKranken);
+  out.putSingle("BBGPflege", p.BBGPflege);
+  out.putSingle("BBGArbeitslos", p.BBGArbeitslos);
+  out.putSingle("GeringGrenze", p.GeringGrenze);
 }
 
 }  // namespace

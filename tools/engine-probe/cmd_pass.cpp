@@ -15,6 +15,7 @@
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
 #include "engine/lohn_protokoll.h"
+#include "ergebnis_ausgabe.h"
 #include "probe.h"
 
 namespace {
@@ -86,39 +87,15 @@ void Setzen(const Fallwert& w, probe::Args& args) {
       w.ziel);
 }
 
-// A Single in its shortest exact form ("123.45", not 123.449996948242).
-std::string SingleZahl(float wert) {
-  char puffer[32];
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-  return std::string(puffer, ende);
-}
-
 void Ausgeben(const mv::engine::DurchlaufErgebnis& e, probe::Output& out) {
-  const auto& r = e.ergebnis;
-  const auto feld = [&](const char* name, const mv::engine::ErgebnisFeld& f) {
-    out.put(name, f.Wert);
-    out.putText(std::string("caption.") + name, f.Text);
-  };
-  feld("BruttoEinkommen", r.ErgebnisBrutto);
-  feld("Steuern", r.ErgebnisLohnsteuer);
-  feld("SoliBei", r.ErgebnisSoli);
-  feld("KirchSteuer", r.ErgebnisKirchensteuer);
-  feld("PauschAnz", r.ErgebnisPauschsteuerAN);
-  feld("KrankBei", r.ErgebnisKVAN);
-  feld("RentBei", r.ErgebnisRVAN);
-  feld("ArbeitslosBei", r.ErgebnisAVAN);
-  feld("PflegeBei", r.ErgebnisPVAN);
-  feld("SonstigZuegli", r.ErgebnisSonstiges);
-  feld("NettoE", r.ErgebnisNetto);
-  feld("NettoP", r.ErgebnisPersonalkosten);
-  feld("Prozent", r.ErgebnisSteuerquote);
+  probe::ErgebnisfelderAusgeben(e.ergebnis, out, probe::Panelumfang::Alle);
   const auto& a = e.arbeitgeber;
-  out.putText("AGAnteilKV", SingleZahl(a.AGAnteilKV));
-  out.putText("AGAnteilRV", SingleZahl(a.AGAnteilRV));
-  out.putText("AGAnteilAV", SingleZahl(a.AGAnteilAV));
-  out.putText("AGAnteilPV", SingleZahl(a.AGAnteilPV));
-  out.putText("KammerbeitragBetrag", SingleZahl(a.KammerbeitragBetrag));
-  out.putText("AGPauschalsteuer", SingleZahl(a.AGPauschalsteuer));
+  out.putSingle("AGAnteilKV", a.AGAnteilKV);
+  out.putSingle("AGAnteilRV", a.AGAnteilRV);
+  out.putSingle("AGAnteilAV", a.AGAnteilAV);
+  out.putSingle("AGAnteilPV", a.AGAnteilPV);
+  out.putSingle("KammerbeitragBetrag", a.KammerbeitragBetrag);
+  out.putSingle("AGPauschalsteuer", a.AGPauschalsteuer);
   out.put("Personalkostenwert", a.Personalkostenwert);
 }
 

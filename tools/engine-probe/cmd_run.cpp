@@ -11,6 +11,7 @@
 
 #include "engine/lohn.h"
 #include "platform/number_text.h"
+#include "ergebnis_ausgabe.h"
 #include "probe.h"
 
 namespace {
@@ -130,23 +131,7 @@ void Bruttowerte(LohnZustand& z, probe::Args& args) {
 }
 
 void Ausgeben(const mv::engine::Lohn& lohn, probe::Output& out) {
-  const auto& r = lohn.ergebnis();
-  const auto feld = [&](const char* name, const mv::engine::ErgebnisFeld& f) {
-    out.put(name, f.Wert);
-    out.putText(std::string("caption.") + name, f.Text);
-  };
-  feld("Steuern", r.ErgebnisLohnsteuer);
-  feld("SoliBei", r.ErgebnisSoli);
-  feld("KirchSteuer", r.ErgebnisKirchensteuer);
-  feld("PauschAnz", r.ErgebnisPauschsteuerAN);
-  feld("KrankBei", r.ErgebnisKVAN);
-  feld("RentBei", r.ErgebnisRVAN);
-  feld("ArbeitslosBei", r.ErgebnisAVAN);
-  feld("PflegeBei", r.ErgebnisPVAN);
-  feld("SonstigZuegli", r.ErgebnisSonstiges);
-  feld("NettoE", r.ErgebnisNetto);
-  feld("NettoP", r.ErgebnisPersonalkosten);
-  feld("Prozent", r.ErgebnisSteuerquote);
+  probe::ErgebnisfelderAusgeben(lohn.ergebnis(), out, probe::Panelumfang::Alle);
 
   const LohnLaufwerte& l = lohn.lauf();
   const auto zahl = [&](const char* name, double wert) { out.put(name, wert); };

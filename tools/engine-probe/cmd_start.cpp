@@ -18,6 +18,7 @@
 #include "engine/lohn_host.h"
 #include "engine/lohn_op.h"
 #include "engine/lohn_protokoll.h"
+#include "ergebnis_ausgabe.h"
 #include "probe.h"
 
 namespace {
@@ -94,13 +95,6 @@ mv::Date Datum(const std::string& text) {
   return d;
 }
 
-// A Single in its shortest exact form ("14.6", not 14.6000003814697).
-std::string SingleZahl(float wert) {
-  char puffer[32];
-  const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-  return std::string(puffer, ende);
-}
-
 const char* Grund(StartAbbruch a) {
   switch (a) {
     case StartAbbruch::Keiner: return "gestartet";
@@ -112,46 +106,29 @@ const char* Grund(StartAbbruch a) {
   return "?";
 }
 
-void Felder(const mv::engine::Rechenergebnis& r, const std::string& vorsatz, probe::Output& out) {
-  const auto feld = [&](const char* name, const mv::engine::ErgebnisFeld& f) {
-    out.put(vorsatz + name, f.Wert);
-    out.putText(vorsatz + "caption." + name, f.Text);
-  };
-  feld("BruttoEinkommen", r.ErgebnisBrutto);
-  feld("Steuern", r.ErgebnisLohnsteuer);
-  feld("SoliBei", r.ErgebnisSoli);
-  feld("KirchSteuer", r.ErgebnisKirchensteuer);
-  feld("KrankBei", r.ErgebnisKVAN);
-  feld("RentBei", r.ErgebnisRVAN);
-  feld("ArbeitslosBei", r.ErgebnisAVAN);
-  feld("PflegeBei", r.ErgebnisPVAN);
-  feld("NettoE", r.ErgebnisNetto);
-  feld("NettoP", r.ErgebnisPersonalkosten);
-}
-
 void Zustand(LohnHost& host, probe::Output& out) {
   const mv::engine::LohnZustand& z = host.zustand();
   const mv::engine::LohnFall& f = z.fall;
   out.put("Jahrescode", f.Jahrescode);
   out.put("RechenMonat", f.RechenMonat);
   out.put("AktSteuerklasse", f.AktSteuerklasse);
-  out.putText("KinderfreibetragZahl", SingleZahl(f.KinderfreibetragZahl));
+  out.putSingle("KinderfreibetragZahl", f.KinderfreibetragZahl);
   out.put("Neuland", f.Neuland);
   out.put("BundeslandIndex", f.BundeslandIndex);
-  out.putText("KirchensteuerHebesatz", SingleZahl(f.KirchensteuerHebesatz));
-  out.putText("KirchensteuersatzPauschal", SingleZahl(f.KirchensteuersatzPauschal));
-  out.putText("KVSatz", SingleZahl(f.KVSatz));
-  out.putText("KVZusatzSatz", SingleZahl(f.KVZusatzSatz));
+  out.putSingle("KirchensteuerHebesatz", f.KirchensteuerHebesatz);
+  out.putSingle("KirchensteuersatzPauschal", f.KirchensteuersatzPauschal);
+  out.putSingle("KVSatz", f.KVSatz);
+  out.putSingle("KVZusatzSatz", f.KVZusatzSatz);
   out.put("PVSachsen", f.PVSachsen);
   out.put("PVKindercode", f.PVKindercode);
-  out.putText("PVZuschlagAN", SingleZahl(f.PVZuschlagAN));
+  out.putSingle("PVZuschlagAN", f.PVZuschlagAN);
   out.put("OhneWarnungen", f.OhneWarnungen);
-  out.putText("ZusatzSteuerfreiJahr", SingleZahl(z.merker.ZusatzSteuerfreiJahr));
+  out.putSingle("ZusatzSteuerfreiJahr", z.merker.ZusatzSteuerfreiJahr);
   out.put("LohnBereit", z.merker.LohnBereit);
   out.put("DatenGeaendert", f.DatenGeaendert);
   out.putText("Fenstertitel", host.formular().Fenstertitel);
   out.putText("caption.Monat", host.formular().Monat.caption());
-  Felder(z.ergebnis, "", out);
+  probe::ErgebnisfelderAusgeben(z.ergebnis, out, probe::Panelumfang::OhnePauschalen);
 }
 
 void Durchlauf(LohnHost& host, probe::Args& args, probe::Output& out) {
@@ -177,7 +154,7 @@ void Durchlauf(LohnHost& host, probe::Args& args, probe::Output& out) {
     return;
   }
   out.putText("pass.status", "berechnet");
-  Felder(ergebnis.ergebnis, "pass.", out);
+  probe::ErgebnisfelderAusgeben(ergebnis.ergebnis, out, probe::Panelumfang::OhnePauschalen, "pass.");
 }
 
 void start(probe::Args& args, probe::Output& out) {

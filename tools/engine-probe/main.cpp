@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -115,6 +116,11 @@ void Output::put(const std::string& name, mv::Currency value) {
   lines_.push_back(name + "=" + text);
 }
 void Output::putText(const std::string& name, const std::string& value) { lines_.push_back(name + "=" + value); }
+void Output::putSingle(const std::string& name, float value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  lines_.push_back(name + "=" + std::string(text, end));
+}
 
 }  // namespace probe
 

@@ -45,6 +45,8 @@ class Output {
   void put(const std::string& name, int value) { put(name, static_cast<std::int64_t>(value)); }
   void put(const std::string& name, mv::Currency value);
   void putText(const std::string& name, const std::string& value);
+  // A Single in its shortest exact form ("421.76", not its binary expansion 421.760009765625).
+  void putSingle(const std::string& name, float value);
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
