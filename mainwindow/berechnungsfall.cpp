@@ -399,7 +399,10 @@ void RegelnAnwenden(Berechnungsfall& f, const Berechnungsfall& bisher, const std
                     const FallGelesen& ergebnis, const FallLeseumfeld& umfeld) {
   const auto leer = [&](int nr) { return ergebnis.leerOderFehlt(nr); };
 
-  if (f.DigiEMGebuehr == Currency()) f.DigiEMGebuehr = Currency::fromWhole(3);
+  // An empty fee item is a file from before the fee existed: 3 € then. A fee
+  // of 0 stored by a save is kept, so a saved case comes back with the fee it
+  // was computed with (the settings' own default fee is 0).
+  if (leer(12)) f.DigiEMGebuehr = Currency::fromWhole(3);
   if (umfeld.BAVWegBegrenzen && f.BAVDurchfuehrungsweg > 3) f.BAVDurchfuehrungsweg = 3;
   if (f.VerpflMehrZus > 1) f.VerpflMehrZus = 0;
   if (f.ALVVersicherer == "0") f.ALVVersicherer = "ALV Versicherer";

@@ -295,7 +295,7 @@ struct ItemRegel {
 TEST(Berechnungsfall, ItemRulesOnReading) {
   const ItemRegel regeln[] = {
       {"feeEmptyGivesThree", 12, "", [](auto& f) { EXPECT_EQ(f.DigiEMGebuehr, C("3")); }},
-      {"feeZeroGivesThree", 12, "0", [](auto& f) { EXPECT_EQ(f.DigiEMGebuehr, C("3")); }},
+      {"feeZeroStaysZeroSoTheCaseComesBackWhole", 12, "0", [](auto& f) { EXPECT_EQ(f.DigiEMGebuehr, C("0")); }},
       {"routeFourReadsAsThree", 35, "4", [](auto& f) { EXPECT_EQ(f.BAVDurchfuehrungsweg, 3); }},
       {"travelMealsOnTopAboveOneIsOff", 46, "2", [](auto& f) { EXPECT_EQ(f.VerpflMehrZus, 0); }},
       {"insurerZeroGetsItsName", 52, "\"0\"", [](auto& f) { EXPECT_EQ(f.ALVVersicherer, "ALV Versicherer"); }},
