@@ -49,7 +49,9 @@ class Programm::EngineSchalter final : public mainwindow::EngineZugriff {
 class Programm::CafeNachbarn final : public modules::CafeUmgebung {
  public:
   explicit CafeNachbarn(Programm& p) : p_(p) {}
-  void FallSpeichern(bool) override { p_.Hinweis(NochNichtVerfuegbar("Das Speichern des Falls")); }
+  void FallSpeichern(bool unterNeuemNamen) override {
+    p_.ablauf_->Speichern(mainwindow::Speicherfenster::Bausteine, unterNeuemNamen);
+  }
   void EinstellungenZeigen(int) override { p_.Hinweis(NochNichtVerfuegbar("Das Einstellungsfenster")); }
   void UeberZeigen() override {
     if (p_.fensterumgebung_) p_.fensterumgebung_->UeberZeigen();
@@ -104,11 +106,24 @@ class Programm::ErgebnisNachbarn final : public results::ErgebnisNavigation {
   Programm& p_;
 };
 
-class Programm::OhneSpeichern final : public results::FallSpeichern {
+// The results window shows a failed write and sets its caption itself.
+class Programm::ErgebnisSpeichern final : public results::FallSpeichern {
  public:
-  Ergebnis speichern(bool, const std::string&) override {
-    return {false, NochNichtVerfuegbar("Das Speichern des Falls")};
+  explicit ErgebnisSpeichern(Programm& p) : p_(p) {}
+  Ergebnis speichern(bool unter, const std::string&) override {
+    const mainwindow::Speicherergebnis r = p_.ablauf_->Speichern(mainwindow::Speicherfenster::Ergebnis, unter);
+    if (r.gespeichert()) {
+      // The window sets its caption after this returns; its view takes a
+      // new caption with the next window message.
+      QTimer::singleShot(0, p_.kontext_.get(), [p = &p_] {
+        if (p->ergebnis_) p->ergebnis_->Fensternachricht.notify();
+      });
+    }
+    return {r.gespeichert(), r.fehler};
   }
+
+ private:
+  Programm& p_;
 };
 
 namespace {
@@ -144,7 +159,10 @@ Programm::Programm(Ports ports, mainwindow::EinstellungsOrte orte)
   treiberNachbarn_ = std::make_unique<TreiberNachbarn>(*this);
   treiber_ = std::make_unique<driver::Treiber>(ports_.dialogs, *treiberNachbarn_, &laufschritte_);
   ergebnisNachbarn_ = std::make_unique<ErgebnisNachbarn>(*this);
-  speichern_ = std::make_unique<OhneSpeichern>();
+  ablauf_ = std::make_unique<modules::Fallablauf>(
+      *verdienst_, [this]() -> modules::Cafe& { return *cafe_; }, bausteine_, nebenwerte_);
+  speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
+  FallBefehleBinden();
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
       druckziel_, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
         // The window exists only after a completed run, whose inputs are kept.
@@ -172,6 +190,18 @@ bool Programm::starten() {
   return true;
 }
 
+void Programm::FallBefehleBinden() {
+  mainwindow::Verdienst& v = *verdienst_;
+  v.mnuSpeichern.onClick = [this] { ablauf_->Speichern(mainwindow::Speicherfenster::Verdienst, false); };
+  v.mnuLaden.onClick = [this] { ablauf_->Laden(); };
+  v.mnuImpNet.onClick = [this] { ablauf_->ProfilImportieren(); };
+  v.mnuMitImport.onClick = [this] { ablauf_->MitarbeiterImportieren(); };
+  v.mnuNeueBerSach.onClick = [this] { ablauf_->EintraegeLoeschen(); };
+  v.Command1[2].onClick = [this] { ablauf_->EintraegeLoeschen(); };
+  v.mnuKopf.onClick = [this] { ports_.clipboard.setText(ablauf_->WertereiheKoepfeKopieren()); };
+  v.mnuReiheKop.onClick = [this] { ports_.clipboard.setText(ablauf_->WertereiheKopieren()); };
+}
+
 void Programm::setFensterumgebung(mainwindow::VerdienstUmgebung& umgebung) {
   fensterumgebung_ = &umgebung;
   verdienst_->setUmgebung(umgebung);
@@ -186,7 +216,7 @@ void Programm::Hinweis(const std::string& text) {
 
 void Programm::Ergebnisdarstellung() {
   if (laufendeEingaben_ != nullptr) return;  // a run is in progress
-  driver::TreiberEingaben e = TreiberEingabenAus(zustand_, bausteine_, *verdienst_, *cafe_);
+  driver::TreiberEingaben e = TreiberEingabenAus(zustand_, bausteine_, nebenwerte_, *verdienst_, *cafe_);
   engine::LohnFormular* formular = nullptr;
   try {
     formular = &host_->formular();
@@ -203,7 +233,7 @@ void Programm::Ergebnisdarstellung() {
     throw;
   }
   laufendeEingaben_ = nullptr;
-  TreiberWerteZurueck(e, zustand_, bausteine_);
+  TreiberWerteZurueck(e, zustand_, bausteine_, nebenwerte_);
 }
 
 void Programm::ErgebnisfensterAufbauen() {
@@ -216,7 +246,7 @@ void Programm::ErgebnisfensterAufbauen() {
   if (laufendeEingaben_) {
     // The run has ended: the window reads the values it left (the add-on rate
     // set back, the data folder restored).
-    TreiberWerteZurueck(*laufendeEingaben_, zustand_, bausteine_);
+    TreiberWerteZurueck(*laufendeEingaben_, zustand_, bausteine_, nebenwerte_);
     letzteEingaben_ = *laufendeEingaben_;
   }
   const driver::Fallwerte fall = letzteEingaben_ ? letzteEingaben_->fall : driver::Fallwerte{};

@@ -16,8 +16,10 @@
 //    (`Verdienst::Entladeliste`), whose `Programmende` the application sets.
 //  - The statements print the inputs of the run the results window shows,
 //    on the printer chosen for the program run (or into a PDF file).
-//  - What the program does not offer yet (the settings window, saving a
-//    case, the social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
+//  - The case commands (save from the three windows, load, reset, imports,
+//    value rows) are the one case sequence (`modules::Fallablauf`).
+//  - What the program does not offer yet (the settings window, the
+//    social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
 //    changes nothing.
 #include <functional>
 #include <memory>
@@ -31,11 +33,13 @@
 #include "engine/lohn_host.h"
 #include "mainwindow/einstellungen.h"
 #include "mainwindow/engine_zugriff.h"
+#include "mainwindow/fall_nebenwerte.h"
 #include "mainwindow/fall_zustand.h"
 #include "mainwindow/verdienst.h"
 #include "modules/baustein_rechner.h"
 #include "modules/baustein_zustand.h"
 #include "modules/cafe.h"
+#include "modules/fall_ablauf.h"
 #include "platform/ports.h"
 #include "printouts/druckerauswahl.h"
 #include "results/ergebnis_daten.h"
@@ -79,6 +83,8 @@ class Programm {
   const driver::Ergebnisse& ergebnisse() const { return ergebnisse_; }
   const results::ErgebnisWerte& ergebnisWerte() const { return ergebnisWerte_; }
   engine::LohnHost& engineHost() { return *host_; }
+  modules::Fallablauf& fallablauf() { return *ablauf_; }
+  mainwindow::FallNebenwerte& nebenwerte() { return nebenwerte_; }
   // The inputs of the last result run as the driver left them.
   const std::optional<driver::TreiberEingaben>& letzteEingaben() const { return letzteEingaben_; }
 
@@ -96,7 +102,7 @@ class Programm {
   class CafeNachbarn;
   class TreiberNachbarn;
   class ErgebnisNachbarn;
-  class OhneSpeichern;
+  class ErgebnisSpeichern;
   friend class CafeNachbarn;
   friend class TreiberNachbarn;
   friend class ErgebnisNachbarn;
@@ -105,6 +111,7 @@ class Programm {
   void ErgebnisfensterAufbauen();
   void ErgebnisfensterSchliessen();
   void AlteFensterLoeschen();
+  void FallBefehleBinden();
   void Beenden();
   void DruckerwahlZeigen();
 
@@ -112,6 +119,7 @@ class Programm {
   mainwindow::EinstellungsOrte orte_;
   mainwindow::GemeinsamerZustand zustand_;
   modules::BausteinZustand bausteine_;
+  mainwindow::FallNebenwerte nebenwerte_;
   results::ErgebnisWerte ergebnisWerte_;
   driver::Ergebnisse ergebnisse_;
   std::unique_ptr<engine::LohnHost> host_;
@@ -126,7 +134,8 @@ class Programm {
   std::unique_ptr<TreiberNachbarn> treiberNachbarn_;
   std::unique_ptr<driver::Treiber> treiber_;
   std::unique_ptr<ErgebnisNachbarn> ergebnisNachbarn_;
-  std::unique_ptr<OhneSpeichern> speichern_;
+  std::unique_ptr<modules::Fallablauf> ablauf_;
+  std::unique_ptr<ErgebnisSpeichern> speichern_;
   printouts::Druckziel druckziel_;
   std::unique_ptr<results::ErgebnisDrucker> drucker_;
   std::unique_ptr<qtview::VerdienstFenster> verdienstFenster_;

@@ -6,8 +6,8 @@
 namespace mv::app {
 
 driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, mainwindow::Verdienst& verdienst,
-                                           modules::Cafe& cafe) {
+                                           const modules::BausteinZustand& b, const mainwindow::FallNebenwerte& n,
+                                           mainwindow::Verdienst& verdienst, modules::Cafe& cafe) {
   driver::TreiberEingaben e;
   const mainwindow::FallZustand& c = z.fall;
   const mainwindow::RegelWerte& r = z.regeln;
@@ -114,6 +114,7 @@ driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand&
   bw.AGZuschussAktiv = c.AGZuschussAktiv;
   bw.AGZuschussFix = c.AGZuschussFix;
   bw.AGZuschussProzent = b.AGZuschussProzent;
+  bw.AGZuschussProzentFall = n.AGZuschussProzentFall;
   bw.BAVDurchfuehrungsweg = z.programm.BAVDurchfuehrungsweg;
   bw.BAVANBetrag = b.BAVANBetrag;
   bw.BAVAGBetrag = b.BAVAGBetrag;
@@ -185,13 +186,14 @@ driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand&
 }
 
 void TreiberWerteZurueck(const driver::TreiberEingaben& e, mainwindow::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b) {
+                         modules::BausteinZustand& b, mainwindow::FallNebenwerte& n) {
   // The prologue: who bears the commuting flat tax, the fixed subsidy, the
   // tool allowance the statements read.
   b.EntfernungAGPauschal = e.bausteine.EntfernungAGPauschal;
   b.EntfernungANPauschal = e.bausteine.EntfernungANPauschal;
   z.fall.AGZuschussFix = e.bausteine.AGZuschussFix;
   b.WerkzeuggeldGemerkt = e.bausteine.WerkzeuggeldGemerkt;
+  n.AGZuschussProzentFall = e.bausteine.AGZuschussProzentFall;
   // The end of a run: the insurer's add-on rate and the data folder as restored.
   z.fall.KVZusatzbeitrag = e.fall.KVZusatzbeitrag;
   z.programm.Datenordner = e.Datenordner;

@@ -10,6 +10,7 @@
 //  - Write-back takes only what the driver writes on a click (its prologue
 //    and the end of a run); everything else the driver only reads.
 #include "driver/treiber_eingaben.h"
+#include "mainwindow/fall_nebenwerte.h"
 #include "mainwindow/fall_zustand.h"
 #include "modules/baustein_zustand.h"
 
@@ -23,10 +24,10 @@ class Cafe;
 namespace mv::app {
 
 driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, mainwindow::Verdienst& verdienst,
-                                           modules::Cafe& cafe);
+                                           const modules::BausteinZustand& b, const mainwindow::FallNebenwerte& n,
+                                           mainwindow::Verdienst& verdienst, modules::Cafe& cafe);
 
 void TreiberWerteZurueck(const driver::TreiberEingaben& e, mainwindow::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b);
+                         modules::BausteinZustand& b, mainwindow::FallNebenwerte& n);
 
 }  // namespace mv::app

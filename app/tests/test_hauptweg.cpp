@@ -19,6 +19,8 @@
 #include "app/programm.h"
 #include "app/treiber_bindung.h"
 #include "driver/laufschritte.h"
+#include "fall_eingaben.h"
+#include "mainwindow/berechnungsfall.h"
 #include "driver/motor.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "modules/qt/cafe_fenster.h"
@@ -113,6 +115,7 @@ class Hauptweg : public ::testing::Test {
     if (!kirche->isChecked()) QTest::mouseClick(kirche, Qt::LeftButton);
     Tippen(Widget<QLineEdit>(vw(v.KundenVorname)), "Erika");
     Tippen(Widget<QLineEdit>(vw(v.KundenName)), "Mustermann");
+    Tippen(Widget<QLineEdit>(vw(v.Geburtsdatum)), "15.05.1980");
     Tippen(Widget<QLineEdit>(vw(v.BruVer)), brutto);
   }
 
@@ -164,7 +167,8 @@ TEST_F(Hauptweg, VomHauptfensterUeberCafeZumErgebnis) {
   Bild(cafe, "2-cafe.png");
 
   // What the driver computes for the same inputs on a freshly started engine.
-  driver::TreiberEingaben erwartetEin = TreiberEingabenAus(p->zustand(), p->bausteine(), p->verdienst(), p->cafe());
+  driver::TreiberEingaben erwartetEin = TreiberEingabenAus(p->zustand(), p->bausteine(), p->nebenwerte(), p->verdienst(),
+                                                            p->cafe());
   driver::Prolog(erwartetEin);
   driver::FrischerLohnMotor frisch;
   driver::Laufschritte schritte;
@@ -283,13 +287,71 @@ TEST_F(Hauptweg, DruckenZurueckUndEinZweiterLauf) {
   }
 }
 
+// The case saved from the results window, run again headless as case-probe
+// runs a case file: the same rows.
+TEST_F(Hauptweg, GespeicherterFallGibtBeiCaseProbeDieselbenZeilen) {
+  ASSERT_TRUE(BisZumErgebnis());
+  const auto datei = wurzel / "erika.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->ergebnis()->mnuSpeichern[1].click();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  QApplication::processEvents();
+  EXPECT_NE(p->ergebnisFenster()->windowTitle().toStdString().find("erika"), std::string::npos)
+      << p->ergebnisFenster()->windowTitle().toStdString();
+
+  mainwindow::FallLeseumfeld umfeld;
+  const mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(datei.string(), {}, umfeld);
+  ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
+  driver::TreiberEingaben e = caseprobe::FallNachTreiber(*gelesen.fall, mainwindow::Einstellungen{});
+  driver::Prolog(e);
+  driver::FrischerLohnMotor motor;
+  driver::Laufschritte schritte;
+  const driver::Laufausgang lauf = driver::ErgebnisRechnen(e, motor, {}, &schritte);
+  ASSERT_TRUE(lauf.fertig) << lauf.meldung;
+  for (std::size_t i = 0; i < lauf.ergebnisse.ErgebnisVorher.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p->ergebnisse().ErgebnisVorher[i].Text, lauf.ergebnisse.ErgebnisVorher[i].Text);
+    EXPECT_EQ(p->ergebnisse().ErgebnisNachher[i].Text, lauf.ergebnisse.ErgebnisNachher[i].Text);
+  }
+}
+
+// The case commands of the menus: saved from `cafe`, the main window reset
+// and the case loaded again.
+TEST_F(Hauptweg, SpeichernLoeschenLaden) {
+  VerdienstFuellen();
+  Uebergeben();
+  ASSERT_TRUE(p->cafeFenster().isVisible());
+  const auto datei = wurzel / "fall.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->cafe().mnuSpeichern[1].click();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_TRUE(std::filesystem::exists(datei));
+
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[0])), Qt::LeftButton);
+  ASSERT_TRUE(p->verdienstFenster().isVisible());
+  auto& v = p->verdienst();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(v.Command1[2])), Qt::LeftButton);
+  EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency());
+  EXPECT_NE(v.KundenName.text(), "Mustermann");
+
+  fakes.files.answers.push_back(datei.string());
+  v.mnuLaden.click();
+  EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(4000));
+  EXPECT_EQ(Widget<QLineEdit>(vw(v.KundenName))->text().toStdString(), "Mustermann");
+  EXPECT_EQ(p->bausteine().Warengutschein, Currency()) << "no module was entered before the save";
+}
+
 TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
   ASSERT_TRUE(BisZumErgebnis());
-  // Saving from the results window: no save sequence yet, a plain message.
-  p->ergebnis()->mnuSpeichern[0].click();
+  // The social-benefit effects are not part of the program yet: a plain message.
+  auto* auswirkung = Knopf(*p->ergebnisFenster(), QStringLiteral("Sozial&vers.-\nAuswirkung"));
+  ASSERT_NE(auswirkung, nullptr);
+  QTest::mouseClick(auswirkung, Qt::LeftButton);
   ASSERT_FALSE(fakes.dialogs.messages.empty());
   EXPECT_NE(fakes.dialogs.messages.back().text.find("noch nicht verfügbar"), std::string::npos)
-      << fakes.dialogs.messages.back().text;
+      << fakes.dialogs.messages.back().text << " / " << fakes.dialogs.messages.back().title;
 }
 
 TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {
