@@ -39,24 +39,24 @@ std::string WertText(double wert) {
 
 // Top and ticks of the two before/after charts: room for 10 % more than the
 // larger bar and two steps above it.
-void Achse(DiagrammSpec& spec, double v, double schritt) {
+void Achse(Diagrammvorgabe& vorgabe, double v, double schritt) {
   const double k = vb::Int(1.1 * v / schritt);
-  spec.maximum = (k + 2) * schritt;
-  spec.striche = static_cast<int>(k) + 3;
+  vorgabe.maximum = (k + 2) * schritt;
+  vorgabe.striche = static_cast<int>(k) + 3;
 }
 
-void SerieHinzu(DiagrammSpec& spec, std::vector<double> werte, std::uint32_t farbe, const Darstellung& d) {
+void SerieHinzu(Diagrammvorgabe& vorgabe, std::vector<double> werte, std::uint32_t farbe, const Darstellung& d) {
   DiagrammSerie serie;
   serie.werte = std::move(werte);
   serie.farbe = d.fuellmuster ? kMusterWeiss : farbe;
   serie.muster = d.fuellmuster;
-  spec.serien.push_back(std::move(serie));
+  vorgabe.serien.push_back(std::move(serie));
 }
 
-DiagrammSpec Grundgeruest(const Darstellung& d) {
-  DiagrammSpec spec;
-  spec.balkenTyp = BalkenTypFuer(d.grafikTyp);
-  return spec;
+Diagrammvorgabe Grundgeruest(const Darstellung& d) {
+  Diagrammvorgabe vorgabe;
+  vorgabe.balkenTyp = BalkenTypFuer(d.grafikTyp);
+  return vorgabe;
 }
 
 }  // namespace
@@ -75,29 +75,29 @@ int NaechsterGrafikTyp(int grafikTyp) {
   return typ == kGrafikTypen - 1 ? 0 : typ + 1;
 }
 
-DiagrammSpec ANDiagramm(double auszahlungVorher, double auszahlungNachher, Darstellung d) {
-  DiagrammSpec spec = Grundgeruest(d);
+Diagrammvorgabe ANDiagramm(double auszahlungVorher, double auszahlungNachher, Darstellung d) {
+  Diagrammvorgabe vorgabe = Grundgeruest(d);
   const double v = std::max(auszahlungVorher, auszahlungNachher);
   const double schritt = ANSchritt(v);
-  Achse(spec, v, schritt);
+  Achse(vorgabe, v, schritt);
   std::string erste = "vorher";
   if (auszahlungVorher < 0) {
     // A pay waiver larger than the pay: the axis window moves down and keeps its ticks.
-    spec.minimum = -(vb::Int(-auszahlungVorher / schritt) + 1) * schritt;
+    vorgabe.minimum = -(vb::Int(-auszahlungVorher / schritt) + 1) * schritt;
     erste = "Lohnverzicht";
   }
-  spec.maximum += spec.minimum;
-  spec.werteTexte[0] = WertText(auszahlungVorher);
-  spec.werteTexte[1] = WertText(auszahlungNachher);
-  spec.kategorien = {erste, "nachher"};
-  spec.legende = {"AN-Netto alt", "AN-Netto neu"};
-  SerieHinzu(spec, {auszahlungVorher, 0}, kDunkelblau, d);
-  SerieHinzu(spec, {0, auszahlungNachher}, auszahlungVorher > auszahlungNachher ? kDiagrammRot : kHellgruen, d);
-  return spec;
+  vorgabe.maximum += vorgabe.minimum;
+  vorgabe.werteTexte[0] = WertText(auszahlungVorher);
+  vorgabe.werteTexte[1] = WertText(auszahlungNachher);
+  vorgabe.kategorien = {erste, "nachher"};
+  vorgabe.legende = {"AN-Netto alt", "AN-Netto neu"};
+  SerieHinzu(vorgabe, {auszahlungVorher, 0}, kDunkelblau, d);
+  SerieHinzu(vorgabe, {0, auszahlungNachher}, auszahlungVorher > auszahlungNachher ? kDiagrammRot : kHellgruen, d);
+  return vorgabe;
 }
 
-DiagrammSpec AGDiagramm(const AGDiagrammWerte& w, Darstellung d) {
-  DiagrammSpec spec = Grundgeruest(d);
+Diagrammvorgabe AGDiagramm(const AGDiagrammWerte& w, Darstellung d) {
+  Diagrammvorgabe vorgabe = Grundgeruest(d);
   std::array<double, 8> W = {w.gesamtbruttoVorher,
                              w.gesamtbruttoNachher,
                              w.personalkostenVorher,
@@ -107,27 +107,27 @@ DiagrammSpec AGDiagramm(const AGDiagrammWerte& w, Darstellung d) {
                              w.sonstigeKostenNachher,
                              w.GruppenunfallBetrag.toDouble()};
   const double v = std::max(W[2], W[3]);
-  Achse(spec, v, AGSchritt(v));
+  Achse(vorgabe, v, AGSchritt(v));
   // The employer's social insurance is what remains of the personnel costs
   // once gross pay, modules and other costs are taken out.
   W[2] = W[2] - W[0] - W[5];
   W[3] = W[3] - W[1] - W[4] - W[5] - w.GruppenunfallBetrag.toDouble() - w.AGSonstKostenDiff.toDouble();
-  for (std::size_t i = 0; i < W.size(); ++i) spec.werteTexte[i] = WertText(W[i]);
-  spec.kategorien = {"vorher", "nachher"};
-  spec.legende = {"GesBrutto", "Neue Lohnbest.", "SV-AG", "div.Ko"};
+  for (std::size_t i = 0; i < W.size(); ++i) vorgabe.werteTexte[i] = WertText(W[i]);
+  vorgabe.kategorien = {"vorher", "nachher"};
+  vorgabe.legende = {"GesBrutto", "Neue Lohnbest.", "SV-AG", "div.Ko"};
   if (w.GruppenunfallBetrag > Currency()) {
-    spec.legende.push_back(utf8::dropRight(w.Baustein4Name, 1));
+    vorgabe.legende.push_back(utf8::dropRight(w.Baustein4Name, 1));
   }
-  SerieHinzu(spec, {W[0], W[1]}, kDunkelblau, d);
-  SerieHinzu(spec, {0, W[4]}, kDunkelorange, d);
-  SerieHinzu(spec, {W[2], W[3]}, W[0] + W[2] < W[1] + W[3] ? kDiagrammRot : kHellgruen, d);
-  SerieHinzu(spec, {W[5], W[6]}, kGelb, d);
-  SerieHinzu(spec, {0, W[7]}, kDiagrammGruen, d);
-  return spec;
+  SerieHinzu(vorgabe, {W[0], W[1]}, kDunkelblau, d);
+  SerieHinzu(vorgabe, {0, W[4]}, kDunkelorange, d);
+  SerieHinzu(vorgabe, {W[2], W[3]}, W[0] + W[2] < W[1] + W[3] ? kDiagrammRot : kHellgruen, d);
+  SerieHinzu(vorgabe, {W[5], W[6]}, kGelb, d);
+  SerieHinzu(vorgabe, {0, W[7]}, kDiagrammGruen, d);
+  return vorgabe;
 }
 
-DiagrammSpec EffektDiagramm(const EffektWerte& w, Darstellung d) {
-  DiagrammSpec spec = Grundgeruest(d);
+Diagrammvorgabe EffektDiagramm(const EffektWerte& w, Darstellung d) {
+  Diagrammvorgabe vorgabe = Grundgeruest(d);
   const double N = w.nettoPlus;
   const double S = w.steuerersparnis + w.svErsparnis;
   double m = 0;
@@ -147,9 +147,9 @@ DiagrammSpec EffektDiagramm(const EffektWerte& w, Darstellung d) {
   const double schritt = EffektSchritt(R);
   double oben = vb::Int(1.3 * R / schritt) * schritt;
   if (oben < R) oben += schritt;
-  spec.minimum = m < 0 ? vb::Int(1 - m / schritt) * -schritt : m;
-  spec.maximum = oben - spec.minimum;
-  spec.striche = static_cast<int>(vb::Int((spec.maximum - spec.minimum) / schritt)) + 1;
+  vorgabe.minimum = m < 0 ? vb::Int(1 - m / schritt) * -schritt : m;
+  vorgabe.maximum = oben - vorgabe.minimum;
+  vorgabe.striche = static_cast<int>(vb::Int((vorgabe.maximum - vorgabe.minimum) / schritt)) + 1;
 
   const std::array<double, 8> werte = {w.Lohnerhoehung,
                                        w.steuerersparnis,
@@ -159,17 +159,17 @@ DiagrammSpec EffektDiagramm(const EffektWerte& w, Darstellung d) {
                                        w.WertkontoAN,
                                        w.BAVANBetrag,
                                        w.EntgeltumwandlungBetrag};
-  for (std::size_t i = 0; i < werte.size(); ++i) spec.werteTexte[i] = WertText(werte[i]);
-  spec.kategorien = {"gesamt", "Aufteilung"};
-  spec.legende = {"AN-Effekt", w.Lohnerhoehung > 0 ? "Lohnabs./erh." : "Lohnabs.", "Steuerspar", "SV-spar",
+  for (std::size_t i = 0; i < werte.size(); ++i) vorgabe.werteTexte[i] = WertText(werte[i]);
+  vorgabe.kategorien = {"gesamt", "Aufteilung"};
+  vorgabe.legende = {"AN-Effekt", w.Lohnerhoehung > 0 ? "Lohnabs./erh." : "Lohnabs.", "Steuerspar", "SV-spar",
                   "Zeitkonto",  "AN-BAV-EU"};
-  SerieHinzu(spec, {werte[3], 0}, kDunkelblau, d);
-  SerieHinzu(spec, {werte[4], 0}, kGelb, d);
-  SerieHinzu(spec, {0, werte[1]}, kGruengelb, d);
-  SerieHinzu(spec, {0, werte[2]}, kViolett, d);
-  SerieHinzu(spec, {werte[5], 0}, kOrange, d);
-  SerieHinzu(spec, {werte[7], 0}, kSilber, d);
-  return spec;
+  SerieHinzu(vorgabe, {werte[3], 0}, kDunkelblau, d);
+  SerieHinzu(vorgabe, {werte[4], 0}, kGelb, d);
+  SerieHinzu(vorgabe, {0, werte[1]}, kGruengelb, d);
+  SerieHinzu(vorgabe, {0, werte[2]}, kViolett, d);
+  SerieHinzu(vorgabe, {werte[5], 0}, kOrange, d);
+  SerieHinzu(vorgabe, {werte[7], 0}, kSilber, d);
+  return vorgabe;
 }
 
 }  // namespace mv::results

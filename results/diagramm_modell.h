@@ -1,7 +1,7 @@
 #pragma once
 // The three bar charts of the results window as data: categories, legend,
 // stacked series with their colours, the value axis and the bar style. The
-// Qt view draws a `DiagrammSpec` as it is; everything it shows is decided
+// Qt view draws a `Diagrammvorgabe` as it is; everything it shows is decided
 // here.
 //
 // Policies:
@@ -45,7 +45,7 @@ struct DiagrammSerie {
   bool muster = false;        // hatch pattern instead of the colour
 };
 
-struct DiagrammSpec {
+struct Diagrammvorgabe {
   std::vector<std::string> kategorien;
   std::vector<std::string> legende;
   std::vector<DiagrammSerie> serien;  // stacked per category
@@ -70,7 +70,7 @@ struct Darstellung {
 };
 
 // Mode 1, employee view: the payout before and after ("Überweisung+Gutscheine:").
-DiagrammSpec ANDiagramm(double auszahlungVorher, double auszahlungNachher, Darstellung d);
+Diagrammvorgabe ANDiagramm(double auszahlungVorher, double auszahlungNachher, Darstellung d);
 
 // Mode 1, employer view. Amounts as the window shows them in that view.
 struct AGDiagrammWerte {
@@ -86,7 +86,7 @@ struct AGDiagrammWerte {
   Currency AGSonstKostenDiff;
   std::string Baustein4Name;         // caption of the fourth module, ending in a colon
 };
-DiagrammSpec AGDiagramm(const AGDiagrammWerte& w, Darstellung d);
+Diagrammvorgabe AGDiagramm(const AGDiagrammWerte& w, Darstellung d);
 
 // Mode 2, both views: the employee's net effect and its split.
 struct EffektWerte {
@@ -100,6 +100,6 @@ struct EffektWerte {
   double BAVANBetrag = 0;
   double EntgeltumwandlungBetrag = 0;
 };
-DiagrammSpec EffektDiagramm(const EffektWerte& w, Darstellung d);
+Diagrammvorgabe EffektDiagramm(const EffektWerte& w, Darstellung d);
 
 }  // namespace mv::results

@@ -138,7 +138,7 @@ class ErgebnisForm {
   CheckBox FuellerGF;     // "&Füllmuster "
   OptionGroup SSOption1{3};  // chart mode: 0 "aus" (never visible), 1 "&1", 2 "&2"
   // The chart last drawn (also into the hidden control); nullopt before any.
-  const std::optional<DiagrammSpec>& Diagramm() const { return diagramm_; }
+  const std::optional<Diagrammvorgabe>& Diagramm() const { return diagramm_; }
   // Double click on the chart: the next bar style.
   void GrafikTypWechseln();
   // The view draws the chart and provides it as a picture.
@@ -209,7 +209,7 @@ class ErgebnisForm {
   void GrafikRWzeigen();
   void GrafikRW3zeigen();
   void GrafikRW2zeigen();
-  void DiagrammSetzen(DiagrammSpec spec);
+  void DiagrammSetzen(Diagrammvorgabe vorgabe);
   Darstellung AktuelleDarstellung() const;
   void EinstellungSchreiben(const char* abschnitt, const char* schluessel, const std::string& wert);
 
@@ -226,7 +226,7 @@ class ErgebnisForm {
   std::array<std::string, kErgebnisZeilen> anSichtNachherTexte_;
   std::array<double, 2> grafikNettoWerte_{};  // payout before, after
   std::array<double, 3> grafikSparWerte_{};   // (1) tax saving, (2) social-insurance saving
-  std::optional<DiagrammSpec> diagramm_;
+  std::optional<Diagrammvorgabe> diagramm_;
   std::vector<std::uint8_t> image2_;
   Currency svBruttoNachher_;
   Currency agSonstKostenDiff_;

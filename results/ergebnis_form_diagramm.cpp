@@ -16,8 +16,8 @@ Darstellung ErgebnisForm::AktuelleDarstellung() const {
   return Darstellung{werte_.GrafikTyp, werte_.FuellmusterAn == 1};
 }
 
-void ErgebnisForm::DiagrammSetzen(DiagrammSpec spec) {
-  diagramm_ = std::move(spec);
+void ErgebnisForm::DiagrammSetzen(Diagrammvorgabe vorgabe) {
+  diagramm_ = std::move(vorgabe);
   Fensternachricht.notify();
 }
 

@@ -83,7 +83,7 @@ DiagrammAnsicht::DiagrammAnsicht(QWidget* parent) : QChartView(parent) { setRend
 
 DiagrammAnsicht::~DiagrammAnsicht() = default;
 
-void DiagrammAnsicht::zeigen(const DiagrammSpec& spec) {
+void DiagrammAnsicht::zeigen(const Diagrammvorgabe& vorgabe) {
   auto* diagramm = new QChart();
   diagramm->setBackgroundBrush(Qt::white);
   diagramm->setPlotAreaBackgroundBrush(Farbe(kPlotHintergrund));
@@ -92,12 +92,12 @@ void DiagrammAnsicht::zeigen(const DiagrammSpec& spec) {
   QFont schrift(QStringLiteral("Sans"));
   schrift.setPointSizeF(7);
 
-  const Balkenbild bild = BildFuer(spec.balkenTyp);
+  const Balkenbild bild = BildFuer(vorgabe.balkenTyp);
   auto* reihen = new QStackedBarSeries();
   reihen->setBarWidth(bild.breite);
-  for (std::size_t i = 0; i < spec.serien.size(); ++i) {
-    const DiagrammSerie& serie = spec.serien[i];
-    const QString name = i < spec.legende.size() ? QString::fromStdString(spec.legende[i]) : QString();
+  for (std::size_t i = 0; i < vorgabe.serien.size(); ++i) {
+    const DiagrammSerie& serie = vorgabe.serien[i];
+    const QString name = i < vorgabe.legende.size() ? QString::fromStdString(vorgabe.legende[i]) : QString();
     auto* satz = new QBarSet(name);
     for (double wert : serie.werte) satz->append(wert);
     satz->setBrush(Pinsel(serie, static_cast<int>(i), bild));
@@ -111,16 +111,16 @@ void DiagrammAnsicht::zeigen(const DiagrammSpec& spec) {
   diagramm->addSeries(reihen);
 
   auto* kategorien = new QBarCategoryAxis();
-  for (const std::string& k : spec.kategorien) kategorien->append(QString::fromStdString(k));
+  for (const std::string& k : vorgabe.kategorien) kategorien->append(QString::fromStdString(k));
   kategorien->setLabelsFont(schrift);
   diagramm->addAxis(kategorien, Qt::AlignBottom);
   reihen->attachAxis(kategorien);
 
   auto* werte = new QValueAxis();
   // A case without any effect gives a flat axis; QtCharts needs a range.
-  const double oben = spec.maximum > spec.minimum ? spec.maximum : spec.minimum + 1;
-  werte->setRange(spec.minimum, oben);
-  striche_ = spec.striche >= 2 ? spec.striche : 2;
+  const double oben = vorgabe.maximum > vorgabe.minimum ? vorgabe.maximum : vorgabe.minimum + 1;
+  werte->setRange(vorgabe.minimum, oben);
+  striche_ = vorgabe.striche >= 2 ? vorgabe.striche : 2;
   werte->setTickCount(striche_);
   werte->setLabelFormat(QStringLiteral("%.0f"));
   werte->setLabelsFont(schrift);
@@ -138,7 +138,7 @@ void DiagrammAnsicht::zeigen(const DiagrammSpec& spec) {
   // fourth module) are drawn but not named.
   const QList<QLegendMarker*> marken = diagramm->legend()->markers(reihen);
   for (qsizetype i = 0; i < marken.size(); ++i) {
-    if (static_cast<std::size_t>(i) >= spec.legende.size()) marken[i]->setVisible(false);
+    if (static_cast<std::size_t>(i) >= vorgabe.legende.size()) marken[i]->setVisible(false);
   }
 
   // The view gives up the old chart without deleting it; the current one goes with the view's scene.

@@ -1,5 +1,5 @@
 #pragma once
-// Draws a `DiagrammSpec` with QtCharts (stacked bars, category and value
+// Draws a `Diagrammvorgabe` with QtCharts (stacked bars, category and value
 // axes, legend) and provides the chart as a picture: PNG for the clipboard
 // and the printed older form, SVG in place of the original's metafile.
 #include <QChartView>
@@ -15,8 +15,8 @@ class DiagrammAnsicht : public QChartView, public DiagrammBild {
   explicit DiagrammAnsicht(QWidget* parent = nullptr);
   ~DiagrammAnsicht() override;
 
-  // Replaces the chart shown by `spec`.
-  void zeigen(const DiagrammSpec& spec);
+  // Replaces the chart shown by `vorgabe`.
+  void zeigen(const Diagrammvorgabe& vorgabe);
 
   bool inZwischenablage(int format) override;
   std::vector<std::uint8_t> alsPng() override;

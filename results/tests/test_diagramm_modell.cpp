@@ -9,7 +9,7 @@ Currency Euro(double betrag) { return Currency::fromDouble(betrag); }
 
 struct Achsenfall {
   const char* name;
-  DiagrammSpec spec;
+  Diagrammvorgabe vorgabe;
   double minimum;
   double maximum;
   int striche;
@@ -50,14 +50,14 @@ TEST(DiagrammModell, AchsenGrenzen) {
   };
   for (const Achsenfall& f : faelle) {
     SCOPED_TRACE(f.name);
-    EXPECT_DOUBLE_EQ(f.spec.minimum, f.minimum);
-    EXPECT_DOUBLE_EQ(f.spec.maximum, f.maximum);
-    EXPECT_EQ(f.spec.striche, f.striche);
+    EXPECT_DOUBLE_EQ(f.vorgabe.minimum, f.minimum);
+    EXPECT_DOUBLE_EQ(f.vorgabe.maximum, f.maximum);
+    EXPECT_EQ(f.vorgabe.striche, f.striche);
   }
 }
 
 TEST(DiagrammModell, ArbeitnehmerDiagrammFarbeUndKategorien) {
-  const DiagrammSpec gewinn = ANDiagramm(1500, 1600, {});
+  const Diagrammvorgabe gewinn = ANDiagramm(1500, 1600, {});
   EXPECT_EQ(gewinn.kategorien, (std::vector<std::string>{"vorher", "nachher"}));
   EXPECT_EQ(gewinn.legende, (std::vector<std::string>{"AN-Netto alt", "AN-Netto neu"}));
   ASSERT_EQ(gewinn.serien.size(), 2u);
@@ -82,7 +82,7 @@ TEST(DiagrammModell, ArbeitgeberDiagrammTeiltPersonalkostenAuf) {
   w.AGSonstKostenDiff = Euro(13.19);
   w.Baustein4Name = "Gruppenunfallversicherung:";
 
-  const DiagrammSpec ohne = AGDiagramm(w, {});
+  const Diagrammvorgabe ohne = AGDiagramm(w, {});
   EXPECT_EQ(ohne.legende, (std::vector<std::string>{"GesBrutto", "Neue Lohnbest.", "SV-AG", "div.Ko"}));
   ASSERT_EQ(ohne.serien.size(), 5u);  // the fifth series is drawn with 0
   EXPECT_EQ(ohne.serien[4].werte, (std::vector<double>{0, 0}));
@@ -94,7 +94,7 @@ TEST(DiagrammModell, ArbeitgeberDiagrammTeiltPersonalkostenAuf) {
   EXPECT_EQ(ohne.serien[2].farbe, kHellgruen);
 
   w.GruppenunfallBetrag = Euro(12);
-  const DiagrammSpec mit = AGDiagramm(w, {});
+  const Diagrammvorgabe mit = AGDiagramm(w, {});
   ASSERT_EQ(mit.legende.size(), 5u);
   EXPECT_EQ(mit.legende[4], "Gruppenunfallversicherung");
   EXPECT_EQ(mit.serien[4].werte, (std::vector<double>{0, 12}));
@@ -110,7 +110,7 @@ TEST(DiagrammModell, EffektDiagrammSerienUndLegende) {
   w.WertkontoAN = 10;
   w.BAVANBetrag = 100;
   w.EntgeltumwandlungBetrag = 100;
-  const DiagrammSpec ohne = EffektDiagramm(w, {});
+  const Diagrammvorgabe ohne = EffektDiagramm(w, {});
   EXPECT_EQ(ohne.kategorien, (std::vector<std::string>{"gesamt", "Aufteilung"}));
   EXPECT_EQ(ohne.legende[1], "Lohnabs.");
   ASSERT_EQ(ohne.serien.size(), 6u);
@@ -122,15 +122,15 @@ TEST(DiagrammModell, EffektDiagrammSerienUndLegende) {
   EXPECT_EQ(ohne.serien[5].werte, (std::vector<double>{100, 0}));
 
   w.Lohnerhoehung = 50;
-  const DiagrammSpec mit = EffektDiagramm(w, {});
+  const Diagrammvorgabe mit = EffektDiagramm(w, {});
   EXPECT_EQ(mit.legende[1], "Lohnabs./erh.");
   EXPECT_EQ(mit.serien[1].werte, (std::vector<double>{150, 0}));  // reductions less the increase
 }
 
 TEST(DiagrammModell, FuellmusterMachenJedeSerieWeissMitMuster) {
   const Darstellung muster{kGrafikTypVorgabe, true};
-  for (const DiagrammSpec& spec : {ANDiagramm(1500, 1600, muster), AGDiagramm({}, muster), EffektDiagramm({}, muster)}) {
-    for (const DiagrammSerie& s : spec.serien) {
+  for (const Diagrammvorgabe& vorgabe : {ANDiagramm(1500, 1600, muster), AGDiagramm({}, muster), EffektDiagramm({}, muster)}) {
+    for (const DiagrammSerie& s : vorgabe.serien) {
       EXPECT_EQ(s.farbe, kMusterWeiss);
       EXPECT_TRUE(s.muster);
     }
