@@ -141,24 +141,6 @@ void FenstertitelSetzen(LohnFormular& form) {
       form.RechnerTitel + std::to_string(form.fall().Jahrescode + 1900) + " [" + form.DateiTitel + "]";
 }
 
-void JahrSetzenFuerFall(LohnZustand& z) {
-  const LohnFall& f = z.fall;
-  rules::JahrSetzenEingaben e;
-  e.RechenMonat = f.RechenMonat;
-  e.DVNeuesRecht = static_cast<std::int16_t>(f.DVNeuesRecht);
-  e.PVSatzGesetzlich = f.PVSatzGesetzlich;
-  e.BBGLaendergruppeRV = f.BBGLaendergruppeRV;
-  e.BBGLaendergruppeKV = f.BBGLaendergruppeKV;
-  e.BundeslandIndex = f.BundeslandIndex;
-  e.Neuland = f.Neuland;
-  e.KnappschaftVersichert = f.KnappschaftVersichert;
-  e.SVPflicht = static_cast<std::int16_t>(f.SVPflicht);
-  e.AVPflichtig = f.AVPflichtig;
-  e.PVRVPflichtig = f.PVRVPflichtig;
-  e.KnappschaftZusatzPflichtig = f.KnappschaftZusatzPflichtig;
-  rules::JahrSetzen(f.Jahrescode, e, z.tabellen, z.parameter);
-}
-
 std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   LohnFormular& form = k.form;
   LohnZustand& z = form.zustand();

@@ -110,9 +110,6 @@ void Neu(RechnerKontext& k);
 // The calculator window's title: `RechnerTitel` & the four-digit year & " [" & `DateiTitel` & "]".
 void FenstertitelSetzen(LohnFormular& form);
 
-// The year switch of the rules for the case as it stands (`MODUL2.JahrSetzen`).
-void JahrSetzenFuerFall(LohnZustand& z);
-
 // "Januar" gives 12: the month of the last day of the previous month.
 int VormonatDerUhr(const Date& heute);
 // The year code of the clock's year, held to the years the rules know (1992..2026).

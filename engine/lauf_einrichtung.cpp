@@ -33,20 +33,7 @@ void PflegeflagUndJahrSetzen(LaufKontext& k) {
   k.z.lauf.PVZuschlagAnwenden = AbMonat(f, 123, 7) ? 1 : f.PVKinderlos;
 
   rules::SVTabellenFuellen(k.z.tabellen, f.RechenMonat);
-  rules::JahrSetzenEingaben e;
-  e.RechenMonat = f.RechenMonat;
-  e.DVNeuesRecht = static_cast<std::int16_t>(f.DVNeuesRecht);
-  e.PVSatzGesetzlich = f.PVSatzGesetzlich;
-  e.BBGLaendergruppeRV = f.BBGLaendergruppeRV;
-  e.BBGLaendergruppeKV = f.BBGLaendergruppeKV;
-  e.BundeslandIndex = f.BundeslandIndex;
-  e.Neuland = f.Neuland;
-  e.KnappschaftVersichert = f.KnappschaftVersichert;
-  e.SVPflicht = static_cast<std::int16_t>(f.SVPflicht);
-  e.AVPflichtig = f.AVPflichtig;
-  e.PVRVPflichtig = f.PVRVPflichtig;
-  e.KnappschaftZusatzPflichtig = f.KnappschaftZusatzPflichtig;
-  rules::JahrSetzen(f.Jahrescode, e, k.z.tabellen, k.z.parameter);
+  JahrSetzenFuerFall(k.z);
 }
 
 void SaetzeDesFallsSetzen(LaufKontext& k) {

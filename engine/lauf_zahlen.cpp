@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/number_text.h"
+#include "rules/jahr_setzen.h"
 
 namespace mv::engine {
 
@@ -91,6 +92,24 @@ rules::VorsorgeEingaben VorsorgeEingabenDesLaufs(const LohnZustand& z) {
   e.ErstattungPflege = z.fall.ErstattungPflege;
   e.Versorgungsbezuege = z.fall.Versorgungsbezuege;
   return e;
+}
+
+void JahrSetzenFuerFall(LohnZustand& z) {
+  const LohnFall& f = z.fall;
+  rules::JahrSetzenEingaben e;
+  e.RechenMonat = f.RechenMonat;
+  e.DVNeuesRecht = static_cast<std::int16_t>(f.DVNeuesRecht);
+  e.PVSatzGesetzlich = f.PVSatzGesetzlich;
+  e.BBGLaendergruppeRV = f.BBGLaendergruppeRV;
+  e.BBGLaendergruppeKV = f.BBGLaendergruppeKV;
+  e.BundeslandIndex = f.BundeslandIndex;
+  e.Neuland = f.Neuland;
+  e.KnappschaftVersichert = f.KnappschaftVersichert;
+  e.SVPflicht = static_cast<std::int16_t>(f.SVPflicht);
+  e.AVPflichtig = f.AVPflichtig;
+  e.PVRVPflichtig = f.PVRVPflichtig;
+  e.KnappschaftZusatzPflichtig = f.KnappschaftZusatzPflichtig;
+  rules::JahrSetzen(f.Jahrescode, e, z.tabellen, z.parameter);
 }
 
 }  // namespace mv::engine

@@ -41,4 +41,8 @@ double ZahlAusText(std::string_view text, std::string_view feld);
 // one-off payment read.
 rules::VorsorgeEingaben VorsorgeEingabenDesLaufs(const LohnZustand& z);
 
+// The year switch of the rules for the case as it stands, on the year tables
+// as they were last filled (the switch reads them before it refills them).
+void JahrSetzenFuerFall(LohnZustand& z);
+
 }  // namespace mv::engine

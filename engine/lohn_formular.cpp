@@ -212,23 +212,6 @@ void LohnFormular::Brutto(int ganz, int hundertstel) {
   PfgEingabe.setValue(hundertstel);
 }
 
-void LohnFormular::JahrSetzenAufrufen() {
-  LohnZustand& z = zustand();
-  const LohnFall& f = z.fall;
-  rules::JahrSetzenEingaben e;
-  e.RechenMonat = f.RechenMonat;
-  e.DVNeuesRecht = static_cast<std::int16_t>(f.DVNeuesRecht);
-  e.PVSatzGesetzlich = f.PVSatzGesetzlich;
-  e.BBGLaendergruppeRV = f.BBGLaendergruppeRV;
-  e.BBGLaendergruppeKV = f.BBGLaendergruppeKV;
-  e.BundeslandIndex = f.BundeslandIndex;
-  e.Neuland = f.Neuland;
-  e.KnappschaftVersichert = f.KnappschaftVersichert;
-  e.SVPflicht = static_cast<std::int16_t>(f.SVPflicht);
-  e.AVPflichtig = f.AVPflichtig;
-  e.PVRVPflichtig = f.PVRVPflichtig;
-  e.KnappschaftZusatzPflichtig = f.KnappschaftZusatzPflichtig;
-  rules::JahrSetzen(f.Jahrescode, e, z.tabellen, z.parameter);
-}
+void LohnFormular::JahrSetzenAufrufen() { JahrSetzenFuerFall(zustand()); }
 
 }  // namespace mv::engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculator/settings/op_feldregeln.h"
+#include "engine/lauf_zahlen.h"
 #include "rules/jahr_setzen.h"
 #include "rules/sv_tabellen.h"
 
@@ -393,20 +394,7 @@ void Op::JahrSetzen() {
   // The switch reads the year tables as they stand; fill them for the
   // case's month first, as the engine does before every run.
   rules::SVTabellenFuellen(zz.tabellen, ff.RechenMonat);
-  rules::JahrSetzenEingaben e;
-  e.RechenMonat = ff.RechenMonat;
-  e.DVNeuesRecht = static_cast<std::int16_t>(ff.DVNeuesRecht);
-  e.PVSatzGesetzlich = ff.PVSatzGesetzlich;
-  e.BBGLaendergruppeRV = ff.BBGLaendergruppeRV;
-  e.BBGLaendergruppeKV = ff.BBGLaendergruppeKV;
-  e.BundeslandIndex = ff.BundeslandIndex;
-  e.Neuland = ff.Neuland;
-  e.KnappschaftVersichert = ff.KnappschaftVersichert;
-  e.SVPflicht = static_cast<std::int16_t>(ff.SVPflicht);
-  e.AVPflichtig = ff.AVPflichtig;
-  e.PVRVPflichtig = ff.PVRVPflichtig;
-  e.KnappschaftZusatzPflichtig = ff.KnappschaftZusatzPflichtig;
-  rules::JahrSetzen(ff.Jahrescode, e, zz.tabellen, zz.parameter);
+  engine::JahrSetzenFuerFall(zz);
 }
 
 BAVGrenzwerte Op::Grenzen() {
