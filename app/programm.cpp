@@ -5,6 +5,7 @@
 
 #include "app/treiber_bindung.h"
 #include "driver/motor.h"
+#include "engine/lohn_op.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/uebergabe.h"
@@ -135,6 +136,10 @@ engine::LohnStartUmgebung StartUmgebung(Ports& ports, const mainwindow::Einstell
   u.drucker = &ports.printers;
   u.bildschirm = &ports.screen;
   u.orte = {orte.Benutzerordner, orte.Programmordner};
+  // Every start-up (and every profile it reads) runs the hidden opening of
+  // the calculator's settings dialog, which sets case variables the engine
+  // computes with.
+  u.einstellungenVerborgenOeffnen = engine::EinstellungenVerborgenOeffnen(ports.dialogs, ports.clock);
   return u;
 }
 
