@@ -3,6 +3,8 @@
 // checked against official figures when the file was written; see its head).
 #include <gtest/gtest.h>
 
+#include "engine/tests/probe_aufruf.h"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using mv::engine::ProbeAusgabe;
 
 struct Fall {
   std::string argumente;
@@ -46,20 +50,7 @@ bool Harmlos(const std::string& argumente) {
   return true;
 }
 
-std::vector<std::string> ProbeAusgabe(const std::string& argumente) {
-  const std::string befehl = std::string(ENGINE_PROBE) + " pass " + argumente + " 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
-  std::vector<std::string> zeilen;
-  if (!rohr) return zeilen;
-  std::string text;
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) text.append(puffer.data(), n);
-  std::istringstream in(text);
-  std::string zeile;
-  while (std::getline(in, zeile)) zeilen.push_back(zeile);
-  return zeilen;
-}
+std::string Befehl(const std::string& argumente) { return std::string(ENGINE_PROBE) + " pass " + argumente + " 2>&1"; }
 
 TEST(PassGolden, EveryStoredPassGivesItsStoredLines) {
   const auto faelle = FaelleLesen(std::string(MEROVANT_SOURCE_DIR) + "/tools/engine-probe/golden/passes.txt");
@@ -67,7 +58,7 @@ TEST(PassGolden, EveryStoredPassGivesItsStoredLines) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE("passes.txt line " + std::to_string(fall.zeile) + ": " + fall.argumente);
     ASSERT_TRUE(Harmlos(fall.argumente));
-    EXPECT_EQ(ProbeAusgabe(fall.argumente), fall.erwartet);
+    EXPECT_EQ(ProbeAusgabe(Befehl(fall.argumente)), fall.erwartet);
   }
 }
 

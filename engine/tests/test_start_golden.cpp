@@ -4,6 +4,8 @@
 // was written; see its head).
 #include <gtest/gtest.h>
 
+#include "engine/tests/probe_aufruf.h"
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -13,6 +15,8 @@
 #include <vector>
 
 namespace {
+
+using mv::engine::ProbeAusgabe;
 
 const std::string kGolden = std::string(MEROVANT_SOURCE_DIR) + "/tools/engine-probe/golden/";
 
@@ -55,20 +59,6 @@ std::string Befehl(const std::vector<std::string>& argumente) {
     befehl += " '" + a + "'";
   }
   return befehl + " 2>&1";
-}
-
-std::vector<std::string> ProbeAusgabe(const std::string& befehl) {
-  std::unique_ptr<FILE, int (*)(FILE*)> rohr(popen(befehl.c_str(), "r"), pclose);
-  std::vector<std::string> zeilen;
-  if (!rohr) return zeilen;
-  std::string text;
-  std::array<char, 4096> puffer{};
-  std::size_t n = 0;
-  while ((n = fread(puffer.data(), 1, puffer.size(), rohr.get())) > 0) text.append(puffer.data(), n);
-  std::istringstream in(text);
-  std::string zeile;
-  while (std::getline(in, zeile)) zeilen.push_back(zeile);
-  return zeilen;
 }
 
 TEST(StartGolden, EveryStoredStartGivesItsStoredLines) {
