@@ -22,6 +22,10 @@ const std::array<const char*, 4> kZeigSoliTag = {"", "DBTTip:Solidaritätszuschl
 
 }  // namespace
 
+Fusszeile TabellenFusszeile(const engine::EngineEinstellungen& einstellungen, const engine::LohnStartwerte& start) {
+  return {einstellungen.FusszeileSchalter, einstellungen.FusszeileText, start.DruckJahrZusatz, start.Bezeichnung23};
+}
+
 TabSchau::TabSchau(engine::Lohn& lohn, TabSchauDienste dienste) : lohn_(lohn), dienste_(std::move(dienste)) {
   engine::LohnZustand& z = lohn_.zustand();
   jahrescode_ = z.fall.Jahrescode;

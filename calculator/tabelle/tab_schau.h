@@ -25,7 +25,9 @@
 
 #include "calculator/tabelle/tabelle_ausgabe.h"
 #include "calculator/tabelle/tabelle_rechnung.h"
+#include "engine/einstellungen_laden.h"
 #include "engine/lohn.h"
+#include "engine/lohn_start.h"
 #include "platform/ports.h"
 
 namespace mv::calc {
@@ -36,6 +38,9 @@ struct TabSchauDienste {
   TabellenDrucker* drucker = nullptr;  // nullptr: printing is not available
   Fusszeile fusszeile;                 // footer settings of the calculator's printouts
 };
+
+// The footer of the printed table from the engine's settings and start values.
+Fusszeile TabellenFusszeile(const engine::EngineEinstellungen& einstellungen, const engine::LohnStartwerte& start);
 
 // Controls with a status hint.
 enum class TabSchauElement {

@@ -222,6 +222,20 @@ TEST(TabSchau, PrintingAsksFirstAndReportsAFailedJob) {
   EXPECT_EQ(ports.dialogs.messages.back().title, "Druckerproblem");
 }
 
+TEST(TabSchau, FooterComesFromTheEngineSettings) {
+  engine::EngineEinstellungen e;
+  e.FusszeileSchalter = "1";
+  e.FusszeileText = "Kanzlei Muster";
+  engine::LohnStartwerte s;
+  s.DruckJahrZusatz = "2026: ";
+  s.Bezeichnung23 = "12.12.2026";
+  const auto zeilen = Tabellenzeilen({{"a"}}, TabellenFusszeile(e, s));
+  EXPECT_EQ(zeilen[2], "Kanzlei Muster");
+  EXPECT_EQ(zeilen[3], "2026: gedruckt am 12.12.2026");
+  e.FusszeileSchalter = "True";  // only exactly "1" prints the footer
+  EXPECT_EQ(Tabellenzeilen({{"a"}}, TabellenFusszeile(e, s))[3], "");
+}
+
 TEST(TabSchau, PrintLinesGiveNumbersTwoDecimalsAndNoThousandsSeparator) {
   EXPECT_EQ(Druckzeile({"36", "1.234,56", "bis", "Stkl. 1+4"}), "     36,00   1234,56       bis Stkl. 1+4");
   EXPECT_EQ(Druckzeile({"Ein längerer Text"}), "Ein längerer Text");
