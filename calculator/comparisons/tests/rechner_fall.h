@@ -1,0 +1,43 @@
+#pragma once
+// A case held by a real engine form, as the calculator holds it after the
+// user has entered it: set through the engine's calling protocol once, so the
+// controls, case variables and result panels agree.
+#include <memory>
+
+#include "engine/lohn.h"
+#include "engine/lohn_formular.h"
+#include "engine/lohn_protokoll.h"
+#include "platform/fake_ports.h"
+
+namespace mv::rechner::test {
+
+struct Fallangaben {
+  int jahr = 2026;
+  int monat = 6;
+  int klasse = 1;
+  bool ost = false;
+  bool kirche = true;
+  float kinder = 0;      // child allowances
+  double brutto = 3000;
+  float kvZusatz = -1;   // add-on rate; below 0: a usual rate of the year
+};
+
+struct Rechnerfall {
+  FakeUserDialogs dialoge;  // the solvers' and the comparison's boxes
+  engine::Lohn lohn;
+  engine::LohnFormular form{lohn};
+
+  explicit Rechnerfall(const Fallangaben& angaben = {});
+  engine::LohnFall& f() { return lohn.zustand().fall; }
+  const engine::Rechenergebnis& r() const { return lohn.ergebnis(); }
+  double brutto() const { return form.GeldEingabe.value() + form.PfgEingabe.value() / 100.0; }
+  // The case's inputs as the protocol would write them again.
+  engine::PassEingaben eingaben() const;
+  // One pass of the protocol at `brutto` with everything else unchanged.
+  engine::DurchlaufErgebnis rechnen(double brutto);
+
+ private:
+  std::unique_ptr<engine::LohnProtokoll> protokoll_;
+};
+
+}  // namespace mv::rechner::test
