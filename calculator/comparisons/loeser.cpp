@@ -75,6 +75,11 @@ LaufErgebnis BruttoSetzen(LohnFormular& form, double g) {
 Suchergebnis NettoSuchen(LohnFormular& form, double ziel, int hoechstLaeufe) {
   Suchergebnis e;
   e.ziel = ziel;
+  // The correction is the missing net divided by the slope the last two
+  // calculations showed (at first, and when they show no usable slope, the
+  // missing net itself): a straight piece of the net is met in two or three
+  // steps instead of a dozen.
+  //
   // Where the net moves in a saw-tooth over a few cents (the rounding of the
   // tax steps), the correction can circle without meeting the target cent;
   // once it comes back to a gross it has tried, the search walks the cents
@@ -85,6 +90,8 @@ Suchergebnis NettoSuchen(LohnFormular& form, double ziel, int hoechstLaeufe) {
   int schritt = 0;
   const auto cent = [](double g) { return std::lround(g * 100); };
   double g = ziel;  // the first guess is the net itself
+  double vorigesBrutto = 0;
+  double vorigesNetto = 0;
   for (;;) {
     if (e.laeufe >= hoechstLaeufe) {
       e.ende = Suchende::NichtErreicht;
@@ -133,7 +140,13 @@ Suchergebnis NettoSuchen(LohnFormular& form, double ziel, int hoechstLaeufe) {
       besterCent = cent(e.brutto);
       besteAbweichung = std::fabs(e.abweichung);
     }
-    g = setzen + (ziel - e.erreicht);
+    double steigung = 1;
+    if (e.laeufe > 1 && std::fabs(e.brutto - vorigesBrutto) >= 0.01) {
+      steigung = std::clamp((e.erreicht - vorigesNetto) / (e.brutto - vorigesBrutto), 0.2, 1.0);
+    }
+    vorigesBrutto = e.brutto;
+    vorigesNetto = e.erreicht;
+    g = e.brutto + (ziel - e.erreicht) / steigung;
   }
 }
 

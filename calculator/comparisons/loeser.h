@@ -10,9 +10,13 @@
 //    (g - Int(g)) x 100 to the nearest whole number, halves to even; the bar
 //    handlers run with their calculations held back, and exactly one
 //    calculation follows. One set gross is one counted calculation.
-//  - The searches keep their step rules and their limits: at most 101
-//    calculations for the net and the cost search, 51 adjustments for the
-//    one-off payment. A search that ends at its limit without meeting its
+//  - Limits: at most 101 calculations for the net and the cost search, 51
+//    adjustments for the one-off payment. The cost and one-off searches keep
+//    the program's step rules. The net search starts at the net itself and
+//    corrects by the missing net divided by the slope its last two
+//    calculations showed (the plain missing net at first), so it needs a
+//    handful of calculations; where the net saw-tooths over a few cents and
+//    the correction circles, it tries the cents around the closest gross. A search that ends at its limit without meeting its
 //    tolerance keeps the last values and says so with the deviation; it never
 //    passes its last value off as the result.
 //  - The gross stays inside the engine's range 0 .. 30000.99. A search that
