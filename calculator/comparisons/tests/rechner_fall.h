@@ -35,6 +35,7 @@ struct Rechnerfall {
   engine::PassEingaben eingaben() const;
   // One pass of the protocol at `brutto` with everything else unchanged.
   engine::DurchlaufErgebnis rechnen(double brutto);
+  engine::DurchlaufErgebnis rechnen(const engine::PassEingaben& eingaben) { return protokoll_->Durchlauf(eingaben); }
 
  private:
   std::unique_ptr<engine::LohnProtokoll> protokoll_;

@@ -1,0 +1,52 @@
+#pragma once
+// The comparison columns `Vergleichsspalten`: the results of the engine runs
+// of one comparison side by side, one run per column, as the engine's panel
+// captions (`Geldtext`) and the employer shares (money, four decimals); and
+// `VergleichVorher`, the record of the "before" run of the before/after
+// pension comparison.
+//
+// Policies:
+//  - One store per calculator window, for the program run; never saved and
+//    never cleared. Each comparison overwrites the columns it uses and leaves
+//    the others, so a reader takes the meaning of a column from the
+//    comparison that filled the store last.
+//  - Texts are kept as formatted when captured (a column of a DM year keeps
+//    " DM" after a change of year).
+//  - Layout 1 (before/after pension comparison): columns 0..5 are the routes
+//    of the route list, 6 the before run (`NettoE`, `NettoP` only), 7 the
+//    Pensionskasse with a commitment before 2005. Derived: `Effektiv`(i) =
+//    net before - net of i, `NettoMehr`(i) = |amount| - `Effektiv`(i).
+#include <array>
+#include <string>
+
+#include "engine/lohn_zustand.h"
+#include "platform/currency.h"
+
+namespace mv::rechner {
+
+struct Vergleichsspalten {
+  template <std::size_t N>
+  using Texte = std::array<std::string, N>;
+  Texte<17> Steuern, SoliBei, KirchSteuer, PauschAnz, KrankBei, RentBei, ArbeitslosBei, PflegeBei;
+  Texte<8> Anlage, Effektiv;
+  Texte<17> NettoE;
+  Texte<8> NettoMehr;
+  Texte<17> NettoP;
+  Texte<8> NettoPMehr;
+  Texte<17> BruttoEinkommen;
+  std::array<Currency, 9> AGAnteilKV{}, AGAnteilRV{}, AGAnteilAV{}, AGAnteilPV{}, AGPauschalsteuer{};
+};
+
+struct VergleichVorherSatz {
+  Currency AGPauschalsteuer, AGAnteilKV, AGAnteilRV, AGAnteilAV, AGAnteilPV;
+  std::string Steuern, SoliBei, KirchSteuer, PauschAnz, KrankBei, RentBei, ArbeitslosBei, PflegeBei, NettoE;
+};
+
+// `Lohn.Datensammlung3`: the engine's current results into `spalte` (0..7) in
+// layout 1; `anlage` is the number of `VergleichsEingabe`.
+void Datensammlung3(Vergleichsspalten& s, int spalte, const engine::LohnZustand& z, double anlage);
+
+// The employer shares of the engine's last run, as money.
+Currency AlsGeld(float wert);
+
+}  // namespace mv::rechner
