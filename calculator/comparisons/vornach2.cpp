@@ -371,6 +371,75 @@ std::string Vornach2::Bundeslandname() {
   return Bundland.caption();
 }
 
+Tabellenwerte Vornach2::Werte() const {
+  const engine::LohnFall& f = daten_.fall;
+  const int j = f.Jahrescode;
+  const double va = f.VWLArbeitgeberAnteil;
+  const double zuschuss = daten_.BAVZuschussAG;
+  Tabellenwerte w;
+  w.arbeitgeber = AGANschaltTag != "0";
+  w.r = Combo1.listIndex();
+  w.b = Zahl(BruttoEinkommen).toDouble();
+  w.a = Zahl(SonstigZuegli[1]).toDouble();
+  w.e = w.a;
+  if (w.r == 2 || w.r == 3 || w.r == 5) {
+    const bool folgejahr = daten_.schalter.FolgejahrAbfrage == -1;
+    const int y = folgejahr ? j + 1 : j;
+    const double rente = static_cast<double>(folgejahr ? daten_.BBGRenteWestFolgejahr : daten_.BBGRenteWest);
+    const double cap = vb::Int(rente * 0.04) + (y > 104 ? static_cast<double>(daten_.ZusatzSteuerfreiMonat) : 0);
+    w.e = cap >= w.a ? w.a : cap;
+  } else if (w.r == 0) {
+    const double grenze = j > 104 ? 146 : 0;  // zero before 2005, as the program always had it
+    w.e = w.a <= grenze ? w.a : grenze;
+  }
+  w.u = w.e - zuschuss - (1 - daten_.VWLBeibehalten) * va;
+  const auto summe = [&](int i, std::initializer_list<const std::array<Label, 2>*> felder) {
+    Currency s;
+    for (const auto* feld : felder) s += Zahl((*feld)[static_cast<std::size_t>(i)]);
+    return s;
+  };
+  w.steuern0 = summe(0, {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz});
+  w.steuern1 = summe(1, {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz});
+  w.sv0 = summe(0, {&KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei});
+  w.sv1 = summe(1, {&KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei});
+  w.vorzeichen = Zahl(Effektiv[1]) > Currency() ? "+" : "";
+  return w;
+}
+
+std::array<Vergleichszeile, 21> Vornach2::Vergleichszeilen(const Tabellenwerte& w) const {
+  const engine::LohnFall& f = daten_.fall;
+  const double va = f.VWLArbeitgeberAnteil;
+  const int vwlEnth = f.VWLEnthaltenWahl;
+  const double zuschuss = daten_.BAVZuschussAG;
+  const bool behalten = daten_.VWLBeibehalten != 0;
+  const double steuerfrei = f.SteuerfreiAnteil;
+  return {{
+      {"Bruttoentgelt", vwlEnth == 0 ? Geld(w.b - va) : BruttoEinkommen.caption(),
+       vwlEnth == 0 ? Geld(w.b - va) : Geld(w.b)},
+      {"AG-Zuschüsse VWL+BAV", Geld(va), Geld(va + zuschuss)},
+      {"Entgeltumwandlung", "", Geld(w.u)},
+      {"Steuerbrutto", Geld(w.b + vwlEnth * va - steuerfrei), Geld(w.b - w.e + vwlEnth * va + zuschuss - steuerfrei)},
+      {"Lohnsteuer", Steuern[0].caption(), Steuern[1].caption()},
+      {"Solizuschlag", SoliBei[0].caption(), SoliBei[1].caption()},
+      {"Kirchensteuer", KirchSteuer[0].caption(), KirchSteuer[1].caption()},
+      {"Pauschalsteuer", PauschAnz[0].caption(), PauschAnz[1].caption()},
+      {"Summe Steuerabzüge", Geld(w.steuern0), Geld(w.steuern1)},
+      {"Krankenversicherung", KrankBei[0].caption(), KrankBei[1].caption()},
+      {"Rentenversicherung", RentBei[0].caption(), RentBei[1].caption()},
+      {"Arbeitslosenversicherung", ArbeitslosBei[0].caption(), ArbeitslosBei[1].caption()},
+      {"Pflegeversicherung", PflegeBei[0].caption(), PflegeBei[1].caption()},
+      {"Summe SV-Beiträge", Geld(w.sv0), Geld(w.sv1)},
+      {"VWL gesamt", VWL[0].caption(), behalten ? VWL[1].caption() : Geld(0.0)},
+      {"VWL AG-Zuschuss", Geld(va), behalten ? Geld(va) : Geld(0.0)},
+      {"BAV gesamt", Geld(0.0), SonstigZuegli[1].caption()},
+      {behalten ? "BAV AG-Zuschuss" : "BAV AG-Anteil", Geld(0.0), behalten ? Geld(zuschuss) : Geld(zuschuss + va)},
+      {w.arbeitgeber ? "Personalkosten" : "Nettoauszahlung", NettoE[0].caption(), NettoE[1].caption()},
+      {"Ersparnis an Steuern und SV-Abgaben", "", NettoMehr[1].caption()},
+      {w.arbeitgeber ? "Personalkostenänderung durch Versorgung" : "Nettoaufwand für Versorgung", "",
+       w.arbeitgeber ? w.vorzeichen + Effektiv[1].caption() : rules::Spalte24(Effektiv[1].caption())},
+  }};
+}
+
 void Vornach2::TabelleZAVWL() {
   const engine::LohnFall& f = daten_.fall;
   const int j = f.Jahrescode;
@@ -378,15 +447,13 @@ void Vornach2::TabelleZAVWL() {
   const int m = f.RechenMonat;
   const bool arbeitgeber = AGANschaltTag != "0";
   const double va = f.VWLArbeitgeberAnteil;
-  const int vwlEnth = f.VWLEnthaltenWahl;
-  const double zuschuss = daten_.BAVZuschussAG;
   std::array<std::string, 37>& z = Zeilentexte;
 
   z[0] = KopfText.text() + kCRLF + Combo1.text() + " " + std::to_string(m) + "-" + std::to_string(jahr) + kCRLF;
   z[1] = std::string("Persönliche Daten:") + kCRLF;
   z[2] = std::string("Name:") + kTAB + NamePers.text();
   z[3] = std::string("Monatliches Bruttoentgelt:") + kTAB + BruttoEinkommen.caption();
-  if (va > 0 && vwlEnth == 0) z[3] += " incl. " + Geld(va) + " AG-Zuschuss VWL";
+  if (va > 0 && f.VWLEnthaltenWahl == 0) z[3] += " incl. " + Geld(va) + " AG-Zuschuss VWL";
   z[4].clear();
   z[5] = std::string("Steuerklasse:") + kTAB + std::to_string(f.AktSteuerklasse) + " / " +
          vb::SingleText(f.KinderfreibetragZahl);
@@ -411,65 +478,15 @@ void Vornach2::TabelleZAVWL() {
     z[11] = std::string(kTAB) + "vorher: ohne" + kTAB + "nachher: mit";
   z[12] = mitAnlage ? std::string(kTAB) + "Entgeltumwandlung" + kTAB + "Entgeltumwandlung" : std::string(" ");
 
-  // Derived amounts.
-  const Currency b = Zahl(BruttoEinkommen);
-  const Currency a = Zahl(SonstigZuegli[1]);
-  const int r = Combo1.listIndex();
-  const double bd = b.toDouble();
-  const double ad = a.toDouble();
-  double e = ad;
-  if (r == 2 || r == 3 || r == 5) {
-    const bool folgejahr = daten_.schalter.FolgejahrAbfrage == -1;
-    const int y = folgejahr ? j + 1 : j;
-    const double rente = static_cast<double>(folgejahr ? daten_.BBGRenteWestFolgejahr : daten_.BBGRenteWest);
-    const double cap = vb::Int(rente * 0.04) + (y > 104 ? static_cast<double>(daten_.ZusatzSteuerfreiMonat) : 0);
-    e = cap >= ad ? ad : cap;
-  } else if (r == 0) {
-    const double grenze = j > 104 ? 146 : 0;  // zero before 2005, as the program always had it
-    e = ad <= grenze ? ad : grenze;
+  const Tabellenwerte werte = Werte();
+  const std::array<Vergleichszeile, 21> zeilen = Vergleichszeilen(werte);
+  for (std::size_t i = 0; i < zeilen.size(); ++i) {
+    const Vergleichszeile& v = zeilen[i];
+    const std::size_t n = i + 13;
+    z[n] = (n == 32 && arbeitgeber) ? std::string() : v.label + kTAB + v.vorher + kTAB + v.nachher;
+    if (n == 14) z[n] += kTAB;
+    if (n == 16 || n == 20 || n == 21 || n == 25 || n == 26 || n == 30 || n == 31) z[n] += kCRLF;
   }
-  const double u = e - zuschuss - (1 - daten_.VWLBeibehalten) * va;
-  const double steuerVor = bd + vwlEnth * va - static_cast<double>(f.SteuerfreiAnteil);
-  const double steuerNach = bd - e + vwlEnth * va + zuschuss - static_cast<double>(f.SteuerfreiAnteil);
-  const auto summe = [&](int i, std::initializer_list<std::array<Label, 2>*> felder) {
-    Currency s;
-    for (auto* feld : felder) s += Zahl((*feld)[static_cast<std::size_t>(i)]);
-    return s;
-  };
-  const Currency steuern0 = summe(0, {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz});
-  const Currency steuern1 = summe(1, {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz});
-  const Currency sv0 = summe(0, {&KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei});
-  const Currency sv1 = summe(1, {&KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei});
-  const std::string vorzeichen = Zahl(Effektiv[1]) > Currency() ? "+" : "";
-
-  const auto zeile = [](const std::string& l, const std::string& v, const std::string& n) {
-    return l + kTAB + v + kTAB + n;
-  };
-  const bool behalten = daten_.VWLBeibehalten != 0;
-  z[13] = zeile("Bruttoentgelt", vwlEnth == 0 ? Geld(bd - va) : BruttoEinkommen.caption(),
-                vwlEnth == 0 ? Geld(bd - va) : Geld(b));
-  z[14] = zeile("AG-Zuschüsse VWL+BAV", Geld(va), Geld(va + zuschuss)) + kTAB;
-  z[15] = zeile("Entgeltumwandlung", "", Geld(u));
-  z[16] = zeile("Steuerbrutto", Geld(steuerVor), Geld(steuerNach)) + kCRLF;
-  z[17] = zeile("Lohnsteuer", Steuern[0].caption(), Steuern[1].caption());
-  z[18] = zeile("Solizuschlag", SoliBei[0].caption(), SoliBei[1].caption());
-  z[19] = zeile("Kirchensteuer", KirchSteuer[0].caption(), KirchSteuer[1].caption());
-  z[20] = zeile("Pauschalsteuer", PauschAnz[0].caption(), PauschAnz[1].caption()) + kCRLF;
-  z[21] = zeile("Summe Steuerabzüge", Geld(steuern0), Geld(steuern1)) + kCRLF;
-  z[22] = zeile("Krankenversicherung", KrankBei[0].caption(), KrankBei[1].caption());
-  z[23] = zeile("Rentenversicherung", RentBei[0].caption(), RentBei[1].caption());
-  z[24] = zeile("Arbeitslosenversicherung", ArbeitslosBei[0].caption(), ArbeitslosBei[1].caption());
-  z[25] = zeile("Pflegeversicherung", PflegeBei[0].caption(), PflegeBei[1].caption()) + kCRLF;
-  z[26] = zeile("Summe SV-Beiträge", Geld(sv0), Geld(sv1)) + kCRLF;
-  z[27] = zeile("VWL gesamt", VWL[0].caption(), behalten ? VWL[1].caption() : Geld(0.0));
-  z[28] = zeile("VWL AG-Zuschuss", Geld(va), behalten ? Geld(va) : Geld(0.0));
-  z[29] = zeile("BAV gesamt", Geld(0.0), SonstigZuegli[1].caption());
-  z[30] = zeile(behalten ? "BAV AG-Zuschuss" : "BAV AG-Anteil", Geld(0.0), behalten ? Geld(zuschuss) : Geld(zuschuss + va)) +
-          kCRLF;
-  z[31] = zeile(arbeitgeber ? "Personalkosten" : "Nettoauszahlung", NettoE[0].caption(), NettoE[1].caption()) + kCRLF;
-  z[32] = arbeitgeber ? std::string() : zeile("Ersparnis an Steuern und SV-Abgaben", "", NettoMehr[1].caption());
-  z[33] = arbeitgeber ? zeile("Personalkostenänderung durch Versorgung", "", vorzeichen + Effektiv[1].caption())
-                      : zeile("Nettoaufwand für Versorgung", "", rules::Spalte24(Effektiv[1].caption()));
 
   std::string gkvZeile;
   if (j < 109 && daten_.schalter.GKVWechselAbfrage != 0) {

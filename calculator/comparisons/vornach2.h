@@ -29,6 +29,23 @@
 
 namespace mv::rechner {
 
+// One comparison row: label, before cell, after cell.
+struct Vergleichszeile {
+  std::string label, vorher, nachher;
+};
+
+// The amounts the table text and the print page compute besides the panels.
+struct Tabellenwerte {
+  bool arbeitgeber = false;  // the employer view is shown
+  int r = 0;                 // route (list index)
+  double b = 0;              // monthly gross shown
+  double a = 0;              // invested amount shown
+  double e = 0;              // the part of it that leaves the taxable gross
+  double u = 0;              // the salary conversion proper
+  Currency steuern0, steuern1, sv0, sv1;
+  std::string vorzeichen;    // "+" before a positive net cost or cost change
+};
+
 // The calculator values the window reads and writes besides the run's data.
 struct Vornach2Umgebung {
   UserDialogs& dialoge;
@@ -89,6 +106,12 @@ class Vornach2 {
   // `Vornach2.TabelleZAVWL`: builds `Tabellentext` (throws std::runtime_error
   // when a caption is not a money text).
   void TabelleZAVWL();
+  // The amounts and the comparison rows (text lines 13 to 33) as the window
+  // shows them now; throw std::runtime_error for a caption that is no money text.
+  Tabellenwerte Werte() const;
+  std::array<Vergleichszeile, 21> Vergleichszeilen(const Tabellenwerte& w) const;
+  // The federal-state name, also written into `Bundland`.
+  std::string Bundeslandname();
   // The column the employee view's after column comes from.
   int Quellspalte() const;
 
@@ -96,10 +119,13 @@ class Vornach2 {
   void Klasse6Regel(int index);
   void NachherFuellen(int spalte);
   void ArbeitgeberZusage();
+
+ public:
   std::string Geld(Currency betrag) const;
   std::string Geld(double betrag) const;
   Currency Zahl(const Label& panel) const;
-  std::string Bundeslandname();
+
+ private:
 
   Vornachdaten daten_;
   Vornach2Umgebung u_;
