@@ -46,6 +46,17 @@ Vornach2::Vornach2(Vornachdaten daten, Vornach2Umgebung umgebung) : daten_(std::
   Befehl1[2].setCaption("&Drucken");
   Befehl1[3].setCaption("&Fensterbild kopieren");
 
+  for (Control* c : std::initializer_list<Control*>{
+           &KopfText, &NamePers, &MerkNamVergl, &BruttoEinkommen, &AGVWLZu, &AGZUBAV, &Label1, &Label3, &Label6,
+           &Label7, &Label8, &StKlasse, &GKVsatz, &Kirchsatz, &Bundland, &Umw, &Netauf, &Eff, &Bezeichnung16,
+           &GKVText, &GKVvor, &GKVnach, &Combo1, &AGANschalt})
+    c->alsoNotify(&melder_);
+  for (auto* feld : {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei,
+                     &VWL, &NettoE, &SonstigZuegli, &Effektiv, &NettoMehr})
+    for (Label& l : *feld) l.alsoNotify(&melder_);
+  for (CommandButton& k : Befehl1) k.alsoNotify(&melder_);
+  Zusag.alsoNotify(&melder_);
+
   Combo1.onClick = [this] { Combo1_Click(); };
   Zusag.onClick = [this](int index) { Zusag_Click(index); };
   AGANschalt.onClick = [this] { AGANschalt_Click(); };

@@ -24,6 +24,7 @@
 
 #include "calculator/comparisons/vergleichsspalten.h"
 #include "calculator/comparisons/vorher_nachher.h"
+#include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
 
@@ -94,6 +95,8 @@ class Vornach2 {
   bool geschlossen = false;
 
   const Vornachdaten& daten() const { return daten_; }
+  // Told of every change of any control (views refresh on it).
+  ChangeNotifier& aenderungen() { return melder_; }
 
   // --- Steps and handlers ----------------------------------------------------
   void Laden();
@@ -129,6 +132,7 @@ class Vornach2 {
 
   Vornachdaten daten_;
   Vornach2Umgebung u_;
+  ChangeNotifier melder_;
   bool klasse6Aktiv_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "calculator/comparisons/tests/rechner_fall.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/currency.h"
@@ -46,6 +47,12 @@ Rechnerfall::Rechnerfall(const Fallangaben& a) : protokoll_(std::make_unique<eng
   e.steuer.Brutto = vb::CCur(a.brutto);
   const engine::DurchlaufErgebnis r = protokoll_->Durchlauf(e);
   if (!r.berechnet()) throw std::runtime_error("Testfall nicht berechnet: " + r.meldung);
+  // The additional tax-free company-pension amount, as the year switch sets it.
+  if (a.jahr >= 2018) {
+    const float jahr = std::round(0.48f * lohn.zustand().tabellen.BBGRente(a.jahr - 1900, 0, 0));
+    lohn.zustand().merker.ZusatzSteuerfreiJahr = jahr;
+    lohn.zustand().merker.ZusatzSteuerfreiMonat = jahr / 12;
+  }
   // The calculator shows its messages again once the case is entered.
   fall.OhneWarnungen = 0;
   fall.GrafikSperre = 0;

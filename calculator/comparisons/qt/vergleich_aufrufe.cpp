@@ -1,0 +1,121 @@
+#include "calculator/comparisons/qt/vergleich_aufrufe.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <exception>
+#include <map>
+
+#include "calculator/comparisons/qt/vornach2_dialog.h"
+#include "platform/druckerproblem.h"
+#include "platform/profile_file.h"
+#include "printouts/qt/nachweis_drucker.h"
+#include "printouts/qt/qt_schriftmesser.h"
+#include "printouts/qt/seite_malen.h"
+
+namespace mv::rechner {
+
+namespace {
+
+class Sanduhr {
+ public:
+  Sanduhr() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+      an_ = true;
+    }
+  }
+  ~Sanduhr() {
+    if (an_) QGuiApplication::restoreOverrideCursor();
+  }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+
+ private:
+  bool an_ = false;
+};
+
+}  // namespace
+
+Suchergebnis MitSanduhr(const std::function<Suchergebnis()>& eingabe) {
+  Sanduhr sanduhr;
+  return eingabe();
+}
+
+std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter& drucker) {
+  Sanduhr sanduhr;
+  drucker.setDocName(QStringLiteral("Vorher-Nachher-Vergleich"));
+  drucker.setFullPage(false);
+  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  printouts::QtSchriftmesser messer(drucker);
+  printouts::Seite seite;
+  try {
+    seite = VergleichDruckseite(fenster, fuss, messer, bereich.width(), bereich.height());
+  } catch (const std::exception& fehler) {
+    return DruckerProblemMeldung(13, fehler.what()).text;
+  }
+  QPainter painter;
+  if (!painter.begin(&drucker)) return DruckerProblemMeldung(482, "Der Druckauftrag kann nicht begonnen werden").text;
+  printouts::SeiteMalen(painter, seite, {});
+  if (!painter.end() || drucker.printerState() == QPrinter::Error)
+    return DruckerProblemMeldung(482, "Der Drucker hat den Auftrag nicht angenommen").text;
+  return {};
+}
+
+std::string VergleichDruckenAufStandard(Vornach2& fenster, const Druckfuss& fuss, FileDialogs& dateien) {
+  QPrinter drucker(QPrinter::HighResolution);
+  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+  if (standard.isNull()) {
+    FileDialogRequest frage;
+    frage.title = "Vergleich als PDF-Datei speichern";
+    frage.fileName = "Vorher-Nachher-Vergleich.pdf";
+    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
+    frage.defaultExtension = "pdf";
+    const std::string datei = dateien.save(frage);
+    if (datei.empty()) return {};
+    printouts::PdfEinrichten(drucker, datei);
+  } else {
+    drucker.setPrinterName(standard.printerName());
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+  }
+  return VergleichDrucken(fenster, fuss, drucker);
+}
+
+bool VorherNachherAltersvorsorge(VergleichsRahmen& r) {
+  std::optional<Vornachdaten> daten;
+  {
+    Sanduhr sanduhr;
+    VorherNachher lauf(r.formular, r.dialoge, r.spalten, r.schalter);
+    daten = lauf.mnuvornach_Click();
+  }
+  if (!daten) return false;
+  const std::string wahl = r.einstellungsdatei.empty()
+                               ? std::string("0")
+                               : readIniString(r.einstellungsdatei, "VorNach", "Wahl", "0", MaxChars{3});
+  Vornach2Umgebung umgebung{r.dialoge,
+                            r.ablage,
+                            r.spalten,
+                            wahl,
+                            [&r](int route) {
+                              if (r.einstellungsdatei.empty()) return;
+                              const FileResult ergebnis =
+                                  writeIniString(r.einstellungsdatei, "VorNach", "Wahl", std::to_string(route));
+                              if (!ergebnis) r.dialoge.warn(ergebnis.error, "Einstellungen");
+                            },
+                            &r.VergleichMerken,
+                            &r.VergleichName,
+                            &r.VergleichUeberschrift};
+  Vornach2 modell(std::move(*daten), std::move(umgebung));
+  modell.Laden();
+  modell.Oeffnen();
+  Vornach2Dialog dialog(modell, r.ablage,
+                        [&r](Vornach2& w) { return VergleichDruckenAufStandard(w, r.fuss, r.dateien); }, r.eltern);
+  if (r.gezeigt) r.gezeigt(dialog);
+  if (!modell.geschlossen) dialog.exec();
+  return true;
+}
+
+}  // namespace mv::rechner
