@@ -27,7 +27,11 @@ QColor Farbe(Colour c) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-void Platz(QWidget* w, int links, int oben, int breite, int hoehe) { w->setGeometry(Px(links), Px(oben), Px(breite), Px(hoehe)); }
+void Platz(QWidget* w, int links, int oben, int breite, int hoehe) {
+  w->setMinimumSize(0, 0);
+  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  w->setGeometry(Px(links), Px(oben), Px(breite), Px(hoehe));
+}
 
 QLabel* Fest(QWidget* eltern, const char* text, int links, int oben, int breite, int hoehe,
              Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter) {

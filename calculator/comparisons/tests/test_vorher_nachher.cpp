@@ -113,6 +113,20 @@ TEST(VorherNachherLauf, Before2005ThePensionsfondsHasItsOwnRunAndColumn7EqualsCo
   EXPECT_NE(l.spalten.NettoE[3], l.spalten.NettoE[2]);
 }
 
+// Kept as the program has it: the direct insurance is flat-taxed up to 146
+// a month in every year, also in DM years whose own limit was higher.
+TEST(VorherNachherLauf, DirectInsuranceIsFlatTaxedUpTo146AlsoInADMYear) {
+  Fallangaben a;
+  a.jahr = 1999;
+  Lauf l146(a);
+  ASSERT_TRUE(l146.starten({"146"}).has_value());
+  Lauf l200(a);
+  ASSERT_TRUE(l200.starten({"200"}).has_value());
+  EXPECT_GT(l146.spalten.AGPauschalsteuer[0], Currency());
+  EXPECT_EQ(l200.spalten.AGPauschalsteuer[0], l146.spalten.AGPauschalsteuer[0]);
+  EXPECT_EQ(l200.t.f().DVGrenze[0], 284);  // the case's own limit is back
+}
+
 TEST(VorherNachherLauf, RefusalsEndBeforeTheCaseIsTouched) {
   struct Fall {
     const char* name;

@@ -213,6 +213,25 @@ TEST(Vornach2Tabellentext, ATextThatCannotBeBuiltLeavesTheClipboardAlone) {
   EXPECT_EQ(f.t.dialoge.messages.back().title, "Fehler");
 }
 
+// Kept as the program has it: the year heads show below 2021, the
+// year-change heading (with an amount of 0) only below 2019.
+TEST(Vornach2Fenster, YearChangeHeadingAndYearHeadsHaveTheirOwnLimits) {
+  VergleichsSchalter s;
+  s.FolgejahrAbfrage = -1;
+  Fallangaben a;
+  a.jahr = 2018;
+  Fenster f(a, "0", "0", s);
+  EXPECT_EQ(f.w->KopfText.text(), "Jahreswechseleffekt 2018 auf 2019");
+  EXPECT_FALSE(f.w->Combo1.visible());
+  EXPECT_EQ(f.w->Label6.caption(), "2018");
+  EXPECT_EQ(f.w->Label8.caption(), "2019");
+  a.jahr = 2019;
+  Fenster g(a, "0", "0", s);
+  EXPECT_EQ(g.w->KopfText.text(), "Aufwendungen zur Entgeltumwandlung");
+  EXPECT_TRUE(g.w->Combo1.visible());
+  EXPECT_TRUE(g.w->Label6.visible());
+}
+
 TEST(Vornach2Fenster, CloseButtonStoresTheRouteAndTheKeptHeading) {
   Fenster f({}, "400", "0");
   f.merken = 1;
