@@ -90,7 +90,15 @@ std::optional<Vornachdaten> VorherNachher::mnuvornach_Click() {
   return VornachmitVWL(vwlBeibehalten);
 }
 
+// The subsidy belongs to the comparison alone: the engine counts it for a
+// support-fund case, so no end of the run leaves it in the case.
 std::optional<Vornachdaten> VorherNachher::VornachmitVWL(int vwlBeibehalten) {
+  std::optional<Vornachdaten> d = VornachLauf(vwlBeibehalten);
+  formular_.fall().BAVZuschussAG = 0;
+  return d;
+}
+
+std::optional<Vornachdaten> VorherNachher::VornachLauf(int vwlBeibehalten) {
   LohnZustand& z = formular_.zustand();
   LohnFall& f = z.fall;
   const rules::Waehrungsanzeige anzeige = Anzeige(f);
@@ -469,7 +477,6 @@ std::optional<Vornachdaten> VorherNachher::VornachmitVWL(int vwlBeibehalten) {
   ++laeufe_;
   f.DatenGeaendert = datenGeaendert;
   if (fehlgeschlagen) {
-    f.BAVZuschussAG = 0;
     return Ablehnen("Berechnung abgebrochen: " + fehlertext, "Berechnung nicht möglich", MessageIcon::Critical);
   }
 
@@ -507,8 +514,6 @@ std::optional<Vornachdaten> VorherNachher::VornachmitVWL(int vwlBeibehalten) {
   d.GeringGrenze = z.parameter.GeringGrenze;
   d.BBGRenteWest = z.tabellen.BBGRente(f.Jahrescode, 0, knapp);
   d.BBGRenteWestFolgejahr = f.Jahrescode < 126 ? z.tabellen.BBGRente(f.Jahrescode + 1, 0, knapp) : d.BBGRenteWest;
-  // The subsidy belongs to the comparison shown; the case is rid of it.
-  f.BAVZuschussAG = 0;
   return d;
 }
 

@@ -16,6 +16,8 @@
 //  - An after-side gross above the engine's range (gross plus subsidy plus a
 //    dissolved employer share) is refused with "Brutto-Einkommen liegt über
 //    30000  €!" before the case is changed.
+//  - The employer subsidy asked for lives in the comparison only; the case
+//    holds 0 again after every end of the run.
 //  - After the run the engine holds and shows the case as before; only
 //    `NurSteuerfreiDV` (1), `NurSteuerfreiKasse` (0), `DVNeuesRecht` (0) and
 //    `BAVWeg` (0) stay as the run left them, as the program always did.
@@ -82,6 +84,7 @@ class VorherNachher {
 
  private:
   std::optional<Vornachdaten> VornachmitVWL(int vwlBeibehalten);
+  std::optional<Vornachdaten> VornachLauf(int vwlBeibehalten);
   std::nullopt_t Ablehnen(const std::string& text, const std::string& titel, MessageIcon symbol);
   std::optional<std::string> Fragen(const std::string& prompt, const std::string& titel, const std::string& vorgabe);
   void Rechnen();

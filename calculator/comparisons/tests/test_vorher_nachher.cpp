@@ -217,6 +217,14 @@ TEST(VorherNachherLauf, AmountChecksAndTheAddOnRateOfTheNewInsurer) {
   EXPECT_FLOAT_EQ(d->KVZusatzSatzNachher, 3);
 }
 
+TEST(VorherNachherLauf, ACancelledRunLeavesNoSubsidyInTheCase) {
+  Lauf l;
+  l.schalter.AbfrageAGZuschuss = -1;
+  EXPECT_FALSE(l.starten({"50", std::nullopt}).has_value());
+  EXPECT_EQ(l.t.f().BAVZuschussAG, 0);
+  EXPECT_EQ(l.t.f().NurSteuerfreiDV, 1);  // as the program always left it
+}
+
 TEST(VorherNachherLauf, AmountBelowTheSubsidyIsAskedAgain) {
   Lauf l;
   l.schalter.AbfrageAGZuschuss = -1;
