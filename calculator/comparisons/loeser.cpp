@@ -1,6 +1,7 @@
 #include "calculator/comparisons/loeser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <string>

@@ -21,6 +21,7 @@
 //  - After the run the engine holds and shows the case as before; only
 //    `NurSteuerfreiDV` (1), `NurSteuerfreiKasse` (0), `DVNeuesRecht` (0) and
 //    `BAVWeg` (0) stay as the run left them, as the program always did.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,7 @@ struct Vornachdaten {
   float KVZusatzSatzNachher = 0;
   VergleichsSchalter schalter;
   VergleichVorherSatz vorher;
+  std::array<int, 12> Farbtabelle{};  // the calculator's colour scheme (Windows colours &H00BBGGRR)
 
   // panels filled by the run
   std::string BruttoEinkommen;

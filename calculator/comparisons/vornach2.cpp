@@ -137,6 +137,23 @@ void Vornach2::Laden() {
   AGZUBAV.setCaption(daten_.AGZUBAV);
   VWL[0].setCaption(daten_.VWL0);
   VWL[1].setCaption(daten_.VWL1);
+
+  // The panels take the calculator's colour scheme (a scheme not yet drawn,
+  // all one colour, leaves the design colours).
+  const auto farbe = [&](int i) { return Colour::fromOle(static_cast<std::uint32_t>(daten_.Farbtabelle[static_cast<std::size_t>(i)])); };
+  if (daten_.Farbtabelle[0] != daten_.Farbtabelle[1]) {
+    const auto faerben = [&](Label& l, int text) {
+      l.setBackColour(farbe(0));
+      l.setForeColour(farbe(text));
+    };
+    faerben(BruttoEinkommen, 2);
+    faerben(SonstigZuegli[1], 3);
+    faerben(AGVWLZu, 1);
+    faerben(AGZUBAV, 1);
+    for (auto* feld : {&Steuern, &SoliBei, &KirchSteuer, &PauschAnz, &KrankBei, &RentBei, &ArbeitslosBei, &PflegeBei,
+                       &VWL, &NettoE})
+      for (Label& l : *feld) faerben(l, 1);
+  }
 }
 
 void Vornach2::Klasse6Regel(int index) {

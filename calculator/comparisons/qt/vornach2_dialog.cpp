@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <vector>
 
 #include "calculator/settings/qt/op_bindung.h"
 
@@ -179,7 +180,12 @@ QWidget* Vornach2Dialog::widget(const Control& control) const { return b_->widge
 void Vornach2Dialog::Aktualisieren() {
   b_->aktualisieren();
   // Panels carry their background colour (the bindings set the text colours).
-  for (const Label* l : {&modell_.Label7, &modell_.NettoE[0], &modell_.NettoE[1]}) {
+  Vornach2& m = modell_;
+  std::vector<const Label*> farbig = {&m.Label7, &m.BruttoEinkommen, &m.SonstigZuegli[1], &m.AGVWLZu, &m.AGZUBAV};
+  for (const auto* feld : {&m.Steuern, &m.SoliBei, &m.KirchSteuer, &m.PauschAnz, &m.KrankBei, &m.RentBei,
+                           &m.ArbeitslosBei, &m.PflegeBei, &m.VWL, &m.NettoE})
+    for (const Label& l : *feld) farbig.push_back(&l);
+  for (const Label* l : farbig) {
     if (QWidget* w = b_->widgetVon(*l)) {
       QPalette p = w->palette();
       if (!l->backColour().isSystem()) p.setColor(QPalette::Window, Farbe(l->backColour()));
