@@ -8,7 +8,7 @@
 #include "app/programm.h"
 #include "app/screenshot.h"
 #include "mainwindow/engine_zugriff.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/info_dialog.h"
 #include "mainwindow/qt/taschenrechner_fenster.h"
@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
   // The program run: its state, the engine, the windows of the main road
   // (main window, benefit-module window, results window) and their views.
   const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
-  mv::app::Programm programm(ports, mv::mainwindow::StandardOrte(programmordner));
-  mv::mainwindow::GemeinsamerZustand& zustand = programm.zustand();
+  mv::app::Programm programm(ports, mv::fall::StandardOrte(programmordner));
+  mv::fall::GemeinsamerZustand& zustand = programm.zustand();
   mv::mainwindow::Verdienst& verdienst = programm.verdienst();
   mv::qtview::TaschenrechnerVerwaltung rechner(zustand.programm, zustand.einstellungen, ports, verdienst.Entladeliste,
                                                mv::qtview::VerdienstFenster::programmsymbol());

@@ -51,7 +51,7 @@ class Programm::CafeNachbarn final : public modules::CafeUmgebung {
  public:
   explicit CafeNachbarn(Programm& p) : p_(p) {}
   void FallSpeichern(bool unterNeuemNamen) override {
-    p_.ablauf_->Speichern(mainwindow::Speicherfenster::Bausteine, unterNeuemNamen);
+    p_.ablauf_->Speichern(fallablauf::Speicherfenster::Bausteine, unterNeuemNamen);
   }
   void EinstellungenZeigen(int) override { p_.Hinweis(NochNichtVerfuegbar("Das Einstellungsfenster")); }
   void UeberZeigen() override {
@@ -112,7 +112,7 @@ class Programm::ErgebnisSpeichern final : public results::FallSpeichern {
  public:
   explicit ErgebnisSpeichern(Programm& p) : p_(p) {}
   Ergebnis speichern(bool unter, const std::string&) override {
-    const mainwindow::Speicherergebnis r = p_.ablauf_->Speichern(mainwindow::Speicherfenster::Ergebnis, unter);
+    const fallablauf::Speicherergebnis r = p_.ablauf_->Speichern(fallablauf::Speicherfenster::Ergebnis, unter);
     if (r.gespeichert()) {
       // The window sets its caption after this returns; its view takes a
       // new caption with the next window message.
@@ -129,7 +129,7 @@ class Programm::ErgebnisSpeichern final : public results::FallSpeichern {
 
 namespace {
 
-engine::LohnStartUmgebung StartUmgebung(Ports& ports, const mainwindow::EinstellungsOrte& orte) {
+engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOrte& orte) {
   engine::LohnStartUmgebung u;
   u.uhr = &ports.clock;
   u.dialoge = &ports.dialogs;
@@ -145,7 +145,7 @@ engine::LohnStartUmgebung StartUmgebung(Ports& ports, const mainwindow::Einstell
 
 }  // namespace
 
-Programm::Programm(Ports ports, mainwindow::EinstellungsOrte orte)
+Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
     : ports_(ports),
       orte_(std::move(orte)),
       host_(std::make_unique<engine::LohnHost>(StartUmgebung(ports_, orte_))),
@@ -153,9 +153,10 @@ Programm::Programm(Ports ports, mainwindow::EinstellungsOrte orte)
       kontext_(std::make_unique<QObject>()) {
   verdienst_ = std::make_unique<mainwindow::Verdienst>(zustand_, ports_, *schalter_, orte_);
   cafeNachbarn_ = std::make_unique<CafeNachbarn>(*this);
+  hauptfenster_ = std::make_unique<fallablauf::VerdienstHauptfenster>(*verdienst_);
   cafe_ = std::make_unique<modules::Cafe>(zustand_, bausteine_, ports_, *cafeNachbarn_, cafeRechner_,
-                                          modules::CafeOrte{orte_.Programmordner.string(), {}}, verdienst_.get());
-  zugang_ = std::make_unique<modules::CafeBausteinfenster>(*cafe_);
+                                          modules::CafeOrte{orte_.Programmordner.string(), {}}, hauptfenster_.get());
+  zugang_ = std::make_unique<fallablauf::CafeBausteinfenster>(*cafe_);
   mainwindow::UebergabeBinden(*verdienst_, *zugang_);
   verdienst_->Entladeliste.Anmelden(mainwindow::Entladeplatz::Lohn, [this] { host_->entladen(); });
   verdienst_->Entladeliste.Anmelden(mainwindow::Entladeplatz::Cafe, [this] {
@@ -164,7 +165,7 @@ Programm::Programm(Ports ports, mainwindow::EinstellungsOrte orte)
   treiberNachbarn_ = std::make_unique<TreiberNachbarn>(*this);
   treiber_ = std::make_unique<driver::Treiber>(ports_.dialogs, *treiberNachbarn_, &laufschritte_);
   ergebnisNachbarn_ = std::make_unique<ErgebnisNachbarn>(*this);
-  ablauf_ = std::make_unique<modules::Fallablauf>(
+  ablauf_ = std::make_unique<fallablauf::Fallablauf>(
       *verdienst_, [this]() -> modules::Cafe& { return *cafe_; }, bausteine_, nebenwerte_);
   speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
   FallBefehleBinden();
@@ -197,7 +198,7 @@ bool Programm::starten() {
 
 void Programm::FallBefehleBinden() {
   mainwindow::Verdienst& v = *verdienst_;
-  v.mnuSpeichern.onClick = [this] { ablauf_->Speichern(mainwindow::Speicherfenster::Verdienst, false); };
+  v.mnuSpeichern.onClick = [this] { ablauf_->Speichern(fallablauf::Speicherfenster::Verdienst, false); };
   v.mnuLaden.onClick = [this] { ablauf_->Laden(); };
   v.mnuImpNet.onClick = [this] { ablauf_->ProfilImportieren(); };
   v.mnuMitImport.onClick = [this] { ablauf_->MitarbeiterImportieren(); };

@@ -17,7 +17,7 @@
 //  - The statements print the inputs of the run the results window shows,
 //    on the printer chosen for the program run (or into a PDF file).
 //  - The case commands (save from the three windows, load, reset, imports,
-//    value rows) are the one case sequence (`modules::Fallablauf`).
+//    value rows) are the one case sequence (`fallablauf::Fallablauf`).
 //  - What the program does not offer yet (the settings window, the
 //    social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
 //    changes nothing.
@@ -31,15 +31,16 @@
 #include "driver/laufschritte.h"
 #include "driver/treiber.h"
 #include "engine/lohn_host.h"
-#include "mainwindow/einstellungen.h"
+#include "fall/einstellungen.h"
 #include "mainwindow/engine_zugriff.h"
-#include "mainwindow/fall_nebenwerte.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_nebenwerte.h"
+#include "fall/fall_zustand.h"
 #include "mainwindow/verdienst.h"
 #include "modules/baustein_rechner.h"
 #include "modules/baustein_zustand.h"
 #include "modules/cafe.h"
-#include "modules/fall_ablauf.h"
+#include "fallablauf/fall_ablauf.h"
+#include "fallablauf/fenster_zugaenge.h"
 #include "platform/ports.h"
 #include "printouts/druckerauswahl.h"
 #include "results/ergebnis_daten.h"
@@ -63,7 +64,7 @@ std::string NochNichtVerfuegbar(const std::string& funktion);
 
 class Programm {
  public:
-  Programm(Ports ports, mainwindow::EinstellungsOrte orte);
+  Programm(Ports ports, fall::EinstellungsOrte orte);
   ~Programm();
   Programm(const Programm&) = delete;
   Programm& operator=(const Programm&) = delete;
@@ -71,7 +72,7 @@ class Programm {
   // The start procedure, then the views; false: the program ends.
   bool starten();
 
-  mainwindow::GemeinsamerZustand& zustand() { return zustand_; }
+  fall::GemeinsamerZustand& zustand() { return zustand_; }
   modules::BausteinZustand& bausteine() { return bausteine_; }
   mainwindow::Verdienst& verdienst() { return *verdienst_; }
   modules::Cafe& cafe() { return *cafe_; }
@@ -83,8 +84,8 @@ class Programm {
   const driver::Ergebnisse& ergebnisse() const { return ergebnisse_; }
   const results::ErgebnisWerte& ergebnisWerte() const { return ergebnisWerte_; }
   engine::LohnHost& engineHost() { return *host_; }
-  modules::Fallablauf& fallablauf() { return *ablauf_; }
-  mainwindow::FallNebenwerte& nebenwerte() { return nebenwerte_; }
+  fallablauf::Fallablauf& fallablauf() { return *ablauf_; }
+  fall::FallNebenwerte& nebenwerte() { return nebenwerte_; }
   // The inputs of the last result run as the driver left them.
   const std::optional<driver::TreiberEingaben>& letzteEingaben() const { return letzteEingaben_; }
 
@@ -116,10 +117,10 @@ class Programm {
   void DruckerwahlZeigen();
 
   Ports ports_;
-  mainwindow::EinstellungsOrte orte_;
-  mainwindow::GemeinsamerZustand zustand_;
+  fall::EinstellungsOrte orte_;
+  fall::GemeinsamerZustand zustand_;
   modules::BausteinZustand bausteine_;
-  mainwindow::FallNebenwerte nebenwerte_;
+  fall::FallNebenwerte nebenwerte_;
   results::ErgebnisWerte ergebnisWerte_;
   driver::Ergebnisse ergebnisse_;
   std::unique_ptr<engine::LohnHost> host_;
@@ -129,12 +130,13 @@ class Programm {
   driver::CafeRechner cafeRechner_;
   driver::Laufschritte laufschritte_;
   std::unique_ptr<CafeNachbarn> cafeNachbarn_;
+  std::unique_ptr<fallablauf::VerdienstHauptfenster> hauptfenster_;
   std::unique_ptr<modules::Cafe> cafe_;
-  std::unique_ptr<modules::CafeBausteinfenster> zugang_;
+  std::unique_ptr<fallablauf::CafeBausteinfenster> zugang_;
   std::unique_ptr<TreiberNachbarn> treiberNachbarn_;
   std::unique_ptr<driver::Treiber> treiber_;
   std::unique_ptr<ErgebnisNachbarn> ergebnisNachbarn_;
-  std::unique_ptr<modules::Fallablauf> ablauf_;
+  std::unique_ptr<fallablauf::Fallablauf> ablauf_;
   std::unique_ptr<ErgebnisSpeichern> speichern_;
   printouts::Druckziel druckziel_;
   std::unique_ptr<results::ErgebnisDrucker> drucker_;

@@ -5,13 +5,13 @@
 
 namespace mv::app {
 
-driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, const mainwindow::FallNebenwerte& n,
+driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
+                                           const modules::BausteinZustand& b, const fall::FallNebenwerte& n,
                                            mainwindow::Verdienst& verdienst, modules::Cafe& cafe) {
   driver::TreiberEingaben e;
-  const mainwindow::FallZustand& c = z.fall;
-  const mainwindow::RegelWerte& r = z.regeln;
-  const mainwindow::Einstellungen& s = z.einstellungen;
+  const fall::FallZustand& c = z.fall;
+  const fall::RegelWerte& r = z.regeln;
+  const fall::Einstellungen& s = z.einstellungen;
 
   driver::Fallwerte& f = e.fall;
   // The month of the input window is the month chosen for the calculation.
@@ -185,8 +185,8 @@ driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand&
   return e;
 }
 
-void TreiberWerteZurueck(const driver::TreiberEingaben& e, mainwindow::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b, mainwindow::FallNebenwerte& n) {
+void TreiberWerteZurueck(const driver::TreiberEingaben& e, fall::GemeinsamerZustand& z,
+                         modules::BausteinZustand& b, fall::FallNebenwerte& n) {
   // The prologue: who bears the commuting flat tax, the fixed subsidy, the
   // tool allowance the statements read.
   b.EntfernungAGPauschal = e.bausteine.EntfernungAGPauschal;

@@ -10,8 +10,8 @@
 //  - Write-back takes only what the driver writes on a click (its prologue
 //    and the end of a run); everything else the driver only reads.
 #include "driver/treiber_eingaben.h"
-#include "mainwindow/fall_nebenwerte.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_nebenwerte.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_zustand.h"
 
 namespace mv::mainwindow {
@@ -23,11 +23,11 @@ class Cafe;
 
 namespace mv::app {
 
-driver::TreiberEingaben TreiberEingabenAus(const mainwindow::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, const mainwindow::FallNebenwerte& n,
+driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
+                                           const modules::BausteinZustand& b, const fall::FallNebenwerte& n,
                                            mainwindow::Verdienst& verdienst, modules::Cafe& cafe);
 
-void TreiberWerteZurueck(const driver::TreiberEingaben& e, mainwindow::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b, mainwindow::FallNebenwerte& n);
+void TreiberWerteZurueck(const driver::TreiberEingaben& e, fall::GemeinsamerZustand& z,
+                         modules::BausteinZustand& b, fall::FallNebenwerte& n);
 
 }  // namespace mv::app

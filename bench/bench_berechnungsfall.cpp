@@ -7,28 +7,28 @@
 #include <filesystem>
 #include <string>
 
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 #include "platform/atomic_file.h"
 
 namespace {
 
-using mv::mainwindow::Berechnungsfall;
-using mv::mainwindow::FallLeseumfeld;
+using mv::fall::Berechnungsfall;
+using mv::fall::FallLeseumfeld;
 
 // The hand-written case of the tests: every record, texts with umlauts and commas.
 std::string fixture() {
-  const auto content = mv::readFile(MEROVANT_SOURCE_DIR "/mainwindow/tests/data/fall.kvr");
+  const auto content = mv::readFile(MEROVANT_SOURCE_DIR "/fall/tests/data/fall.kvr");
   return content.bytes;
 }
 
 Berechnungsfall fixtureFall() {
-  const auto r = mv::mainwindow::BerechnungsfallAusText(fixture(), "fall.kvr", Berechnungsfall(), FallLeseumfeld());
+  const auto r = mv::fall::BerechnungsfallAusText(fixture(), "fall.kvr", Berechnungsfall(), FallLeseumfeld());
   return r.fall.value_or(Berechnungsfall());
 }
 
 void BM_FallText(benchmark::State& state) {
   const Berechnungsfall fall = fixtureFall();
-  for (auto _ : state) benchmark::DoNotOptimize(mv::mainwindow::BerechnungsfallText(fall, "1.0.001"));
+  for (auto _ : state) benchmark::DoNotOptimize(mv::fall::BerechnungsfallText(fall, "1.0.001"));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FallText);
@@ -37,7 +37,7 @@ void BM_FallAusText(benchmark::State& state) {
   const std::string bytes = fixture();
   const Berechnungsfall bisher;
   const FallLeseumfeld umfeld;
-  for (auto _ : state) benchmark::DoNotOptimize(mv::mainwindow::BerechnungsfallAusText(bytes, "fall.kvr", bisher, umfeld));
+  for (auto _ : state) benchmark::DoNotOptimize(mv::fall::BerechnungsfallAusText(bytes, "fall.kvr", bisher, umfeld));
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FallAusText);
@@ -54,11 +54,11 @@ void BM_FallSpeichernUndLaden(benchmark::State& state) {
   const Berechnungsfall fall = fixtureFall();
   const FallLeseumfeld umfeld;
   for (auto _ : state) {
-    if (!mv::mainwindow::BerechnungsfallSchreiben(pfad, fall, "1.0.001")) {
+    if (!mv::fall::BerechnungsfallSchreiben(pfad, fall, "1.0.001")) {
       state.SkipWithError("write failed");
       break;
     }
-    benchmark::DoNotOptimize(mv::mainwindow::BerechnungsfallLesen(pfad, fall, umfeld));
+    benchmark::DoNotOptimize(mv::fall::BerechnungsfallLesen(pfad, fall, umfeld));
   }
   state.SetItemsProcessed(state.iterations());
   std::error_code ec;

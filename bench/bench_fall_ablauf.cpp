@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "mainwindow/tests/ablauf_umgebung.h"
+#include "fallablauf/tests/ablauf_umgebung.h"
 
 namespace {
 
-using mv::mainwindow::Speicherfenster;
-using mv::mainwindow::testhilfe::Ablaufumgebung;
+using mv::fallablauf::Speicherfenster;
+using mv::fallablauf::testhilfe::Ablaufumgebung;
 
-const std::filesystem::path kFixture = MEROVANT_SOURCE_DIR "/mainwindow/tests/data/fall.kvr";
+const std::filesystem::path kFixture = MEROVANT_SOURCE_DIR "/fall/tests/data/fall.kvr";
 
 // A program with the test case loaded and saved once under its own name.
 struct Lauf {

@@ -26,9 +26,9 @@ class Sperrflag {
 }  // namespace
 
 Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
-  const mainwindow::GemeinsamerZustand& z = c.zustand();
-  const mainwindow::FallZustand& f = z.fall;
-  const mainwindow::Einstellungen& s = z.einstellungen;
+  const fall::GemeinsamerZustand& z = c.zustand();
+  const fall::FallZustand& f = z.fall;
+  const fall::Einstellungen& s = z.einstellungen;
   const modules::BausteinZustand& b = c.bausteine();
   Neuberechnungseingaben e;
   e.WarenCmb = c.WarenCmb.text();
@@ -85,8 +85,8 @@ Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
 }
 
 BausteinListenEingaben BausteinListenEingabenAus(modules::Cafe& c) {
-  const mainwindow::GemeinsamerZustand& z = c.zustand();
-  const mainwindow::FallZustand& f = z.fall;
+  const fall::GemeinsamerZustand& z = c.zustand();
+  const fall::FallZustand& f = z.fall;
   const modules::BausteinZustand& b = c.bausteine();
   BausteinListenEingaben e;
   e.Jahrescode = z.regeln.Jahrescode;
@@ -126,7 +126,7 @@ void CafeRechner::BrMindRech(modules::Cafe& c) {
     Schreiben(c, r);
   }
   c.SperrPruefung();
-  mainwindow::FallZustand& f = c.zustand().fall;
+  fall::FallZustand& f = c.zustand().fall;
   f.SonstBausteinName = SonstBausteinNameAus(c.SonstBauTxt.text());
   liste_ = TextsachMachen(BausteinListenEingabenAus(c));
   if (summenOffen_) {
@@ -136,7 +136,7 @@ void CafeRechner::BrMindRech(modules::Cafe& c) {
 }
 
 void CafeRechner::Schreiben(modules::Cafe& c, const Neuberechnung& r) {
-  mainwindow::GemeinsamerZustand& z = c.zustand();
+  fall::GemeinsamerZustand& z = c.zustand();
   modules::BausteinZustand& b = c.bausteine();
 
   // The largest tax-favoured BAV amount; a route outside the lists keeps the
@@ -192,9 +192,9 @@ void CafeRechner::BAVSummenbildung(modules::Cafe& c) {
     return;
   }
   if (summiert_) return;
-  mainwindow::GemeinsamerZustand& z = c.zustand();
+  fall::GemeinsamerZustand& z = c.zustand();
   modules::BausteinZustand& b = c.bausteine();
-  const mainwindow::FallZustand& f = z.fall;
+  const fall::FallZustand& f = z.fall;
   {
     Sperrflag sperre(summiert_);
     const BAVSummenEingaben e{c.Text3.Geldwert(), f.EntgeltumwandlungAktiv, f.VWLInBAV,     f.VWLGesamtEingabe,

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 
 namespace mv::driver {
 
@@ -49,7 +49,7 @@ std::function<void(engine::LohnFall&)> NachJahreswahl(const TreiberEingaben& e) 
 
 std::optional<double> Feldzahl(const std::string& text) {
   if (text.find_first_not_of(' ') == std::string::npos) return 0.0;
-  return mainwindow::ZahlImText(text);
+  return rules::ZahlImText(text);
 }
 
 Statuswerte StatuswerteBerechnen(const TreiberEingaben& e) {

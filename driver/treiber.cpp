@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "driver/ergebnis_speichern.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::driver {
@@ -220,7 +220,7 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     Hinweis(kMeldungBAVWeg);
     return Ausgang::Abgewiesen;
   }
-  const auto vwlAN = mainwindow::ZahlImText(e.cafe.Text4);
+  const auto vwlAN = rules::ZahlImText(e.cafe.Text4);
   if (!vwlAN || *vwlAN < 0) {
     Hinweis(kMeldungVWL);
     return Ausgang::Abgewiesen;

@@ -7,7 +7,7 @@
 //
 // Policies:
 //  - Plain values under the program's names, so the binding to the shared
-//    state (mainwindow::GemeinsamerZustand, modules::BausteinZustand, the two
+//    state (fall::GemeinsamerZustand, modules::BausteinZustand, the two
 //    window models) is a copy field by field. The driver never reads a window.
 //  - Types as the program holds them: money `Currency` per month, Singles
 //    `float`, Doubles `double`, flags `int` 0/1, texts as the boxes show them.

@@ -11,7 +11,7 @@
 #include "engine/lauf_ergebnis.h"
 #include "engine/pauschbetraege.h"
 #include "engine/profil_kommandozeile.h"
-#include "mainwindow/einstellungen.h"
+#include "fall/einstellungen.h"
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 #include "rules/helfer.h"
@@ -174,7 +174,7 @@ void AnzeigeUndMenues(LohnStartKontext& k, Schluessel& s) {
   w.aktuellerDrucker = k.umgebung.drucker != nullptr ? k.umgebung.drucker->defaultName() : std::string();
   w.DruckerMerken = s.Ganzzahl(kStart, "Druckermerken", "0", 29);
   if (w.DruckerMerken == 1) w.LohnDrucker = s.Text(kStart, "Drucker", w.aktuellerDrucker, 63);
-  if (k.umgebung.drucker != nullptr) mainwindow::DruckerWaehlen(*k.umgebung.drucker, w.LohnDrucker, w.aktuellerDrucker);
+  if (k.umgebung.drucker != nullptr) fall::DruckerWaehlen(*k.umgebung.drucker, w.LohnDrucker, w.aktuellerDrucker);
 
   w.mnuTorte = s.Ganzzahl(kStart, "Torte", "-1", 3) != 0;
   z.ansicht.RMChartX1Sichtbar = w.mnuTorte;
@@ -377,8 +377,8 @@ StartBericht LohnStarten(LohnStartKontext& k) {
   z.merker.LohnBereit = 0;
 
   // Settings folder, month and labels
-  const mainwindow::Einstellungsort ort =
-      mainwindow::EinstellungsortFinden({k.umgebung.orte.Benutzerordner, k.umgebung.orte.Programmordner});
+  const fall::Einstellungsort ort =
+      fall::EinstellungsortFinden({k.umgebung.orte.Benutzerordner, k.umgebung.orte.Programmordner});
   w.Einstellungsordner = ort.Einstellungsordner;
   f.RechenMonat = VormonatDerUhr(heute);
   w.Wota = Wochentag(heute);

@@ -11,7 +11,7 @@
 #include "engine/lauf_beitraege.h"
 #include "engine/lauf_zahlen.h"
 #include "engine/pauschbetraege.h"
-#include "mainwindow/einkommensprofil.h"
+#include "fall/einkommensprofil.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/beitraege.h"
@@ -20,8 +20,8 @@ namespace mv::engine {
 
 namespace {
 
-using mainwindow::Einkommensprofil;
-using mainwindow::VariantWert;
+using fall::Einkommensprofil;
+using fall::VariantWert;
 
 constexpr const char* kNeuSpeichern = "Bitte Daten im aktuellen Format neu speichern!";
 
@@ -368,8 +368,8 @@ StartProfilErgebnis StartProfilLaden(RechnerKontext& k, const std::string& start
   if (!EnthaeltEin(titel)) return {};
 
   f.ProfilWirdGeladen = 1;
-  const mainwindow::ProfilGelesen gelesen = mainwindow::ProfilLesen(pfad, Einkommensprofil{});
-  if (!gelesen.gelesen() || gelesen.layout != mainwindow::ProfilLayout::Aktuell) {
+  const fall::ProfilGelesen gelesen = fall::ProfilLesen(pfad, Einkommensprofil{});
+  if (!gelesen.gelesen() || gelesen.layout != fall::ProfilLayout::Aktuell) {
     f.ProfilWirdGeladen = 0;
     std::string text = gelesen.gelesen() ? "Die Datei \"" + titel +
                                                "\" ist in einem älteren Format gespeichert; beim Programmstart werden nur "

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 
 #ifndef MEROVANT_VERSION_MAJOR
 #define MEROVANT_VERSION_MAJOR 0
@@ -22,10 +22,10 @@ Programmversion AktuelleProgrammversion() {
 }
 
 std::string Versionsanzeige(const Programmversion& version) {
-  return "Version " + Versionstext(version.Major, version.Minor, version.Revision);
+  return "Version " + fall::Versionstext(version.Major, version.Minor, version.Revision);
 }
 
-InfoFenster::InfoFenster(ProgrammZustand& programm, Ports ports, RueckkehrZeigen rueckkehr, Programmversion version)
+InfoFenster::InfoFenster(fall::ProgrammZustand& programm, Ports ports, RueckkehrZeigen rueckkehr, Programmversion version)
     : p_(programm), ports_(ports), rueckkehr_(std::move(rueckkehr)), version_(version) {
   for (Control* c : std::initializer_list<Control*>{&Form, &Image2, &Label1, &Image1, &Label3, &Command1}) {
     c->alsoNotify(&Fensternachricht);

@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
@@ -38,7 +38,7 @@ using RueckkehrZeigen = std::function<void(int rueckkehrFenster)>;
 
 class InfoFenster {
  public:
-  InfoFenster(ProgrammZustand& programm, Ports ports, RueckkehrZeigen rueckkehr,
+  InfoFenster(fall::ProgrammZustand& programm, Ports ports, RueckkehrZeigen rueckkehr,
               Programmversion version = AktuelleProgrammversion());
   InfoFenster(const InfoFenster&) = delete;
   InfoFenster& operator=(const InfoFenster&) = delete;
@@ -67,7 +67,7 @@ class InfoFenster {
  private:
   void Form_Unload();
 
-  ProgrammZustand& p_;
+  fall::ProgrammZustand& p_;
   Ports ports_;
   RueckkehrZeigen rueckkehr_;
   Programmversion version_;

@@ -26,14 +26,14 @@ EditionsWerte EditionsWerteFuer(int edition, int editionsFirma) {
   return w;
 }
 
-void EditionFestlegen(ProgrammZustand& programm, int edition) {
+void EditionFestlegen(fall::ProgrammZustand& programm, int edition) {
   programm.Edition = edition;
   programm.BAVDurchfuehrungsweg = -1;
   const EditionsWerte werte = EditionsWerteFuer(edition, programm.EditionsFirma);
   if (!werte.ProduktName.empty()) programm.ProduktName = werte.ProduktName;
 }
 
-bool Programmstart(ProgrammZustand& programm, Verdienst& hauptfenster) {
+bool Programmstart(fall::ProgrammZustand& programm, Verdienst& hauptfenster) {
   EditionFestlegen(programm, kEdition);
   return hauptfenster.Zeigen();
 }

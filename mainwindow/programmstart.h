@@ -7,7 +7,7 @@
 // so the choices of the start-up read from one table.
 #include <string>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 
 namespace mv::mainwindow {
 
@@ -38,9 +38,9 @@ class Verdienst;
 // The program's entry point: fixes the edition (2), clears the company-pension
 // route, sets the product name and shows the main window, whose load is the
 // whole start-up. False when the start-up stopped: the program must end.
-bool Programmstart(ProgrammZustand& programm, Verdienst& hauptfenster);
+bool Programmstart(fall::ProgrammZustand& programm, Verdienst& hauptfenster);
 
 // Steps 1 to 3 of the start procedure alone.
-void EditionFestlegen(ProgrammZustand& programm, int edition = kEdition);
+void EditionFestlegen(fall::ProgrammZustand& programm, int edition = kEdition);
 
 }  // namespace mv::mainwindow

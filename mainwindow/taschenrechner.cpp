@@ -37,7 +37,7 @@ std::optional<double> leseZahl(std::string_view text) {
 
 }  // namespace
 
-Taschenrechner::Taschenrechner(ProgrammZustand& programm, const Einstellungen& einstellungen, Ports ports)
+Taschenrechner::Taschenrechner(fall::ProgrammZustand& programm, const fall::Einstellungen& einstellungen, Ports ports)
     : p_(programm), e_(einstellungen), ports_(ports), trenner_(programm.Dezimaltrenner.empty() ? "," : programm.Dezimaltrenner) {
   for (Control* c : std::initializer_list<Control*>{&Form, &Readout, &Decimal, &Percent, &Cancel, &CancelEntry,
                                                      &Schliessen, &mnuBer, &mnuKop}) {

@@ -21,8 +21,8 @@
 #include <string>
 #include <variant>
 
-#include "mainwindow/einstellungen.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/einstellungen.h"
+#include "fall/fall_zustand.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
@@ -37,7 +37,7 @@ inline constexpr int kRechnerRahmenHoehe = 810;
 
 class Taschenrechner {
  public:
-  Taschenrechner(ProgrammZustand& programm, const Einstellungen& einstellungen, Ports ports);
+  Taschenrechner(fall::ProgrammZustand& programm, const fall::Einstellungen& einstellungen, Ports ports);
   Taschenrechner(const Taschenrechner&) = delete;
   Taschenrechner& operator=(const Taschenrechner&) = delete;
 
@@ -89,8 +89,8 @@ class Taschenrechner {
   void Startzustand();
   void Zaehlen();
 
-  ProgrammZustand& p_;
-  const Einstellungen& e_;
+  fall::ProgrammZustand& p_;
+  const fall::Einstellungen& e_;
   Ports ports_;
   std::string trenner_;  // the decimal separator
 

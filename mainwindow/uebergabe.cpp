@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 
@@ -25,7 +25,7 @@ bool Ablehnen(Verdienst& v, const std::string& text, Control* fokus = nullptr) {
 // number as empty.
 std::optional<double> Betrag(const std::string& text) {
   if (text.find_first_not_of(' ') == std::string::npos) return 0.0;
-  return ZahlImText(text);
+  return rules::ZahlImText(text);
 }
 
 // The original's currency text of an amount with German separators ("12,5").
@@ -33,14 +33,14 @@ std::string Zahltext(Currency betrag) { return vb::DoubleText(betrag.toDouble())
 
 // Step 5: a tax class typed into the box (one chosen from the list passes).
 bool SteuerklassePruefen(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   if (v.Combo1.listIndex() != -1) return true;
   const std::string& text = v.Combo1.text();
   if (text == "0" || text.empty()) return Ablehnen(v, "Bitte Steuerklasse angeben!");
-  const std::optional<double> zahl = ZahlImText(text);
+  const std::optional<double> zahl = rules::ZahlImText(text);
   if (!zahl) return Ablehnen(v, "Bitte Steuerklasse angeben!", &v.Combo1);
   if (*zahl < 7) {
-    f.SteuerklasseEingabe = GanzzahlVonText(*zahl);
+    f.SteuerklasseEingabe = rules::GanzzahlVonText(*zahl);
     if (f.SteuerklasseEingabe == 5) {
       v.Combo2.setListIndex(0);
       f.Kinderfreibetraege = 0;
@@ -53,7 +53,7 @@ bool SteuerklassePruefen(Verdienst& v) {
 
 // Step 4: the personal fields the settings make mandatory.
 bool PflichtfelderPruefen(Verdienst& v) {
-  const FallZustand& f = v.fall();
+  const fall::FallZustand& f = v.fall();
   if (v.einstellungen().Eingabezwang != 1) return true;
   struct Feld {
     bool leer;
@@ -78,8 +78,8 @@ bool PflichtfelderPruefen(Verdienst& v) {
 // Steps 10 to 12: the social-insurance gross against the mini-job limit, or
 // against the fixed 325 of the apprentices' low-earner rule (§ 20 Abs. 3 SGB IV).
 bool SVBruttoPruefen(Verdienst& v) {
-  const FallZustand& f = v.fall();
-  const RegelWerte& r = v.regeln();
+  const fall::FallZustand& f = v.fall();
+  const fall::RegelWerte& r = v.regeln();
   const Currency svBrutto = f.Basisentgelt + f.VWLAGAnteilEingabe + f.BAValtAGZuschuss - f.BAValtGesamt;
   const int status = f.Beschaeftigtenstatus[0];
   if (status == 0 || status == 1) {
@@ -101,7 +101,7 @@ bool SVBruttoPruefen(Verdienst& v) {
 }  // namespace
 
 void EingabenUebernehmen(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   f.FallMonatIndex = v.MonatCombo.listIndex();
   f.FallJahrIndex = v.JahrCombo.listIndex();
   f.FallBasisEntgelt = f.Basisentgelt;
@@ -127,8 +127,8 @@ void EingabenUebernehmen(Verdienst& v) {
 }
 
 bool AufwendungenEingeben(Verdienst& v, Bausteinfenster& fenster) {
-  FallZustand& f = v.fall();
-  const RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  const fall::RegelWerte& r = v.regeln();
 
   if (r.Jahrescode == 124 && r.RechenMonat == 12) {
     v.ports().dialogs.message(

@@ -18,7 +18,7 @@ void melden(ChangeNotifier& fenster, std::array<T, N>& controls) {
 
 }  // namespace
 
-Verdienst::Verdienst(GemeinsamerZustand& zustand, Ports ports, EngineZugriff& engine, EinstellungsOrte orte,
+Verdienst::Verdienst(fall::GemeinsamerZustand& zustand, Ports ports, EngineZugriff& engine, fall::EinstellungsOrte orte,
                      Zahlformat zahlformat)
     : z_(zustand), ports_(ports), engine_(engine), orte_(std::move(orte)), zahlformat_(std::move(zahlformat)) {
   melden(Fensternachricht,
@@ -126,7 +126,11 @@ void Verdienst::FormZentrieren() {
 }
 
 void Verdienst::EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
-  (void)mainwindow::EinstellungSchreiben(programm().IniPfad, abschnitt, schluessel, wert);
+  (void)fall::EinstellungSchreiben(programm().IniPfad, abschnitt, schluessel, wert);
+}
+
+void HauptfensterTitel(Verdienst& v) {
+  v.Form.setCaption(v.programm().FensterTitelVorsatz + v.programm().FensterDateiText);
 }
 
 }  // namespace mv::mainwindow

@@ -23,9 +23,9 @@
 #include <array>
 #include <string>
 
-#include "mainwindow/einstellungen.h"
+#include "fall/einstellungen.h"
 #include "mainwindow/engine_zugriff.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "mainwindow/fensterverzeichnis.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
@@ -72,23 +72,23 @@ inline constexpr int kFensterBreite = 9120;
 
 class Verdienst {
  public:
-  Verdienst(GemeinsamerZustand& zustand, Ports ports, EngineZugriff& engine, EinstellungsOrte orte,
+  Verdienst(fall::GemeinsamerZustand& zustand, Ports ports, EngineZugriff& engine, fall::EinstellungsOrte orte,
             Zahlformat zahlformat = {});
   Verdienst(const Verdienst&) = delete;
   Verdienst& operator=(const Verdienst&) = delete;
 
-  GemeinsamerZustand& zustand() { return z_; }
-  ProgrammZustand& programm() { return z_.programm; }
-  Einstellungen& einstellungen() { return z_.einstellungen; }
-  RegelWerte& regeln() { return z_.regeln; }
-  FallZustand& fall() { return z_.fall; }
+  fall::GemeinsamerZustand& zustand() { return z_; }
+  fall::ProgrammZustand& programm() { return z_.programm; }
+  fall::Einstellungen& einstellungen() { return z_.einstellungen; }
+  fall::RegelWerte& regeln() { return z_.regeln; }
+  fall::FallZustand& fall() { return z_.fall; }
   Ports& ports() { return ports_; }
   EngineZugriff& engine() { return engine_; }
-  const GemeinsamerZustand& zustand() const { return z_; }
-  const ProgrammZustand& programm() const { return z_.programm; }
-  const Einstellungen& einstellungen() const { return z_.einstellungen; }
-  const RegelWerte& regeln() const { return z_.regeln; }
-  const FallZustand& fall() const { return z_.fall; }
+  const fall::GemeinsamerZustand& zustand() const { return z_; }
+  const fall::ProgrammZustand& programm() const { return z_.programm; }
+  const fall::Einstellungen& einstellungen() const { return z_.einstellungen; }
+  const fall::RegelWerte& regeln() const { return z_.regeln; }
+  const fall::FallZustand& fall() const { return z_.fall; }
 
   // --- Window -------------------------------------------------------------------
 
@@ -327,10 +327,10 @@ class Verdienst {
   void Fenstermass();
   void ZusatzUndKinderlisten();
 
-  GemeinsamerZustand& z_;
+  fall::GemeinsamerZustand& z_;
   Ports ports_;
   EngineZugriff& engine_;
-  EinstellungsOrte orte_;
+  fall::EinstellungsOrte orte_;
   Zahlformat zahlformat_;
   bool geladen_ = false;
   bool beendet_ = false;
@@ -341,5 +341,8 @@ class Verdienst {
 
 // `Module1.BenutzerName`: the name of the user logged on; "" when none is known.
 std::string BenutzerName();
+
+// The main window's caption: `FensterTitelVorsatz` and `FensterDateiText`.
+void HauptfensterTitel(Verdienst& v);
 
 }  // namespace mv::mainwindow

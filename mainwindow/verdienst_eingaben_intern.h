@@ -3,13 +3,13 @@
 // order of such calls is part of the window's behaviour). Not for other
 // windows: they write the controls, whose handlers then run.
 #include "mainwindow/verdienst.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 
 namespace mv::mainwindow::eingaben {
 
 // Rebuilds the health-rate display `GesamtKKB` (and, except after a choice
 // from the add-on list, the visibility of the add-on box).
-void KVSatzanzeigeBauen(Verdienst& v, SatzanzeigeAnlass anlass);
+void KVSatzanzeigeBauen(Verdienst& v, rules::SatzanzeigeAnlass anlass);
 
 // The change handler of the care children box `KinderCmb`; the year choice
 // runs it explicitly.

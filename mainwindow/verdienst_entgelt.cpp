@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "mainwindow/verdienst.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 
@@ -45,7 +45,7 @@ void LeerWirdNull(TextBox& feld, std::initializer_list<std::string_view> texte) 
 
 // The amount in a box; empty when its text is no number.
 std::optional<Currency> Betrag(const TextBox& feld) {
-  const std::optional<double> zahl = ZahlImText(feld.text());
+  const std::optional<double> zahl = rules::ZahlImText(feld.text());
   if (!zahl) return std::nullopt;
   return vb::CCur(*zahl);
 }
@@ -57,7 +57,7 @@ void Speichern(const TextBox& feld, Currency& ziel) {
 std::string Betragstext(Currency betrag) { return vb::Format(betrag, "Standard"); }
 
 void BruVer_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   LeerWirdNull(v.BruVer, {"", "-", " "});
   const std::optional<Currency> wert = Betrag(v.BruVer);
   if (wert && *wert > Currency::fromWhole(kHoechstesMonatsentgelt)) {
@@ -78,7 +78,7 @@ void KeinBestehenderWeg(Verdienst& v) {
 }
 
 void BAValtges_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   LeerWirdNull(v.BAValtges, {"", "-"});
   Speichern(v.BAValtges, f.BAValtGesamt);
   if (Betrag(v.BAValtges) && f.BAValtGesamt == Currency()) {
@@ -90,7 +90,7 @@ void BAValtges_Change(Verdienst& v) {
 }
 
 void BAValtAG_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   LeerWirdNull(v.BAValtAG, {"", "-"});
   Speichern(v.BAValtAG, f.BAValtAGZuschuss);
   if (f.BAValtGesamt == Currency() && f.BAValtAGZuschuss == Currency()) KeinBestehenderWeg(v);
@@ -104,7 +104,7 @@ void Text3_Change(Verdienst& v) {
 }
 
 void Check1_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   f.Kirchensteuerpflicht = v.Check1.value();
   v.Check1.setForeColour(v.Check1.value() == 1 ? kRot : kSchwarz);
   f.KirchensteuerpflichtBausteine = 0;
@@ -120,12 +120,12 @@ void Markieren(Verdienst& v, const CheckBox& haken, int& ziel, const std::string
   v.EinstellungSchreiben("Check", schluessel, std::to_string(ziel));
 }
 
-void SteuerfreiSumme(FallZustand& f) { f.ZuschlagSteuerfreiSumme = f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1]; }
+void SteuerfreiSumme(fall::FallZustand& f) { f.ZuschlagSteuerfreiSumme = f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1]; }
 
 }  // namespace
 
 void Verdienst::UnTarifRechnen() {
-  FallZustand& f = fall();
+  fall::FallZustand& f = fall();
   Currency markiert;
   for (std::size_t i = 0; i < 2; ++i) markiert += f.ZuschlagSteuerpflichtig[i] * f.SteuerNT[i];
   for (std::size_t i = 0; i < 2; ++i) markiert += f.ZuschlagPauschal[i] * f.PauschNT[i];
@@ -146,7 +146,7 @@ void Verdienst::VWLAGTxT_LostFocus() {
 }
 
 void Verdienst::EntgeltBinden() {
-  FallZustand& f = fall();
+  fall::FallZustand& f = fall();
 
   // Designed state of the pay area.
   for (TextBox* feld : {&TarifWertTxt, &NichtTarifTxt, &VWLgesamtTxT, &VWLAGTxT, &BAValtges, &BAValtAG}) {

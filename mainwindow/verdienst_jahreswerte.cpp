@@ -54,8 +54,8 @@ rules::JahresParameter jahreswerte(int jahrescode, int rechenMonat, int neuland,
 }  // namespace
 
 void Verdienst::WerteCashOrdnen(int jahr) {
-  RegelWerte& r = regeln();
-  const FallZustand& f = fall();
+  fall::RegelWerte& r = regeln();
+  const fall::FallZustand& f = fall();
 
   // Tax and care values of the year (2006-2023; other years keep theirs).
   if (jahr >= k2006 && jahr <= k2023) {
@@ -98,16 +98,16 @@ void Verdienst::WerteCashOrdnen(int jahr) {
 }
 
 void Verdienst::KommendesJahrLesen() {
-  ProgrammZustand& p = programm();
+  fall::ProgrammZustand& p = programm();
   if (!p.Einstellungsordner.empty()) {
-    p.IniPfad = (std::filesystem::path(p.Einstellungsordner) / kEinstellungsdateiName).string();
+    p.IniPfad = (std::filesystem::path(p.Einstellungsordner) / fall::kEinstellungsdateiName).string();
   }
   const IniFile datei = p.IniPfad.empty() ? IniFile() : IniFile::load(p.IniPfad);
   rules::KommendesJahrLesen(regeln().SVTabellen, [&](std::string_view schluessel) {
     return datei.value("folgender Zeitraum", schluessel);
   });
-  FolgezeitraumTexteLesen(datei, einstellungen());
-  KammerbeitragLesen(datei, einstellungen());
+  fall::FolgezeitraumTexteLesen(datei, einstellungen());
+  fall::KammerbeitragLesen(datei, einstellungen());
 }
 
 }  // namespace mv::mainwindow

@@ -10,7 +10,7 @@
 
 #include "mainwindow/mindestlohn.h"
 #include "mainwindow/verdienst.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 
@@ -42,7 +42,7 @@ void Verdienst::Command2_Click() {
   const std::optional<std::string> antwort = ports_.dialogs.input(
       {frage, "Wochenstunden für Mindestlohnberücksichtigung", vb::SingleText(fall().MiLoWochenstunden)});
   if (!antwort) return;
-  const std::optional<double> stunden = ZahlImText(*antwort);
+  const std::optional<double> stunden = rules::ZahlImText(*antwort);
   // Negative hours would write a negative tariff pay: taken as no answer.
   if (!stunden || *stunden < 0) return;
   if (*stunden > kHoechsteWochenstunden) {

@@ -79,7 +79,7 @@ bool Verdienst::Form_Load() {
   programm().Datenordner = einstellungen().Werteordner;
   // 22. The logo keys were read with the others (Logo1Pfad, Logo2Pfad).
   // 23.
-  KleintexteLesen(programm().StandardDatenordner, einstellungen());
+  fall::KleintexteLesen(programm().StandardDatenordner, einstellungen());
   // 24.
   Fenstermass();
   // 25.
@@ -92,7 +92,7 @@ bool Verdienst::Form_Load() {
 }
 
 void Verdienst::StartwerteGruppeA() {
-  FallZustand& f = fall();
+  fall::FallZustand& f = fall();
   f.Fernfahrer[0] = 0;
   f.VMATagessatz = Currency::fromWhole(14);
   f.UeberschreibAntwort = 6;
@@ -113,7 +113,7 @@ void Verdienst::StartwerteGruppeA() {
 }
 
 void Verdienst::EditionsLayout() {
-  const ProgrammZustand& p = programm();
+  const fall::ProgrammZustand& p = programm();
   const EditionsWerte werte = EditionsWerteFuer(p.Edition, p.EditionsFirma);
   if (p.EditionsFirma == 1) {
     Label7.setForeColour(Colour::rgb(25, 113, 163));
@@ -152,7 +152,7 @@ void Verdienst::ListenFuellen() {
 }
 
 void Verdienst::StartwerteGruppeB() {
-  FallZustand& f = fall();
+  fall::FallZustand& f = fall();
   f.BKVVerrechnungsArt = 0;
   f.BKVPauschalProzent = 0;
   f.ZuschlagPauschalAGTraegt = {0, 0};
@@ -237,8 +237,8 @@ bool Verdienst::Trennzeichenpruefung() {
 }
 
 void Verdienst::StartwerteGruppeC() {
-  ProgrammZustand& p = programm();
-  FallZustand& f = fall();
+  fall::ProgrammZustand& p = programm();
+  fall::FallZustand& f = fall();
   const Date heute = ports_.clock.today();
 
   p.FensterDateiText = "[neu]";
@@ -285,8 +285,8 @@ void Verdienst::StartwerteGruppeC() {
 }
 
 void Verdienst::EinstellungsortSetzen() {
-  ProgrammZustand& p = programm();
-  const Einstellungsort ort = EinstellungsortFinden(orte_);
+  fall::ProgrammZustand& p = programm();
+  const fall::Einstellungsort ort = fall::EinstellungsortFinden(orte_);
   p.Einstellungsordner = ort.Einstellungsordner;
   p.IniPfad = ort.IniPfad;
   p.StandardDatenordner = ort.StandardDatenordner;
@@ -296,19 +296,19 @@ void Verdienst::EinstellungsortSetzen() {
 }
 
 void Verdienst::EinstellungenEinlesen() {
-  ProgrammZustand& p = programm();
-  Einstellungen& e = einstellungen();
+  fall::ProgrammZustand& p = programm();
+  fall::Einstellungen& e = einstellungen();
   p.AktuellerDrucker = ports_.printers.defaultName();
   const IniFile datei = p.IniPfad.empty() ? IniFile() : IniFile::load(p.IniPfad);
 
-  LeseKontext kontext;
+  fall::LeseKontext kontext;
   kontext.Edition = p.Edition;
   kontext.ProduktName = p.ProduktName;
   kontext.StandardDatenordner = p.StandardDatenordner;
   kontext.AktuellerDrucker = p.AktuellerDrucker;
   // Editions with a fixed goods-voucher caption keep it.
   const std::string fest = e.Warengutscheinname;
-  EinstellungenLesen(datei, kontext, e);
+  fall::EinstellungenLesen(datei, kontext, e);
   if (!EditionsWerteFuer(p.Edition, p.EditionsFirma).WarengutscheinAusEinstellungen) e.Warengutscheinname = fest;
 
   regeln().EURStattZeichen = e.EURStattZeichen;
@@ -323,12 +323,12 @@ void Verdienst::EinstellungenEinlesen() {
   }
 
   // A printer of that name becomes current; otherwise the default stays.
-  DruckerWaehlen(ports_.printers, e.Drucker, p.AktuellerDrucker);
+  fall::DruckerWaehlen(ports_.printers, e.Drucker, p.AktuellerDrucker);
 }
 
 void Verdienst::RegionUndLandSetzen() {
-  FallZustand& f = fall();
-  const Einstellungen& e = einstellungen();
+  fall::FallZustand& f = fall();
+  const fall::Einstellungen& e = einstellungen();
   // 14.
   f.Neuland = e.Neuland;
   f.BundeslandIndex = e.BundeslandIndex;
@@ -357,8 +357,8 @@ void Verdienst::StartjahrSetzen() {
 }
 
 void Verdienst::StartmonatSetzen() {
-  RegelWerte& r = regeln();
-  FallZustand& f = fall();
+  fall::RegelWerte& r = regeln();
+  fall::FallZustand& f = fall();
   std::vector<std::string> monate;
   for (int m = 1; m <= 12; ++m) monate.push_back(rules::MonatsName(m));
   MonatCombo.setItems(std::move(monate));
@@ -412,7 +412,7 @@ void Verdienst::StartmonatSetzen() {
 }
 
 void Verdienst::Fenstermass() {
-  Einstellungen& e = einstellungen();
+  fall::Einstellungen& e = einstellungen();
   for (int i = 0; i < 3; ++i) mnuVergr[i].setChecked(i == e.FensterMass);
   const ScreenInfo s = ports_.screen.primary();
   const double bildschirmhoehe = s.heightPx * s.twipsPerPixelY();

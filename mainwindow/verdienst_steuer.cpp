@@ -13,7 +13,7 @@
 
 #include "mainwindow/verdienst.h"
 #include "mainwindow/verdienst_eingaben_intern.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/helfer.h"
@@ -45,9 +45,9 @@ void KinderfreibetraegeNachKlasse(Verdienst& v, bool klasse5) {
 }
 
 void Combo1_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   if (v.Combo1.text().empty()) v.Combo1.setText("0");
-  f.SteuerklasseEingabe = GanzzahlVonText(ZahlImText(v.Combo1.text()).value_or(0));
+  f.SteuerklasseEingabe = rules::GanzzahlVonText(rules::ZahlImText(v.Combo1.text()).value_or(0));
   const bool klasse5 = f.SteuerklasseEingabe == 5;
   KinderfreibetraegeNachKlasse(v, klasse5);
   if (klasse5) f.Kinderfreibetraege = 0;
@@ -56,7 +56,7 @@ void Combo1_Change(Verdienst& v) {
 }
 
 void Combo1_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   f.SteuerklasseEingabe = v.Combo1.listIndex() + 1;
   KinderfreibetraegeNachKlasse(v, f.SteuerklasseEingabe == 5);
   // The factor procedure of § 39f EStG exists from 2010, only in class IV.
@@ -73,15 +73,15 @@ void Combo1_Click(Verdienst& v) {
 
 void FaktorTxt_Change(Verdienst& v) {
   if (v.FaktorTxt.text().empty()) v.FaktorTxt.setText("1,000");
-  if (!ZahlImText(v.FaktorTxt.text())) v.FaktorTxt.setText("1");
-  v.fall().StFaktor = ZahlImText(v.FaktorTxt.text()).value_or(1);
+  if (!rules::ZahlImText(v.FaktorTxt.text())) v.FaktorTxt.setText("1");
+  v.fall().StFaktor = rules::ZahlImText(v.FaktorTxt.text()).value_or(1);
   geaendert(v);
 }
 
 // A text that is no list entry counts as no entry chosen, as the list choice
 // does: no child allowances rather than a negative number of them.
 void Combo2_Setzen(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   const int index = v.Combo2.listIndex();
   f.Kinderfreibetraege = index < 0 ? 0.0f : static_cast<float>(index) * 0.5f;
   if (f.Kinderfreibetraege > 0) {
@@ -120,14 +120,14 @@ void PZuCmb_Change(Verdienst& v, std::size_t zeile) {
 
 void GeldWerterV_Change(Verdienst& v) {
   if (v.GeldWerterV.text().empty()) v.GeldWerterV.setText("0");
-  v.fall().GeldwerterVorteilEingabe = static_cast<float>(ZahlImText(v.GeldWerterV.text()).value_or(0));
+  v.fall().GeldwerterVorteilEingabe = static_cast<float>(rules::ZahlImText(v.GeldWerterV.text()).value_or(0));
   geaendert(v);
 }
 
 void SonstAbzug_Change(Verdienst& v) {
   if (v.SonstAbzug.text().empty()) v.SonstAbzug.setText("0");
   if (v.SonstAbzug.text() == "-") return;  // a deduction being typed
-  v.fall().SonstigeBeAbzuege = vb::CCur(ZahlImText(v.SonstAbzug.text()).value_or(0));
+  v.fall().SonstigeBeAbzuege = vb::CCur(rules::ZahlImText(v.SonstAbzug.text()).value_or(0));
   geaendert(v);
 }
 
@@ -135,7 +135,7 @@ void SonstAbzug_Change(Verdienst& v) {
 // and to a parent only.
 void PflegeFelderZeigen(Verdienst& v) {
   v.PVP.setVisible(true);
-  v.KinderCmb.setVisible(KinderabhaengigePflege(v.regeln().Jahrescode, v.regeln().RechenMonat) &&
+  v.KinderCmb.setVisible(rules::KinderabhaengigePflege(v.regeln().Jahrescode, v.regeln().RechenMonat) &&
                          v.PVP.value() == 0);
 }
 
@@ -148,8 +148,8 @@ void ZusatzbeitragZurueck(Verdienst& v, int bisherigerStatus) {
 }
 
 void StatusCash_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
-  RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  fall::RegelWerte& r = v.regeln();
   const int index = v.StatusCash.listIndex();
   if (index < 0) {
     v.PKVZuschussRechnen(f.PKVBerechnet);
@@ -166,7 +166,7 @@ void StatusCash_Click(Verdienst& v) {
       v.engine().MinijobSchalterSetzen(1);
       f.KVAllgSatzFenster = f.KVAllgSatz;
       ZusatzbeitragZurueck(v, bisher);
-      r.PVSatz = PVSatzNachStatus(r.Jahrescode, r.RechenMonat, r.SVTabellen);
+      r.PVSatz = rules::PVSatzNachStatus(r.Jahrescode, r.RechenMonat, r.SVTabellen);
       v.Check4.setValue(0);
       v.privatchk.setValue(0);
       v.PKVZuschussRechnen(f.PKVBerechnet);
@@ -199,7 +199,7 @@ void StatusCash_Click(Verdienst& v) {
       f.SVStatusLohn = 0;
       f.KVAllgSatzFenster = f.KVAllgSatz;
       ZusatzbeitragZurueck(v, bisher);
-      r.PVSatz = PVSatzNachStatus(r.Jahrescode, r.RechenMonat, r.SVTabellen);
+      r.PVSatz = rules::PVSatzNachStatus(r.Jahrescode, r.RechenMonat, r.SVTabellen);
       v.Check4.setValue(0);
       v.privatchk.setValue(0);
       v.PKVZuschussRechnen(f.PKVBerechnet);
@@ -216,8 +216,8 @@ void StatusCash_Change(Verdienst& v) {
 }
 
 void Landgruppe_Click(Verdienst& v, int gruppe) {
-  FallZustand& f = v.fall();
-  RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  fall::RegelWerte& r = v.regeln();
   f.Neuland = gruppe;
   if (gruppe == 1) {
     f.BundeslandIndex = std::min(f.BundeslandIndex, 5);
@@ -233,7 +233,7 @@ void Landgruppe_Click(Verdienst& v, int gruppe) {
   geaendert(v);
 }
 
-void Personenfeld(Verdienst& v, TextBox& feld, std::string FallZustand::*ziel, bool dateinameNeu) {
+void Personenfeld(Verdienst& v, TextBox& feld, std::string fall::FallZustand::*ziel, bool dateinameNeu) {
   v.fall().*ziel = feld.text();
   if (dateinameNeu) {
     v.programm().DateiNameNeu = 1;  // a proposed file name is built from these
@@ -245,7 +245,7 @@ void Personenfeld(Verdienst& v, TextBox& feld, std::string FallZustand::*ziel, b
 }  // namespace
 
 void Verdienst::LaenderListeFuellen() {
-  FallZustand& f = fall();
+  fall::FallZustand& f = fall();
   const bool neu = f.Neuland == 1;
   const auto& namen = rules::BundeslandNamen();
   std::vector<std::string> liste;
@@ -260,14 +260,14 @@ void Verdienst::LaenderListeFuellen() {
 }
 
 void Verdienst::Kombi1_Click() {
-  FallZustand& f = fall();
-  RegelWerte& r = regeln();
+  fall::FallZustand& f = fall();
+  fall::RegelWerte& r = regeln();
   const int index = Kombi1.listIndex();
   if (index < 0) return;  // the list is being refilled
   geaendert(*this);
   f.BundeslandIndex = index;
   const int region = f.Neuland == 1 ? 1 : 0;
-  const KirchenLandwerte w = KirchenwerteLand(region, index, r.Jahrescode);
+  const rules::KirchenLandwerte w = rules::KirchenwerteLand(region, index, r.Jahrescode);
   r.KappungSatz = w.KappungSatz;
   f.KirchensteuerSatz = w.KirchensteuerSatz;
   f.KirchensteuersatzPauschal = w.KirchensteuersatzPauschal;
@@ -297,7 +297,7 @@ void Verdienst::Combo1_LostFocus() {
 }
 
 void Verdienst::FaktorTxt_LostFocus() {
-  if (ZahlImText(FaktorTxt.text()).value_or(1) > 1) {
+  if (rules::ZahlImText(FaktorTxt.text()).value_or(1) > 1) {
     ports_.dialogs.message({"Faktor kann nicht größer als 1 sein! Bitte korrekt eingeben!", "Korrektur wird verlangt!",
                             MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
     FaktorTxt.setText("1,000");
@@ -360,11 +360,11 @@ void Verdienst::SteuerBinden() {
   Landgruppe.onClick = [this](int gruppe) { Landgruppe_Click(*this, gruppe); };
   Kombi1.onClick = [this] { Kombi1_Click(); };
 
-  KundenName.onChange = [this] { Personenfeld(*this, KundenName, &FallZustand::ANName, true); };
-  KundenVorname.onChange = [this] { Personenfeld(*this, KundenVorname, &FallZustand::ANVorname, true); };
-  Geburtsdatum.onChange = [this] { Personenfeld(*this, Geburtsdatum, &FallZustand::KundeGeburtsdatum, true); };
-  EintrittsDatum.onChange = [this] { Personenfeld(*this, EintrittsDatum, &FallZustand::ANEintritt, false); };
-  PNrTxT.onChange = [this] { Personenfeld(*this, PNrTxT, &FallZustand::ANPersNr, false); };
+  KundenName.onChange = [this] { Personenfeld(*this, KundenName, &fall::FallZustand::ANName, true); };
+  KundenVorname.onChange = [this] { Personenfeld(*this, KundenVorname, &fall::FallZustand::ANVorname, true); };
+  Geburtsdatum.onChange = [this] { Personenfeld(*this, Geburtsdatum, &fall::FallZustand::KundeGeburtsdatum, true); };
+  EintrittsDatum.onChange = [this] { Personenfeld(*this, EintrittsDatum, &fall::FallZustand::ANEintritt, false); };
+  PNrTxT.onChange = [this] { Personenfeld(*this, PNrTxT, &fall::FallZustand::ANPersNr, false); };
   SexCmb.onChange = [this] {
     fall().AnredeIndex = SexCmb.listIndex();
     fall().AnredeText = SexCmb.text();

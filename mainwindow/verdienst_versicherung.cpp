@@ -10,7 +10,7 @@
 
 #include "mainwindow/verdienst.h"
 #include "mainwindow/verdienst_eingaben_intern.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/beitraege.h"
@@ -23,15 +23,15 @@ void Meldung(Verdienst& v, std::string text) {
   v.ports().dialogs.message({std::move(text), {}, MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
-void KVSatzanzeigeBauen(Verdienst& v, SatzanzeigeAnlass anlass) {
+void KVSatzanzeigeBauen(Verdienst& v, rules::SatzanzeigeAnlass anlass) {
   const int jahr = v.fall().EingabeJahrMonat[0];
-  v.GesamtKKB.setCaption(KVSatzanzeige(anlass, jahr, v.fall().KVAllgSatz, v.fall().KVZusatzbeitrag));
-  if (anlass != SatzanzeigeAnlass::ZusatzGewaehlt) v.KVPlusCmb.setVisible(KVZusatzfeldSichtbar(jahr));
+  v.GesamtKKB.setCaption(rules::KVSatzanzeige(anlass, jahr, v.fall().KVAllgSatz, v.fall().KVZusatzbeitrag));
+  if (anlass != rules::SatzanzeigeAnlass::ZusatzGewaehlt) v.KVPlusCmb.setVisible(rules::KVZusatzfeldSichtbar(jahr));
 }
 
 void KinderCmb_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
-  const auto zahl = ZahlImText(v.KinderCmb.text());
+  fall::FallZustand& f = v.fall();
+  const auto zahl = rules::ZahlImText(v.KinderCmb.text());
   // A negative count would count a parent as childless; it is refused like text.
   if (!zahl || *zahl < 0) {
     v.KinderCmb.setText("0");
@@ -39,14 +39,14 @@ void KinderCmb_Change(Verdienst& v) {
   } else if (*zahl > 5) {
     v.KinderCmb.setText("5");  // § 55 Abs. 3 SGB XI counts at most five children
   } else {
-    f.PVKinderZahl = GanzzahlVonText(*zahl);
+    f.PVKinderZahl = rules::GanzzahlVonText(*zahl);
   }
   f.PVKinderKennung = f.PVKinderZahl + f.PVElterneigenschaft;
-  const RegelWerte& r = v.regeln();
+  const fall::RegelWerte& r = v.regeln();
   if (f.EingabeJahrMonat[0] == 123 && r.RechenMonat >= 1 && r.RechenMonat <= 6) {
     f.PVZuschlagSatz = 0.35f;
     v.PVP.setCaption("+0.35% Pflegevers.-Zuschlag-AN");
-  } else if (KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
+  } else if (rules::KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
     f.PVZuschlagSatz = rules::PVKinderAnpassung(f.PVKinderKennung);
     const std::string satz = vb::SingleText(f.PVZuschlagSatz);
     v.PVP.setCaption(f.PVZuschlagSatz > 0 ? "+" + satz + "% Pflegevers.-Zuschlag AN"
@@ -68,19 +68,19 @@ void geaendert(Verdienst& v) { v.programm().DatenGeaendert = 1; }
 enum class Zusatzpruefung { KeineZahl, Angenommen };
 
 Zusatzpruefung ZusatzPruefen(Verdienst& v) {
-  const auto zahl = ZahlImText(v.KVPlusCmb.text());
+  const auto zahl = rules::ZahlImText(v.KVPlusCmb.text());
   if (!zahl || *zahl < 0) return Zusatzpruefung::KeineZahl;
-  if (GanzzahlVonText(*zahl) > 6) {
+  if (rules::GanzzahlVonText(*zahl) > 6) {
     eingaben::Meldung(v, "Zusatzbeitrag über 6% wird nicht akzeptiert!");
     v.KVPlusCmb.setText("0");
   }
   return Zusatzpruefung::Angenommen;
 }
 
-float ZusatzImFeld(const Verdienst& v) { return static_cast<float>(ZahlImText(v.KVPlusCmb.text()).value_or(0)); }
+float ZusatzImFeld(const Verdienst& v) { return static_cast<float>(rules::ZahlImText(v.KVPlusCmb.text()).value_or(0)); }
 
 void KVPlusCmb_Change(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   if (ZusatzPruefen(v) == Zusatzpruefung::KeineZahl) {
     v.KVPlusCmb.setText("0");
     f.KVZusatzbeitrag = 0;
@@ -89,13 +89,13 @@ void KVPlusCmb_Change(Verdienst& v) {
   }
   f.KVZusatzbeitrag = ZusatzImFeld(v);
   f.KVZusatzbeitragAktuell = f.KVZusatzbeitrag;
-  KVSatzanzeigeBauen(v, SatzanzeigeAnlass::ZusatzGetippt);
+  KVSatzanzeigeBauen(v, rules::SatzanzeigeAnlass::ZusatzGetippt);
   v.WerteCashOrdnen(f.EingabeJahrMonat[0]);
   v.PKVZuschussRechnen(f.PKVBerechnet);
 }
 
 void KVPlusCmb_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   if (ZusatzPruefen(v) == Zusatzpruefung::KeineZahl) {
     f.KVZusatzbeitrag = 0;
     return;
@@ -104,7 +104,7 @@ void KVPlusCmb_Click(Verdienst& v) {
   // The rate in effect follows the choice too: the result driver sends
   // `KVZusatzbeitragAktuell` to the engine and resets the other to it.
   f.KVZusatzbeitragAktuell = f.KVZusatzbeitrag;
-  KVSatzanzeigeBauen(v, SatzanzeigeAnlass::ZusatzGewaehlt);
+  KVSatzanzeigeBauen(v, rules::SatzanzeigeAnlass::ZusatzGewaehlt);
   v.WerteCashOrdnen(f.EingabeJahrMonat[0]);
   v.PKVZuschussRechnen(f.PKVBerechnet);
 }
@@ -114,8 +114,8 @@ bool VorJuli2023(const Verdienst& v) {
 }
 
 void PVP_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
-  const RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  const fall::RegelWerte& r = v.regeln();
   const int stand = v.PVP.value();
   const bool kinderlos = stand == 1;
   f.PVZuschlagPflicht[0] = stand;
@@ -125,7 +125,7 @@ void PVP_Click(Verdienst& v) {
     f.PVKinderZahl = 0;
     v.KinderCmb.setText("0");
     v.KinderCmb.setVisible(false);
-  } else if (stand == 0 && KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
+  } else if (stand == 0 && rules::KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
     v.KinderCmb.setVisible(true);
   }
   f.PVKinderKennung = f.PVKinderZahl + f.PVElterneigenschaft;
@@ -133,7 +133,7 @@ void PVP_Click(Verdienst& v) {
     f.PVZuschlagSatz = 0.35f;
     v.PVP.setCaption("+0.35%  Pflegevers.-AN");
     f.PVKinderKennung = stand == 0 ? 1 : 0;
-  } else if (KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
+  } else if (rules::KinderabhaengigePflege(r.Jahrescode, r.RechenMonat)) {
     f.PVZuschlagSatz = rules::PVKinderAnpassung(f.PVKinderKennung);
     const std::string satz = vb::SingleText(f.PVZuschlagSatz);
     v.PVP.setCaption((f.PVZuschlagSatz > 0 ? "+" + satz : satz) + "%  Pflegevers.-AN");
@@ -143,7 +143,7 @@ void PVP_Click(Verdienst& v) {
 }
 
 void Check4_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   const int stand = v.Check4.value();
   f.PKVBerechnet = stand - 1 == -1 ? 1 : stand - 1;
   v.PKVZuschussRechnen(f.PKVBerechnet);
@@ -160,7 +160,7 @@ void Check4_Click(Verdienst& v) {
 }
 
 void privatchk_Click(Verdienst& v) {
-  FallZustand& f = v.fall();
+  fall::FallZustand& f = v.fall();
   const bool privat = v.privatchk.value() == 1;
   v.GesamtPKPV.setVisible(privat);
   v.GesamtPKPVLabel.setVisible(privat);
@@ -183,8 +183,8 @@ void Betragsfeld_Change(Verdienst& v, TextBox& feld, bool auchEurozeichen) {
 void GesamtPKPV_Change(Verdienst& v) {
   TextBox& feld = v.GesamtPKPV;
   if (feld.text().empty() || feld.text() == "-") feld.setText("0");
-  if (!ZahlImText(feld.text())) feld.setText(utf8::dropRight(feld.text(), 1));
-  v.fall().PKVPVGesamt = ZahlImText(feld.text()).value_or(0);
+  if (!rules::ZahlImText(feld.text())) feld.setText(utf8::dropRight(feld.text(), 1));
+  v.fall().PKVPVGesamt = rules::ZahlImText(feld.text()).value_or(0);
   geaendert(v);
 }
 
@@ -202,8 +202,8 @@ std::string PVPHinweis(const Verdienst& v) {
 }  // namespace
 
 void Verdienst::PKVZuschussRechnen(int modus) {
-  FallZustand& f = fall();
-  RegelWerte& r = regeln();
+  fall::FallZustand& f = fall();
+  fall::RegelWerte& r = regeln();
   const int eingabejahr = f.EingabeJahrMonat[0];
 
   // The estimate starts from the West health ceiling of the input year; before
@@ -248,13 +248,13 @@ void Verdienst::PKVZuschussRechnen(int modus) {
     betragsfelderOffen(false);
   }
 
-  if (const auto satz = PVSatzSchaetzung(r.Jahrescode, r.RechenMonat, r.SVTabellen)) r.PVSatz = *satz;
-  if (const auto zuschlag = PVZuschlagSatzSchaetzung(r.Jahrescode, r.RechenMonat, f.PVKinderKennung)) {
+  if (const auto satz = rules::PVSatzSchaetzung(r.Jahrescode, r.RechenMonat, r.SVTabellen)) r.PVSatz = *satz;
+  if (const auto zuschlag = rules::PVZuschlagSatzSchaetzung(r.Jahrescode, r.RechenMonat, f.PVKinderKennung)) {
     f.PVZuschlagSatz = *zuschlag;
   }
   // Before July 2023 the surcharge applies only to the childless; from then on
   // the surcharge or discount of the child code always applies.
-  const int faktor = KinderabhaengigePflege(r.Jahrescode, r.RechenMonat) ? 1 : f.PVZuschlagPflicht[0];
+  const int faktor = rules::KinderabhaengigePflege(r.Jahrescode, r.RechenMonat) ? 1 : f.PVZuschlagPflicht[0];
   if (gesellschafter) r.PVSatz = 0;
 
   // Sachsen (PVZuschlagPflicht(1) = 2): the employee bears one point more of

@@ -6,7 +6,7 @@
 
 #include "mainwindow/verdienst.h"
 #include "mainwindow/verdienst_eingaben_intern.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
 #include "rules/geldtext.h"
@@ -44,8 +44,8 @@ void AllgemeinenSatzZeigen(Verdienst& v) {
 
 void JahrCombo_Click(Verdienst& v) {
   if (v.JahrCombo.listIndex() < 0) return;  // the list was cleared: no year chosen
-  FallZustand& f = v.fall();
-  RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  fall::RegelWerte& r = v.regeln();
   const int jahr = v.JahrCombo.listIndex() + kErstesListenjahr;
   f.EingabeJahrMonat[0] = jahr;
   r.Jahrescode = jahr;
@@ -104,10 +104,10 @@ void JahrCombo_Click(Verdienst& v) {
   // The employee's special health contribution of 0.9 points from July 2005.
   v.Null9.setVisible(jahr > 105 || (jahr == 105 && r.RechenMonat >= 7));
 
-  if (const auto satz = KVAllgSatzNachJahrwahl(r.Jahrescode, r.RechenMonat)) f.KVAllgSatz = *satz;
+  if (const auto satz = rules::KVAllgSatzNachJahrwahl(r.Jahrescode, r.RechenMonat)) f.KVAllgSatz = *satz;
   f.KVAllgSatzFenster = f.KVAllgSatz;
   AllgemeinenSatzZeigen(v);
-  eingaben::KVSatzanzeigeBauen(v, SatzanzeigeAnlass::Jahrwahl);
+  eingaben::KVSatzanzeigeBauen(v, rules::SatzanzeigeAnlass::Jahrwahl);
 
   const bool privatSichtbar = jahr >= 110 && f.PKVPrivat == 1;
   v.GesamtPKPV.setVisible(privatSichtbar);
@@ -125,15 +125,15 @@ void JahrCombo_Click(Verdienst& v) {
 
 void MonatCombo_Click(Verdienst& v) {
   if (v.MonatCombo.listIndex() < 0) return;
-  FallZustand& f = v.fall();
-  RegelWerte& r = v.regeln();
+  fall::FallZustand& f = v.fall();
+  fall::RegelWerte& r = v.regeln();
   r.RechenMonat = v.MonatCombo.listIndex() + 1;
   Sonderrechnung(v);
   f.AbrechnungsMonatName = v.MonatCombo.text();
-  if (const auto satz = KVAllgSatzNachMonatwahl(r.Jahrescode, r.RechenMonat)) f.KVAllgSatz = *satz;
+  if (const auto satz = rules::KVAllgSatzNachMonatwahl(r.Jahrescode, r.RechenMonat)) f.KVAllgSatz = *satz;
   Dezember2015Hinweis(v);
   AllgemeinenSatzZeigen(v);
-  eingaben::KVSatzanzeigeBauen(v, SatzanzeigeAnlass::Monatwahl);
+  eingaben::KVSatzanzeigeBauen(v, rules::SatzanzeigeAnlass::Monatwahl);
 
   const int jahr = r.Jahrescode;
   if (jahr <= 104) {

@@ -62,7 +62,7 @@ void Verdienst::mnuFenster_Click() {
 }
 
 void Verdienst::FensterZoomen() {
-  Einstellungen& e = einstellungen();
+  fall::Einstellungen& e = einstellungen();
   bool vergroessern = mnuFenster.checked();
   if (vergroessern) {
     bool gemeldet = false;

@@ -7,13 +7,13 @@
 // Policies:
 //  - Plain data under the names the windows use, read and written directly,
 //    as the original's module variables. One object exists per program run,
-//    beside `mainwindow::GemeinsamerZustand`; the window model holds a
+//    beside `fall::GemeinsamerZustand`; the window model holds a
 //    reference to both.
 //  - Only what no other part of the shared state already holds lives here.
 //    The benefit variables that the main window presets or shares live in
-//    `mainwindow::FallZustand` (list at the end of this comment); the module
-//    settings in `mainwindow::Einstellungen`; the meal value per year in
-//    `mainwindow::RegelWerte`. One thing has one name and one home.
+//    `fall::FallZustand` (list at the end of this comment); the module
+//    settings in `fall::Einstellungen`; the meal value per year in
+//    `fall::RegelWerte`. One thing has one name and one home.
 //  - Amounts are `Currency` per month unless the comment says otherwise;
 //    rates and percentages are `float` (percent, 19.6 = 19,6 %); flags are
 //    `int` 0 or 1; counts `int`.

@@ -10,7 +10,7 @@ Currency Mal(Currency betrag, int flag) { return betrag * static_cast<std::int64
 
 // The on-top modules as this rule counts them (tool and phone by their
 // stored amounts).
-Currency ZusatzSumme(const mainwindow::Einstellungen& e, const BausteinZustand& b) {
+Currency ZusatzSumme(const fall::Einstellungen& e, const BausteinZustand& b) {
   return Mal(b.EssenPauschANAnteil + b.Esspauschumw, e.EssenPauZus) + Mal(b.Entfernungsgeld, e.EntfernZus) +
          Mal(b.Internetpauschale, e.InternetZus) + Mal(b.Kinderbetreuung, e.KiBetreuZus) +
          Mal(b.WarenGutscheinWert, e.WarenZus) + Mal(b.GaragenBetrag, e.GarageZus) +
@@ -21,12 +21,12 @@ Currency ZusatzSumme(const mainwindow::Einstellungen& e, const BausteinZustand& 
 
 }  // namespace
 
-Currency VierProzentGrenze(const mainwindow::GemeinsamerZustand& z) {
+Currency VierProzentGrenze(const fall::GemeinsamerZustand& z) {
   const float bbg = z.regeln.SVTabellen.BBGRente(z.fall.EingabeJahrMonat[0], 0, z.fall.KnappschaftVersichert);
   return vb::CCur(0.04 * static_cast<double>(bbg));
 }
 
-Currency BeitragspflichtigesBrutto(const mainwindow::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt) {
+Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt) {
   const auto& f = z.fall;
   const auto& e = z.einstellungen;
   b.BAValtSVfrei = std::min(f.BAValtGesamt, VierProzentGrenze(z));
@@ -45,7 +45,7 @@ Currency BeitragspflichtigesBrutto(const mainwindow::GemeinsamerZustand& z, Baus
 }
 
 Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, Currency& arbeitnehmerBetrag,
-                            float prozent, int aufVWL, int brsg, const mainwindow::GemeinsamerZustand& z,
+                            float prozent, int aufVWL, int brsg, const fall::GemeinsamerZustand& z,
                             BausteinZustand& b) {
   const Currency cap4 = VierProzentGrenze(z);
   if (brsg == 1 && arbeitnehmerBetrag > cap4) arbeitnehmerBetrag = cap4;
@@ -73,7 +73,7 @@ Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, 
   return prozentual(basis);
 }
 
-std::optional<Currency> BAVHoechstbetragBerechnen(const mainwindow::GemeinsamerZustand& z) {
+std::optional<Currency> BAVHoechstbetragBerechnen(const fall::GemeinsamerZustand& z) {
   const auto& f = z.fall;
   const int alt = f.BAValtWeg;
   const int neu = z.programm.BAVDurchfuehrungsweg;

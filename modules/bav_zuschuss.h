@@ -24,7 +24,7 @@
 //    or a region outside 0..1 throws std::out_of_range.
 #include <optional>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_zustand.h"
 #include "platform/currency.h"
 
@@ -33,15 +33,15 @@ namespace mv::modules {
 // 4 % of the monthly pension ceiling of the input year (region West, the
 // miners' fund ceiling for its members): the BRSG cap and the tax- and
 // contribution-free part of § 3 Nr. 63 EStG.
-Currency VierProzentGrenze(const mainwindow::GemeinsamerZustand& z);
+Currency VierProzentGrenze(const fall::GemeinsamerZustand& z);
 
 // The contribution-liable gross G of the case with the chosen modules; sets
 // `b.BAValtSVfrei` to the smaller of the existing BAV and the 4 % cap.
-Currency BeitragspflichtigesBrutto(const mainwindow::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt);
+Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt);
 
 // The subsidy per month. `arbeitnehmerBetrag` is lowered to the cap with BRSG.
 Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, Currency& arbeitnehmerBetrag,
-                            float prozent, int aufVWL, int brsg, const mainwindow::GemeinsamerZustand& z,
+                            float prozent, int aufVWL, int brsg, const fall::GemeinsamerZustand& z,
                             BausteinZustand& b);
 
 // The largest tax-favoured BAV payment per month by the route of the
@@ -52,6 +52,6 @@ Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, 
 // existing contract uses, the base pay for a support fund (no tax limit), 0
 // without a new route. Empty for a route value outside these lists (the
 // caller keeps the previous amount).
-std::optional<Currency> BAVHoechstbetragBerechnen(const mainwindow::GemeinsamerZustand& z);
+std::optional<Currency> BAVHoechstbetragBerechnen(const fall::GemeinsamerZustand& z);
 
 }  // namespace mv::modules

@@ -4,7 +4,7 @@
 
 namespace mv::modules {
 
-BKVSVWerte BKVSVWerteAus(const mainwindow::GemeinsamerZustand& z) {
+BKVSVWerte BKVSVWerteAus(const fall::GemeinsamerZustand& z) {
   const auto& f = z.fall;
   BKVSVWerte w;
   w.BKVVerrechnungsArt = f.BKVVerrechnungsArt;

@@ -17,7 +17,7 @@
 //    it from 2019 (GKV-VEG); in Saxony the employee's care share is half a
 //    point higher. Every contribution is rounded half up to cents.
 //  - The callers take 0 instead of calling from 2020 on (year code above 119).
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::modules {
@@ -36,7 +36,7 @@ struct BKVSVWerte {
   int PVZuschlagPflicht = 0;   // the childless surcharge applies
 };
 
-BKVSVWerte BKVSVWerteAus(const mainwindow::GemeinsamerZustand& z);
+BKVSVWerte BKVSVWerteAus(const fall::GemeinsamerZustand& z);
 
 // status: `Beschaeftigtenstatus`(0); gross: the contribution-liable monthly
 // gross of the pass; the ceilings in effect.

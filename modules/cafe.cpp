@@ -3,7 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "mainwindow/verdienst.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 
@@ -48,8 +47,8 @@ void Registerleiste::setTab(int tab) {
 
 // --- Construction --------------------------------------------------------------------------------------
 
-Cafe::Cafe(mainwindow::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
-           BausteinRechner& rechner, CafeOrte orte, mainwindow::Verdienst* verdienst)
+Cafe::Cafe(fall::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
+           BausteinRechner& rechner, CafeOrte orte, Hauptfenster* verdienst)
     : z_(zustand),
       b_(bausteine),
       ports_(ports),
@@ -403,12 +402,7 @@ void Cafe::KopfBinden() {
   Command1[0].onClick = [this] {
     // Back to the main window at this window's place; this window stays loaded.
     Schritt([this] {
-      if (verdienst_ != nullptr) {
-        verdienst_->Left = Left;
-        verdienst_->Top = Top;
-        verdienst_->FensterGeaendert();
-        verdienst_->Form.setVisible(true);
-      }
+      if (verdienst_ != nullptr) verdienst_->Zeigen(Left, Top);
       umgebung_.VerdienstZeigen(Left, Top);
     });
     b_.ZurueckZuVerdienst = 1;

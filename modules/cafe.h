@@ -25,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/fall_zustand.h"
-#include "mainwindow/uebergabe.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_rechner.h"
 #include "modules/baustein_zustand.h"
 #include "modules/sperre.h"
@@ -34,10 +33,6 @@
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
-
-namespace mv::mainwindow {
-class Verdienst;
-}
 
 namespace mv::modules {
 
@@ -101,6 +96,20 @@ class CafeUmgebung {
   virtual void ProgrammBeenden() {}
 };
 
+// The main window as this window reads and moves it: its place and the
+// employee's names as they stand in its boxes. The executable wires it to
+// the main window, so this folder does not depend on that window.
+class Hauptfenster {
+ public:
+  virtual ~Hauptfenster() = default;
+  virtual int Left() const = 0;  // twips
+  virtual int Top() const = 0;
+  virtual std::string KundenVorname() const = 0;
+  virtual std::string KundenName() const = 0;
+  // Places the main window at (left, top) in twips and shows it.
+  virtual void Zeigen(int left, int top) = 0;
+};
+
 // Fixed places the window uses.
 struct CafeOrte {
   std::string Programmordner;   // the program's share folder (product sheets)
@@ -109,13 +118,13 @@ struct CafeOrte {
 
 class Cafe {
  public:
-  Cafe(mainwindow::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports,
+  Cafe(fall::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports,
        CafeUmgebung& umgebung, BausteinRechner& rechner, CafeOrte orte = {},
-       mainwindow::Verdienst* verdienst = nullptr);
+       Hauptfenster* verdienst = nullptr);
   Cafe(const Cafe&) = delete;
   Cafe& operator=(const Cafe&) = delete;
 
-  mainwindow::GemeinsamerZustand& zustand() { return z_; }
+  fall::GemeinsamerZustand& zustand() { return z_; }
   BausteinZustand& bausteine() { return b_; }
   Ports& ports() { return ports_; }
   void setRechner(BausteinRechner& rechner) { rechner_ = &rechner; }
@@ -356,32 +365,15 @@ class Cafe {
   // Runs one step of load or activation; a failing step is skipped.
   static void Schritt(const std::function<void()>& schritt);
 
-  mainwindow::GemeinsamerZustand& z_;
+  fall::GemeinsamerZustand& z_;
   BausteinZustand& b_;
   Ports ports_;
   CafeUmgebung& umgebung_;
   BausteinRechner* rechner_;
   CafeOrte orte_;
-  mainwindow::Verdienst* verdienst_;
+  Hauptfenster* verdienst_;
   bool geladen_ = false;
   bool entladen_ = false;
-};
-
-// The benefit-module window as the main window's hand-over reaches it: the
-// first access loads it, showing it activates it.
-class CafeBausteinfenster final : public mainwindow::Bausteinfenster {
- public:
-  explicit CafeBausteinfenster(Cafe& cafe) : cafe_(cafe) {}
-  void Platzieren(int left, int top) override {
-    cafe_.Laden();
-    cafe_.Left = left;
-    cafe_.Top = top;
-    cafe_.FensterGeaendert();
-  }
-  void Zeigen() override { cafe_.Zeigen(); }
-
- private:
-  Cafe& cafe_;
 };
 
 }  // namespace mv::modules

@@ -1,5 +1,4 @@
 // Load and activation of the benefit-module window.
-#include "mainwindow/verdienst.h"
 #include "modules/cafe.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
@@ -30,8 +29,8 @@ void Cafe::Form_Load() {
   });
   Schritt([&] {
     if (verdienst_ != nullptr) {
-      Left = verdienst_->Left;
-      Top = verdienst_->Top;
+      Left = verdienst_->Left();
+      Top = verdienst_->Top();
       FensterGeaendert();
     }
   });
@@ -268,8 +267,8 @@ void Cafe::Form_Activate() {
   });
   Schritt([&] { FensterTitel(); });
   Schritt([&] {
-    const std::string vorname = verdienst_ != nullptr ? verdienst_->KundenVorname.text() : f.ANVorname;
-    const std::string name = verdienst_ != nullptr ? verdienst_->KundenName.text() : f.ANName;
+    const std::string vorname = verdienst_ != nullptr ? verdienst_->KundenVorname() : f.ANVorname;
+    const std::string name = verdienst_ != nullptr ? verdienst_->KundenName() : f.ANName;
     Label12.setCaption("Beraten wird:  " + f.AnredeText + " " + vorname + " " + name);
   });
   Schritt([&] { SachLbl[8].setCaption(e.Baustein4Name); });

@@ -1,6 +1,6 @@
 #include "modules/fall_abbild_bausteine.h"
 
-#include "mainwindow/fall_abbild.h"
+#include "fall/fall_abbild.h"
 
 namespace mv::modules {
 namespace {
@@ -63,16 +63,16 @@ void Abbilden(Fall& c, Bausteine& b, Kopie k) {
 
 }  // namespace
 
-void BausteineErfassen(const BausteinZustand& b, mainwindow::Berechnungsfall& fall) { Abbilden(fall, b, InFall{}); }
+void BausteineErfassen(const BausteinZustand& b, fall::Berechnungsfall& fall) { Abbilden(fall, b, InFall{}); }
 
-void BausteineUebernehmen(const mainwindow::Berechnungsfall& fall, BausteinZustand& b) {
+void BausteineUebernehmen(const fall::Berechnungsfall& fall, BausteinZustand& b) {
   Abbilden(fall, b, AusFall{});
 }
 
-mainwindow::Berechnungsfall GanzerFall(const mainwindow::GemeinsamerZustand& z, const BausteinZustand& b,
-                                       const mainwindow::FallNebenwerte& n) {
-  mainwindow::Berechnungsfall fall;
-  mainwindow::FallErfassen(z, n, fall);
+fall::Berechnungsfall GanzerFall(const fall::GemeinsamerZustand& z, const BausteinZustand& b,
+                                       const fall::FallNebenwerte& n) {
+  fall::Berechnungsfall fall;
+  fall::FallErfassen(z, n, fall);
   BausteineErfassen(b, fall);
   return fall;
 }

@@ -12,14 +12,14 @@
 //    colour of the converted-pay display compares the gross module total
 //    (without that deduction), so on-top modules can colour it red while the
 //    case is locked by the BAV total alone.
-#include "mainwindow/einstellungen.h"
+#include "fall/einstellungen.h"
 #include "modules/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::modules {
 
 // The sum of the modules paid on top of the pay (each amount x its flag).
-Currency ZusatzBausteinSummeBerechnen(const mainwindow::Einstellungen& e, const BausteinZustand& b);
+Currency ZusatzBausteinSummeBerechnen(const fall::Einstellungen& e, const BausteinZustand& b);
 
 struct SperrEingaben {
   int Sperre = 1;

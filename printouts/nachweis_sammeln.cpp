@@ -17,9 +17,9 @@ Fenstertexte FenstertexteAus(const modules::Cafe& cafe, const std::string& verdi
 
 Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   const results::ErgebnisForm& w = q.fenster;
-  const mainwindow::GemeinsamerZustand& z = w.Zustand();
-  const mainwindow::FallZustand& fz = z.fall;
-  const mainwindow::Einstellungen& e = z.einstellungen;
+  const fall::GemeinsamerZustand& z = w.Zustand();
+  const fall::FallZustand& fz = z.fall;
+  const fall::Einstellungen& e = z.einstellungen;
   const modules::BausteinZustand& b = q.bausteine;
   const driver::Fallwerte& lf = q.lauf.fall;
   const driver::Bausteinwerte& lb = q.lauf.bausteine;

@@ -1,6 +1,6 @@
 #include "results/druckauftrag.h"
 
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 #include "platform/utf8.h"
 
 namespace mv::results {
@@ -50,7 +50,7 @@ std::string Auftragsname(const AuftragsnamenAngaben& a) {
   } else {
     titel = utf8::left(name + "_" + vorname, 22) + (a.arbeitnehmerSicht ? "_E_" : "_G_") + a.SpeichDatum;
   }
-  return mainwindow::DateinameBereinigen(titel);
+  return fall::DateinameBereinigen(titel);
 }
 
 Ergebnisformular FormularFuer(bool arbeitnehmerSicht, int altesFormular) {

@@ -46,7 +46,7 @@ int EinstelligeZahl(const std::string& text, int vorgabe) {
 const char* const kKopierFehler =
     "Bedauerlicherweise ist ein Druck oder eine Kopie nicht möglich!\rBitte noch einmal versuchen!";
 
-ErgebnisForm::ErgebnisForm(mainwindow::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
+ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
                            ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste)
     : z_(zustand), b_(bausteine), werte_(werte), ports_(ports), dienste_(dienste) {
   for (int i = 0; i < kZeilenAnzahl; ++i) {
@@ -136,7 +136,7 @@ bool ErgebnisForm::Zeile17Sichtbar() const {
 }
 
 void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
-  const mainwindow::Einstellungen& e = z_.einstellungen;
+  const fall::Einstellungen& e = z_.einstellungen;
   AltFormChk.setVisible(true);
   AltFormChk.setValue(e.AltesFormular == 1 ? 1 : 0);
 
@@ -194,7 +194,7 @@ void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
   for (int i = 0; i <= 27; ++i) Label5[static_cast<std::size_t>(i)].setCaption(N[static_cast<std::size_t>(i)]);
 
   // Nets for the sick-pay cap: the payout without what the modules and covers moved out of the pay.
-  const mainwindow::FallZustand& f = z_.fall;
+  const fall::FallZustand& f = z_.fall;
   const modules::BausteinZustand& b = b_;
   werte_.KGNettoVorher = n(V[19]) - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
   werte_.KGNettoNachher = n(N[19]) + f.VWLGesamtEingabe * (1 - f.VWLInBAV) + b.ALVANAnteil * b.ALVAktiv +
@@ -223,7 +223,7 @@ void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
 }
 
 void ErgebnisForm::KopfFuellen(const ErgebnisUebergabe& u) {
-  const mainwindow::FallZustand& f = z_.fall;
+  const fall::FallZustand& f = z_.fall;
   if (f.BAValtWeg >= 0) {
     AltLbl[0].setVisible(true);
     AltLbl[1].setVisible(true);

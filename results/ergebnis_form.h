@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_zustand.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
@@ -56,7 +56,7 @@ extern const char* const kKopierFehler;
 
 class ErgebnisForm {
  public:
-  ErgebnisForm(mainwindow::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
+  ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
                ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste);
   ErgebnisForm(const ErgebnisForm&) = delete;
   ErgebnisForm& operator=(const ErgebnisForm&) = delete;
@@ -169,7 +169,7 @@ class ErgebnisForm {
 
   const std::string& Verzichtsart() const { return verzichtsart_; }
   const ErgebnisWerte& Werte() const { return werte_; }
-  const mainwindow::GemeinsamerZustand& Zustand() const { return z_; }
+  const fall::GemeinsamerZustand& Zustand() const { return z_; }
 
  private:
   void HandlerBinden();
@@ -213,7 +213,7 @@ class ErgebnisForm {
   Darstellung AktuelleDarstellung() const;
   void EinstellungSchreiben(const char* abschnitt, const char* schluessel, const std::string& wert);
 
-  mainwindow::GemeinsamerZustand& z_;
+  fall::GemeinsamerZustand& z_;
   const modules::BausteinZustand& b_;
   ErgebnisWerte& werte_;
   Ports ports_;

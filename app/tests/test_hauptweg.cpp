@@ -20,7 +20,7 @@
 #include "app/treiber_bindung.h"
 #include "driver/laufschritte.h"
 #include "fall_eingaben.h"
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 #include "driver/motor.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "modules/qt/cafe_fenster.h"
@@ -82,7 +82,7 @@ class Hauptweg : public ::testing::Test {
   void SetUp() override {
     fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
     p = std::make_unique<Programm>(fakes.ports(),
-                                   mainwindow::EinstellungsOrte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"});
+                                   fall::EinstellungsOrte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"});
     p->verdienst().Entladeliste.Programmende = [this] { beendet = true; };
     ASSERT_TRUE(p->starten());
     p->verdienstFenster().show();
@@ -300,10 +300,10 @@ TEST_F(Hauptweg, GespeicherterFallGibtBeiCaseProbeDieselbenZeilen) {
   EXPECT_NE(p->ergebnisFenster()->windowTitle().toStdString().find("erika"), std::string::npos)
       << p->ergebnisFenster()->windowTitle().toStdString();
 
-  mainwindow::FallLeseumfeld umfeld;
-  const mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(datei.string(), {}, umfeld);
+  fall::FallLeseumfeld umfeld;
+  const fall::FallGelesen gelesen = fall::BerechnungsfallLesen(datei.string(), {}, umfeld);
   ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
-  driver::TreiberEingaben e = caseprobe::FallNachTreiber(*gelesen.fall, mainwindow::Einstellungen{});
+  driver::TreiberEingaben e = caseprobe::FallNachTreiber(*gelesen.fall, fall::Einstellungen{});
   driver::Prolog(e);
   driver::FrischerLohnMotor motor;
   driver::Laufschritte schritte;

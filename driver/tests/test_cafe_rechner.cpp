@@ -7,7 +7,7 @@
 
 #include "driver/cafe_rechner.h"
 #include "driver/tests/fall.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/bav_zuschuss.h"
 #include "modules/cafe.h"
 #include "platform/fake_ports.h"
@@ -23,7 +23,7 @@ using test::Eur;
 // activated, for an employee with 3000 a month of which 100 are not tariff-bound.
 struct Fenster {
   FakePorts fakes;
-  mainwindow::GemeinsamerZustand z;
+  fall::GemeinsamerZustand z;
   modules::BausteinZustand b;
   modules::CafeUmgebung umgebung;
   CafeRechner rechner;
@@ -37,7 +37,7 @@ struct Fenster {
     z.regeln.RechenMonat = monat;
     z.regeln.SachbezugMahlzeit = Eur("4.57");
     rules::SVTabellenFuellen(z.regeln.SVTabellen, monat);
-    mainwindow::FallZustand& f = z.fall;
+    fall::FallZustand& f = z.fall;
     f.EingabeJahrMonat = {jahr - 1900, monat};
     f.VMATagessatz = Currency::fromWhole(14);
     f.KVAllgSatz = 14.6f;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/tests/start_fall.h"
-#include "mainwindow/einkommensprofil.h"
+#include "fall/einkommensprofil.h"
 
 namespace mv::engine::test {
 namespace {
 
-using mainwindow::Einkommensprofil;
+using fall::Einkommensprofil;
 
 TEST(StartDatei, CommandLineRule) {
   const std::string lang = "/home/anna/" + std::string(200, 'x') + "/Meier.ein";
@@ -89,7 +89,7 @@ Einkommensprofil R0557() {
 struct ProfilStart : StartFall {
   std::filesystem::path schreiben(const std::string& name, const Einkommensprofil& p) {
     const auto pfad = wurzel / name;
-    EXPECT_TRUE(mainwindow::ProfilSchreiben(pfad, p).ok);
+    EXPECT_TRUE(fall::ProfilSchreiben(pfad, p).ok);
     return pfad;
   }
   std::filesystem::path schreibenText(const std::string& name, const std::string& text) {
@@ -183,7 +183,7 @@ TEST(StartProfil, AMissingFileIsReportedAndChangesNothing) {
 }
 
 TEST(StartProfil, DamagedFilesAreReportedAndReset) {
-  const std::string text = mainwindow::ProfilText(R0557());
+  const std::string text = fall::ProfilText(R0557());
   ASSERT_EQ(text.rfind("6167.82,", 0), 0u);
   Einkommensprofil jahr = R0557();
   jahr.Jahrescode = 130;
@@ -199,8 +199,8 @@ TEST(StartProfil, DamagedFilesAreReportedAndReset) {
       {"brutto", "6167.82000001" + text.substr(7),
        "Kann Datei nicht öffnen! Daten korrupt! Brutto eingelesen mit 6167.82000001. Setze Werte zurück!\n"
        "Bitte Daten im aktuellen Format neu speichern!"},
-      {"jahr", mainwindow::ProfilText(jahr), "Jahr, Monat oder Steuerklasse sind ungültig"},
-      {"klasse", mainwindow::ProfilText(klasse), "Jahr, Monat oder Steuerklasse sind ungültig"},
+      {"jahr", fall::ProfilText(jahr), "Jahr, Monat oder Steuerklasse sind ungültig"},
+      {"klasse", fall::ProfilText(klasse), "Jahr, Monat oder Steuerklasse sind ungültig"},
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -217,7 +217,7 @@ TEST(StartProfil, DamagedFilesAreReportedAndReset) {
 
 // A gross field of 12 characters is no damage.
 TEST(StartProfil, TwelveCharacterGrossIsRead) {
-  const std::string text = mainwindow::ProfilText(R0557());
+  const std::string text = fall::ProfilText(R0557());
   ProfilStart s;
   const auto pfad = s.schreibenText("zwoelf.ein", "6167.8200001" + text.substr(7));
   ASSERT_TRUE(s.mit({pfad.string()}).gestartet());
@@ -227,7 +227,7 @@ TEST(StartProfil, TwelveCharacterGrossIsRead) {
 
 TEST(StartProfil, OlderLayoutsAreLeftToTheFileMenu) {
   // Record 1 alone, cut after field 89 (no string field holds a comma).
-  const std::string text = mainwindow::ProfilText(R0557());
+  const std::string text = fall::ProfilText(R0557());
   std::size_t ende = 0;
   for (int komma = 0; komma < 89; ++komma) ende = text.find(',', ende) + 1;
   ProfilStart s;

@@ -11,7 +11,7 @@
 #include <cstdio>
 
 #include "mainwindow/engine_zugriff.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/info_dialog.h"
 #include "mainwindow/qt/taschenrechner_fenster.h"
@@ -91,10 +91,10 @@ int main(int argc, char** argv) {
   const Ports desktop = qt.ports();
   const Ports ports{antworten, tag, desktop.screen, desktop.printers, desktop.clipboard, desktop.files, desktop.launcher};
 
-  GemeinsamerZustand zustand;
+  fall::GemeinsamerZustand zustand;
   EngineZugriffAttrappe engine;
   const std::filesystem::path wurzel = einstellungen.path().toStdString();
-  Verdienst verdienst(zustand, ports, engine, EinstellungsOrte{wurzel / "benutzer", wurzel / "programm"});
+  Verdienst verdienst(zustand, ports, engine, fall::EinstellungsOrte{wurzel / "benutzer", wurzel / "programm"});
   if (!Programmstart(zustand.programm, verdienst)) return 1;
   beispielfall(verdienst);
 

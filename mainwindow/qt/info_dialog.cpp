@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "mainwindow/qt/steuerelement_bindung.h"
+#include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
 
@@ -113,7 +113,7 @@ void InfoDialog::spiegeln() {
   if (m_.entladen()) done(QDialog::Accepted);
 }
 
-void InfoZeigen(mainwindow::ProgrammZustand& programm, Ports ports, mainwindow::RueckkehrZeigen rueckkehr,
+void InfoZeigen(fall::ProgrammZustand& programm, Ports ports, mainwindow::RueckkehrZeigen rueckkehr,
                 QWidget* eltern, QIcon symbol) {
   mainwindow::InfoFenster modell(programm, ports, std::move(rueckkehr));
   InfoDialog dialog(modell, std::move(symbol), eltern);

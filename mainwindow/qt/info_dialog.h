@@ -36,7 +36,7 @@ class InfoDialog : public QDialog {
 
 // Opens the about box modal over `eltern` and returns when it is closed. The
 // caller has set `RueckkehrFenster`; `rueckkehr` shows that window again.
-void InfoZeigen(mainwindow::ProgrammZustand& programm, Ports ports, mainwindow::RueckkehrZeigen rueckkehr,
+void InfoZeigen(fall::ProgrammZustand& programm, Ports ports, mainwindow::RueckkehrZeigen rueckkehr,
                 QWidget* eltern, QIcon symbol);
 
 }  // namespace mv::qtview

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "mainwindow/qt/steuerelement_bindung.h"
+#include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
 
@@ -138,8 +138,8 @@ void TaschenrechnerFenster::moveEvent(QMoveEvent* ereignis) {
 
 // --- Opening ------------------------------------------------------------------------------------
 
-TaschenrechnerVerwaltung::TaschenrechnerVerwaltung(mainwindow::ProgrammZustand& programm,
-                                                   const mainwindow::Einstellungen& einstellungen, Ports ports,
+TaschenrechnerVerwaltung::TaschenrechnerVerwaltung(fall::ProgrammZustand& programm,
+                                                   const fall::Einstellungen& einstellungen, Ports ports,
                                                    mainwindow::Fensterverzeichnis& verzeichnis, QIcon symbol)
     : p_(programm), e_(einstellungen), ports_(ports), verzeichnis_(verzeichnis), symbol_(std::move(symbol)) {}
 

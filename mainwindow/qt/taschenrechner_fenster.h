@@ -65,7 +65,7 @@ class TaschenrechnerFenster : public QMainWindow {
 
 class TaschenrechnerVerwaltung {
  public:
-  TaschenrechnerVerwaltung(mainwindow::ProgrammZustand& programm, const mainwindow::Einstellungen& einstellungen,
+  TaschenrechnerVerwaltung(fall::ProgrammZustand& programm, const fall::Einstellungen& einstellungen,
                            Ports ports, mainwindow::Fensterverzeichnis& verzeichnis, QIcon symbol = {});
   ~TaschenrechnerVerwaltung();
   TaschenrechnerVerwaltung(const TaschenrechnerVerwaltung&) = delete;
@@ -78,8 +78,8 @@ class TaschenrechnerVerwaltung {
   TaschenrechnerFenster* fenster() const { return fenster_; }
 
  private:
-  mainwindow::ProgrammZustand& p_;
-  const mainwindow::Einstellungen& e_;
+  fall::ProgrammZustand& p_;
+  const fall::Einstellungen& e_;
   Ports ports_;
   mainwindow::Fensterverzeichnis& verzeichnis_;
   QIcon symbol_;

@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mainwindow/qt/steuerelement_bindung.h"
+#include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
 

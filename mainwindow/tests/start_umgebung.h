@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "mainwindow/engine_zugriff.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/verdienst.h"
 #include "platform/cp1252.h"
@@ -19,9 +19,9 @@ namespace mv::mainwindow::testhilfe {
 struct Startumgebung {
   mv::testing::TempFolder wurzel;
   FakePorts fakes;
-  GemeinsamerZustand z;
+  fall::GemeinsamerZustand z;
   EngineZugriffAttrappe engine;
-  EinstellungsOrte orte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"};
+  fall::EinstellungsOrte orte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"};
   Zahlformat format;
   std::unique_ptr<Verdienst> fenster;
 

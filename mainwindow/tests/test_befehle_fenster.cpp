@@ -184,10 +184,10 @@ TEST_F(BefehleFenster, EntgeltImFensterMitRoterAnzeige) {
 
 TEST(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
   FakePorts fakes;
-  ProgrammZustand p;
+  fall::ProgrammZustand p;
   p.RechnerPosOben = -1000;
   p.RechnerPosLinks = -1000;
-  Einstellungen e;
+  fall::Einstellungen e;
   Fensterverzeichnis verzeichnis;
   qtview::TaschenrechnerVerwaltung verwaltung(p, e, fakes.ports(), verzeichnis);
 
@@ -224,7 +224,7 @@ TEST(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
 
 TEST(InfoDialog, ZeigtNameUndVersionUndSchliesst) {
   FakePorts fakes;
-  ProgrammZustand p;
+  fall::ProgrammZustand p;
   p.ProduktName = "ZQ Merovant";
   p.RueckkehrFenster = 1;
   std::vector<int> gezeigt;

@@ -91,7 +91,7 @@ TEST(Jahreswerte, StimmenMitDenAmtlichenWertenUeberein) {
       for (const int neuland : {0, 1}) {
         Jahrfenster j;
         j.zeitraum(jahr - 1900, monat, neuland, 3);
-        const RegelWerte& r = j.u.z.regeln;
+        const fall::RegelWerte& r = j.u.z.regeln;
         EXPECT_FLOAT_EQ(r.BBGRente, neuland == 0 ? a->rvWest : a->rvOst);
         EXPECT_FLOAT_EQ(r.BBGArbeitslos, neuland == 0 ? a->rvWest : a->rvOst);
         EXPECT_FLOAT_EQ(r.BBGKranken, neuland == 0 ? a->kv : a->kvOst);
@@ -134,7 +134,7 @@ TEST(Jahreswerte, VersicherungspflichtgrenzeUndMahlzeitwert) {
 TEST(Jahreswerte, SteuerwerteNurFuer2006Bis2023) {
   Jahrfenster j;
   j.zeitraum(123, 3);
-  const RegelWerte& r = j.u.z.regeln;
+  const fall::RegelWerte& r = j.u.z.regeln;
   EXPECT_FLOAT_EQ(r.GrundfreibetragJahr, 10908.0f);  // § 32a EStG 2023
   EXPECT_EQ(r.KinderfreibetragJeElternteil, 4476);
   EXPECT_FLOAT_EQ(r.SoliSatz, 5.5f);
@@ -177,7 +177,7 @@ TEST(Jahreswerte, BerlinImOstenUndKnappschaft) {
 TEST(Jahreswerte, JahreAusserhalbDerTabellenAendernNichts) {
   Jahrfenster j;
   j.zeitraum(126, 3);
-  const RegelWerte vorher = j.u.z.regeln;
+  const fall::RegelWerte vorher = j.u.z.regeln;
   for (const int jahr : {0, 90, 127, -5, 32767}) {
     j.v.WerteCashOrdnen(jahr);
     EXPECT_FLOAT_EQ(j.u.z.regeln.BBGRente, vorher.BBGRente);

@@ -7,7 +7,7 @@ namespace mv::mainwindow {
 namespace {
 
 TEST(Programmstart, EditionZweiIstMerovant) {
-  ProgrammZustand p;
+  fall::ProgrammZustand p;
   EditionFestlegen(p);
   EXPECT_EQ(p.Edition, 2);
   EXPECT_EQ(p.ProduktName, "ZQ Merovant");
@@ -56,7 +56,7 @@ TEST(Programmstart, WerteDerEditionen) {
     EXPECT_EQ(w.PauschsteuerDurchAG, z.edition == 3);
   }
   // Another edition's number leaves an empty product name as it is.
-  ProgrammZustand p;
+  fall::ProgrammZustand p;
   EditionFestlegen(p, 5);
   EXPECT_EQ(p.ProduktName, "");
 }

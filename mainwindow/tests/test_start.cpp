@@ -21,9 +21,9 @@ TEST(Start, OhneEinstellungsdateiOeffnetDasFensterMitSeinenStartwerten) {
   Startumgebung u;
   ASSERT_TRUE(u.starten());
   Verdienst& v = u.v();
-  const ProgrammZustand& p = u.z.programm;
-  const FallZustand& f = u.z.fall;
-  const RegelWerte& r = u.z.regeln;
+  const fall::ProgrammZustand& p = u.z.programm;
+  const fall::FallZustand& f = u.z.fall;
+  const fall::RegelWerte& r = u.z.regeln;
 
   EXPECT_TRUE(v.Form.visible());
   EXPECT_EQ(v.Form.caption(), "ZQ Merovant - Verdienst [neu]");
@@ -115,7 +115,7 @@ TEST(Start, OhneEinstellungsdateiOeffnetDasFensterMitSeinenStartwerten) {
 
   // Settings defaults and the small print in effect.
   EXPECT_EQ(u.z.einstellungen.Sperre, 1);
-  EXPECT_EQ(u.z.einstellungen.KleinText, EingebauterKleintext());
+  EXPECT_EQ(u.z.einstellungen.KleinText, fall::EingebauterKleintext());
   EXPECT_EQ(u.z.einstellungen.Ueberschrift, "ZQ Merovant");
 
   // Per-year values and their displays.
@@ -249,7 +249,7 @@ TEST(Start, EinstellungenAusDemBenutzerordner) {
                      "[VVL]\nWerteordner=/srv/faelle/\n[Starteinstellungen]\nNeuland=1\nLand=4\n");
   Startumgebung::ini(u.orte.Benutzerordner / "Daten" / "klein.txt", "\"Eigener Text\"\r\n");
   ASSERT_TRUE(u.starten());
-  const ProgrammZustand& p = u.z.programm;
+  const fall::ProgrammZustand& p = u.z.programm;
   EXPECT_EQ(p.Einstellungsordner, u.orte.Benutzerordner.string());
   EXPECT_EQ(p.AktuellerDrucker, "PDF");
   EXPECT_EQ(p.Datenordner, "/srv/faelle/");
@@ -304,7 +304,7 @@ TEST(Start, UnbrauchbareEinstellungenGebenVorgaben) {
     ASSERT_TRUE(u.starten());
     EXPECT_TRUE(u.v().Form.visible());
     EXPECT_EQ(u.z.programm.DatenGeaendert, 0);
-    const Einstellungen& e = u.z.einstellungen;
+    const fall::Einstellungen& e = u.z.einstellungen;
     EXPECT_GE(e.FensterMass, 0);
     EXPECT_LE(e.FensterMass, 2);
     EXPECT_EQ(u.z.einstellungen.Tagekm, 15);
@@ -321,7 +321,7 @@ TEST(Start, VergroessertesFensterNurWennEsPasst) {
     u.fakes.screen.info = {1600, hoehe, 1600, hoehe, 96.0, 96.0};
     Startumgebung::ini(u.programmIni(), "[Check]\ngross=-1\nMass=2\n");
     ASSERT_TRUE(u.starten());
-    const Einstellungen& e = u.z.einstellungen;
+    const fall::Einstellungen& e = u.z.einstellungen;
     if (hoehe == 900) {
       ASSERT_GE(u.fakes.dialogs.messages.size(), 1u);
       EXPECT_EQ(u.fakes.dialogs.messages[0].text,

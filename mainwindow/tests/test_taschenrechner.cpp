@@ -14,8 +14,8 @@ namespace {
 
 struct Rechnerumgebung {
   FakePorts fakes;
-  ProgrammZustand p;
-  Einstellungen e;
+  fall::ProgrammZustand p;
+  fall::Einstellungen e;
   std::unique_ptr<Taschenrechner> rechner;
 
   Rechnerumgebung() {

@@ -251,7 +251,7 @@ TEST(Info, LadenZentriertUndSchliessenZeigtDasRueckkehrfenster) {
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.name);
     FakePorts fakes;
-    ProgrammZustand p;
+    fall::ProgrammZustand p;
     p.ProduktName = "ZQ Merovant";
     p.RueckkehrFenster = c.rueckkehr;
     std::vector<int> gezeigt;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mainwindow/tests/start_umgebung.h"
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/profile_file.h"
 
 namespace mv::mainwindow {
@@ -27,8 +27,8 @@ class Eingaben : public ::testing::Test {
     u.z.programm.DatenGeaendert = 0;
   }
   Verdienst& v() { return u.v(); }
-  FallZustand& f() { return u.z.fall; }
-  RegelWerte& r() { return u.z.regeln; }
+  fall::FallZustand& f() { return u.z.fall; }
+  fall::RegelWerte& r() { return u.z.regeln; }
   int geaendert() const { return u.z.programm.DatenGeaendert; }
   const std::vector<MessageRequest>& meldungen() const { return u.fakes.dialogs.messages; }
 
@@ -171,23 +171,23 @@ TEST_F(Eingaben, JahrOderMonatAusserhalbDerListeAendertDenZeitraumNicht) {
 TEST(KVSatzanzeige, JederAnlassMitSeinenFormaten) {
   struct Fall {
     const char* name;
-    SatzanzeigeAnlass anlass;
+    rules::SatzanzeigeAnlass anlass;
     int jahr;
     float zusatz;
     const char* text;
   };
   const Fall faelle[] = {
-      {"jahr2025", SatzanzeigeAnlass::Jahrwahl, 125, 2.5f, "     = 17,10% = AG 8,550% +  AN 8,550%"},
-      {"monat2025", SatzanzeigeAnlass::Monatwahl, 125, 2.5f, "     = 17,10% = AG 8,550% +AN 8,550%"},
-      {"getippt2025", SatzanzeigeAnlass::ZusatzGetippt, 125, 1.7f, "     = 16,30% = AG 8,150% +AN 8,150%"},
-      {"jahr2014MitSonderbeitrag", SatzanzeigeAnlass::Jahrwahl, 114, 0, " = 15,5% = AG 7,3% +  AN 8,2%"},
-      {"getippt2014", SatzanzeigeAnlass::ZusatzGetippt, 114, 0, " = 15,5% = AG 7,30% +  AN 8,20%"},
-      {"jahr2016ZusatzNurAN", SatzanzeigeAnlass::Jahrwahl, 116, 1.1f, "     = 15,7% = AG 7,3% +  AN 8,40%"},
-      {"gewaehlt2016", SatzanzeigeAnlass::ZusatzGewaehlt, 116, 1.1f, "     = 15,7% = AG 7,30% +  AN 8,40%"},
+      {"jahr2025", rules::SatzanzeigeAnlass::Jahrwahl, 125, 2.5f, "     = 17,10% = AG 8,550% +  AN 8,550%"},
+      {"monat2025", rules::SatzanzeigeAnlass::Monatwahl, 125, 2.5f, "     = 17,10% = AG 8,550% +AN 8,550%"},
+      {"getippt2025", rules::SatzanzeigeAnlass::ZusatzGetippt, 125, 1.7f, "     = 16,30% = AG 8,150% +AN 8,150%"},
+      {"jahr2014MitSonderbeitrag", rules::SatzanzeigeAnlass::Jahrwahl, 114, 0, " = 15,5% = AG 7,3% +  AN 8,2%"},
+      {"getippt2014", rules::SatzanzeigeAnlass::ZusatzGetippt, 114, 0, " = 15,5% = AG 7,30% +  AN 8,20%"},
+      {"jahr2016ZusatzNurAN", rules::SatzanzeigeAnlass::Jahrwahl, 116, 1.1f, "     = 15,7% = AG 7,3% +  AN 8,40%"},
+      {"gewaehlt2016", rules::SatzanzeigeAnlass::ZusatzGewaehlt, 116, 1.1f, "     = 15,7% = AG 7,30% +  AN 8,40%"},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(KVSatzanzeige(c.anlass, c.jahr, 14.6f, c.zusatz), c.text);
+    EXPECT_EQ(rules::KVSatzanzeige(c.anlass, c.jahr, 14.6f, c.zusatz), c.text);
   }
 }
 
@@ -751,15 +751,15 @@ TEST_F(Eingaben, PersonendatenUndDatenGeaendert) {
   struct Fall {
     const char* name;
     TextBox Verdienst::*feld;
-    std::string FallZustand::*ziel;
+    std::string fall::FallZustand::*ziel;
     bool setztGeaendert;
   };
   const Fall faelle[] = {
-      {"name", &Verdienst::KundenName, &FallZustand::ANName, false},
-      {"vorname", &Verdienst::KundenVorname, &FallZustand::ANVorname, false},
-      {"geburtsdatum", &Verdienst::Geburtsdatum, &FallZustand::KundeGeburtsdatum, false},
-      {"eintritt", &Verdienst::EintrittsDatum, &FallZustand::ANEintritt, true},
-      {"personalnummer", &Verdienst::PNrTxT, &FallZustand::ANPersNr, true},
+      {"name", &Verdienst::KundenName, &fall::FallZustand::ANName, false},
+      {"vorname", &Verdienst::KundenVorname, &fall::FallZustand::ANVorname, false},
+      {"geburtsdatum", &Verdienst::Geburtsdatum, &fall::FallZustand::KundeGeburtsdatum, false},
+      {"eintritt", &Verdienst::EintrittsDatum, &fall::FallZustand::ANEintritt, true},
+      {"personalnummer", &Verdienst::PNrTxT, &fall::FallZustand::ANPersNr, true},
   };
   for (const Fall& c : faelle) {
     SCOPED_TRACE(c.name);

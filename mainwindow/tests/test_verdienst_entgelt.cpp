@@ -31,7 +31,7 @@ class Entgelt : public ::testing::Test {
     u.z.programm.DatenGeaendert = 0;
   }
   Verdienst& v() { return u.v(); }
-  FallZustand& f() { return u.z.fall; }
+  fall::FallZustand& f() { return u.z.fall; }
   const std::vector<MessageRequest>& meldungen() const { return u.fakes.dialogs.messages; }
   std::string ini(std::string_view schluessel) {
     return readIniString(u.programmIni(), "Check", schluessel, "<fehlt>", MaxChars{255});

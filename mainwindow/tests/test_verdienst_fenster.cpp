@@ -76,7 +76,7 @@ TEST_F(Fenster, ZeigtDasModellNachDemStart) {
 
 TEST_F(Fenster, EingetippterFallKommtImModellAn) {
   Verdienst& v = u.v();
-  const FallZustand& f = u.z.fall;
+  const fall::FallZustand& f = u.z.fall;
 
   // Tax class typed, then the factor box after choosing class 4 from the list.
   tippen(w<QComboBox>(v.Combo1), "3");

@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "mainwindow/qt/steuerelement_bindung.h"
+#include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
 

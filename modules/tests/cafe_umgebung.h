@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_rechner.h"
 #include "modules/baustein_zustand.h"
 #include "modules/cafe.h"
@@ -39,7 +39,7 @@ class ProtokollUmgebung : public CafeUmgebung {
 
 struct CafeUmgebung {
   FakePorts fakes;
-  mainwindow::GemeinsamerZustand z;
+  fall::GemeinsamerZustand z;
   BausteinZustand b;
   ProtokollRechner rechner;
   ProtokollUmgebung umgebung;

@@ -10,15 +10,15 @@ std::string Euro(long long cent) {
 
 Beispielfall ErgebnisBeispiel() {
   Beispielfall b;
-  mainwindow::ProgrammZustand& p = b.zustand.programm;
+  fall::ProgrammZustand& p = b.zustand.programm;
   p.ProduktName = "ZQ Merovant";
   p.FensterDateiText = "[neu]";
   p.ErgebnisFensterTop = -1;
-  mainwindow::RegelWerte& r = b.zustand.regeln;
+  fall::RegelWerte& r = b.zustand.regeln;
   r.Jahrescode = 126;
   r.RechenMonat = 3;
   r.GeringGrenze = 603;
-  mainwindow::FallZustand& f = b.zustand.fall;
+  fall::FallZustand& f = b.zustand.fall;
   f.EingabeJahrMonat = {126, 3};
   f.AnredeText = "Herr";
   f.ANName = "Mustermann";
@@ -34,7 +34,7 @@ Beispielfall ErgebnisBeispiel() {
   f.BundeslandIndex = 5;  // Hessen
   f.BAValtWeg = -1;
   f.EntgeltumwandlungBetrag = Currency::fromWhole(100);
-  mainwindow::Einstellungen& e = b.zustand.einstellungen;
+  fall::Einstellungen& e = b.zustand.einstellungen;
   e.KleinText = "Die Berechnung ist ein Beispiel und ersetzt keine Lohnabrechnung.";
 
   modules::BausteinZustand& m = b.bausteine;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/baustein_zustand.h"
 #include "platform/fake_ports.h"
 #include "results/ergebnis_daten.h"
@@ -19,7 +19,7 @@
 namespace mv::results::testing {
 
 struct Beispielfall {
-  mainwindow::GemeinsamerZustand zustand;
+  fall::GemeinsamerZustand zustand;
   modules::BausteinZustand bausteine;
   ErgebnisUebergabe uebergabe;
 };

@@ -5,7 +5,7 @@
 
 #include "driver/bausteine_rechnen.h"
 #include "driver/bav_summen.h"
-#include "mainwindow/fall_zustand.h"
+#include "fall/fall_zustand.h"
 #include "modules/bav_zuschuss.h"
 #include "modules/baustein_zustand.h"
 #include "modules/zahlfeld.h"
@@ -40,7 +40,7 @@ int EntfernungPauschsteuerPflicht(int jobticket, int jahrescode, int entfernZus)
 
 }  // namespace
 
-void BausteinsummenRechnen(const mainwindow::Berechnungsfall& c, driver::TreiberEingaben& e) {
+void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingaben& e) {
   const driver::Fallwerte& f = e.fall;
   const driver::Einstellungswerte& st = e.einstellungen;
   driver::Bausteinwerte& b = e.bausteine;
@@ -118,7 +118,7 @@ void BausteinsummenRechnen(const mainwindow::Berechnungsfall& c, driver::Treiber
 
   // The BAV sums with the employer-subsidy rule of the main window, on the
   // state that rule reads.
-  mainwindow::GemeinsamerZustand z;
+  fall::GemeinsamerZustand z;
   rules::SVTabellenFuellen(z.regeln.SVTabellen, f.EingabeJahrMonat[1]);
   z.regeln.Jahrescode = jahr;
   z.fall.EingabeJahrMonat = f.EingabeJahrMonat;
@@ -133,7 +133,7 @@ void BausteinsummenRechnen(const mainwindow::Berechnungsfall& c, driver::Treiber
   z.fall.VWLAGAnteilEingabe = f.VWLAGAnteilEingabe;
   z.fall.VWLInBAV = b.VWLInBAV;
   z.fall.GeldwerterVorteilEingabe = f.GeldwerterVorteilEingabe;
-  mainwindow::Einstellungen& ze = z.einstellungen;
+  fall::Einstellungen& ze = z.einstellungen;
   ze.WarenZus = st.WarenZus;
   ze.GarageZus = st.GarageZus;
   ze.KiBetreuZus = st.KiBetreuZus;

@@ -3,12 +3,12 @@
 // loading it: its activation shows the case's amounts in the boxes and runs
 // the live recalculation and the BAV sums.
 #include "driver/treiber_eingaben.h"
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 
 namespace mv::caseprobe {
 
 // Fills the module amounts, sums, flat taxes and the two BAV parts of `e`
 // (whose case values FallNachTreiber has set) from the case.
-void BausteinsummenRechnen(const mainwindow::Berechnungsfall& fall, driver::TreiberEingaben& e);
+void BausteinsummenRechnen(const fall::Berechnungsfall& fall, driver::TreiberEingaben& e);
 
 }  // namespace mv::caseprobe

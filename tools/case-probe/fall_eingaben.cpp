@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "mainwindow/verdienst_eingaberegeln.h"
+#include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
 #include "rules/sv_tabellen.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // The amount behind a box text of the case ("1.234,50 €" or "1234,5").
 std::string Zahltext(const std::string& feldtext) {
-  return vb::Format(mainwindow::BetragAusFeldtext(feldtext), "0.00");
+  return vb::Format(fall::BetragAusFeldtext(feldtext), "0.00");
 }
 
 float ZusatzSteuerfreiMonat(int jahrescode) {
@@ -27,7 +27,7 @@ float ZusatzSteuerfreiMonat(int jahrescode) {
 
 }  // namespace
 
-driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, const mainwindow::Einstellungen& s) {
+driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fall::Einstellungen& s) {
   driver::TreiberEingaben e;
   driver::Fallwerte& f = e.fall;
   const int jahr = 109 + c.FallJahrIndex;
@@ -39,10 +39,10 @@ driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, co
   f.SteuerklasseEingabe = c.FallSteuerklasseIndex + 1;
   f.Kinderfreibetraege = static_cast<float>(c.FallKinderfreibetragIndex) / 2;
   f.StFaktor = c.StFaktor > 0 ? c.StFaktor : 1.0;
-  f.StFreibetragMonat = mainwindow::BetragAusFeldtext(c.FallFreibetragText);
+  f.StFreibetragMonat = fall::BetragAusFeldtext(c.FallFreibetragText);
   f.Kirchensteuerpflicht = c.FallKirchensteuer;
   f.KirchensteuerpflichtBausteine = c.FallKirchensteuer;
-  const mainwindow::KirchenLandwerte land = mainwindow::KirchenwerteLand(c.Neuland, c.BundeslandIndex, jahr);
+  const rules::KirchenLandwerte land = rules::KirchenwerteLand(c.Neuland, c.BundeslandIndex, jahr);
   f.KirchensteuerSatz = land.KirchensteuerSatz;
   f.KirchensteuersatzPauschalLand = land.KirchensteuersatzPauschal;
   e.regeln.KappungSatz = land.KappungSatz;
@@ -56,8 +56,8 @@ driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& c, co
 
   // Care: code 0 is childless; from July 2023 the children under 25 count.
   f.PVZuschlagPflicht = {c.PVKinderKennung == 0 ? 1 : 0, c.Neuland == 1 && c.BundeslandIndex == 3 ? 2 : 1};
-  f.PVKinderZahl = mainwindow::KinderabhaengigePflege(jahr, monat) ? std::max(0, c.PVKinderKennung - 1) : 0;
-  f.KVAllgSatz = mainwindow::KVAllgSatzNachJahrwahl(jahr, monat).value_or(14.6f);
+  f.PVKinderZahl = rules::KinderabhaengigePflege(jahr, monat) ? std::max(0, c.PVKinderKennung - 1) : 0;
+  f.KVAllgSatz = rules::KVAllgSatzNachJahrwahl(jahr, monat).value_or(14.6f);
   f.KVZusatzbeitrag = c.KVZusatzbeitrag;
   f.KVZusatzbeitragAktuell = c.KVZusatzbeitrag;
   f.PKVPrivat = c.FallKVIndividuell == 0 ? 0 : c.PKVPrivat;

@@ -14,14 +14,14 @@
 #include <string>
 
 #include "driver/treiber_eingaben.h"
-#include "mainwindow/berechnungsfall.h"
-#include "mainwindow/einstellungen.h"
+#include "fall/berechnungsfall.h"
+#include "fall/einstellungen.h"
 
 namespace mv::caseprobe {
 
 inline constexpr const char* Bausteinsummen = "live";
 
-driver::TreiberEingaben FallNachTreiber(const mainwindow::Berechnungsfall& fall,
-                                        const mainwindow::Einstellungen& einstellungen);
+driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& fall,
+                                        const fall::Einstellungen& einstellungen);
 
 }  // namespace mv::caseprobe

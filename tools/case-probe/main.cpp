@@ -17,8 +17,8 @@
 #include "driver/motor.h"
 #include "driver/treiber.h"
 #include "fall_eingaben.h"
-#include "mainwindow/berechnungsfall.h"
-#include "mainwindow/einstellungen.h"
+#include "fall/berechnungsfall.h"
+#include "fall/einstellungen.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  const mv::mainwindow::Einstellungen einstellungen;
-  mv::mainwindow::FallLeseumfeld umfeld;
-  const mv::mainwindow::FallGelesen gelesen = mv::mainwindow::BerechnungsfallLesen(argv[2], {}, umfeld);
+  const mv::fall::Einstellungen einstellungen;
+  mv::fall::FallLeseumfeld umfeld;
+  const mv::fall::FallGelesen gelesen = mv::fall::BerechnungsfallLesen(argv[2], {}, umfeld);
   if (!gelesen.gelesen()) {
     std::cerr << gelesen.meldung << "\n";
     return 2;

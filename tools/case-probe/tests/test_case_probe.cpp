@@ -14,15 +14,15 @@
 #include "driver/laufschritte.h"
 #include "driver/motor.h"
 #include "fall_eingaben.h"
-#include "mainwindow/berechnungsfall.h"
+#include "fall/berechnungsfall.h"
 
 namespace mv::caseprobe {
 namespace {
 
 namespace fs = std::filesystem;
 
-mainwindow::Berechnungsfall R0152() {
-  mainwindow::Berechnungsfall c;
+fall::Berechnungsfall R0152() {
+  fall::Berechnungsfall c;
   c.ANName = "Referenz";
   c.FallJahrIndex = 2026 - 2009;
   c.FallMonatIndex = 9;
@@ -43,8 +43,8 @@ mainwindow::Berechnungsfall R0152() {
   return c;
 }
 
-std::vector<std::string> Lauf(const mainwindow::Berechnungsfall& fall) {
-  driver::TreiberEingaben e = FallNachTreiber(fall, mainwindow::Einstellungen{});
+std::vector<std::string> Lauf(const fall::Berechnungsfall& fall) {
+  driver::TreiberEingaben e = FallNachTreiber(fall, fall::Einstellungen{});
   driver::Prolog(e);
   driver::FrischerLohnMotor motor;
   driver::Laufschritte schritte;
@@ -56,16 +56,16 @@ bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile) 
 }
 
 // The case as the reader gives it back after the writer wrote it.
-mainwindow::FallGelesen GeschriebenUndGelesen(const mainwindow::Berechnungsfall& fall) {
+fall::FallGelesen GeschriebenUndGelesen(const fall::Berechnungsfall& fall) {
   const fs::path datei = fs::temp_directory_path() / "merovant_case_probe_r0152.kvr";
-  EXPECT_TRUE(mainwindow::BerechnungsfallSchreiben(datei, fall, "0.1.000").ok);
-  mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(datei, {}, {});
+  EXPECT_TRUE(fall::BerechnungsfallSchreiben(datei, fall, "0.1.000").ok);
+  fall::FallGelesen gelesen = fall::BerechnungsfallLesen(datei, {}, {});
   fs::remove(datei);
   return gelesen;
 }
 
 TEST(CaseProbe, GeschriebenerFallGelesenUndGerechnet) {
-  const mainwindow::FallGelesen gelesen = GeschriebenUndGelesen(R0152());
+  const fall::FallGelesen gelesen = GeschriebenUndGelesen(R0152());
   ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
 
   const std::vector<std::string> zeilen = Lauf(*gelesen.fall);
@@ -91,9 +91,9 @@ TEST(CaseProbe, GeschriebenerFallGelesenUndGerechnet) {
 TEST(CaseProbe, MitgelieferterFallIstDerReferenzfall) {
   // The fixture the tool's own tests run is this case, as the writer writes it.
   const fs::path fixtur = fs::path(MEROVANT_SOURCE_DIR) / "tools/case-probe/tests/r0152.kvr";
-  const mainwindow::FallGelesen gelesen = mainwindow::BerechnungsfallLesen(fixtur, {}, {});
+  const fall::FallGelesen gelesen = fall::BerechnungsfallLesen(fixtur, {}, {});
   ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
-  const mainwindow::FallGelesen erwartet = GeschriebenUndGelesen(R0152());
+  const fall::FallGelesen erwartet = GeschriebenUndGelesen(R0152());
   ASSERT_TRUE(erwartet.gelesen());
   EXPECT_EQ(*gelesen.fall, *erwartet.fall);
 }
@@ -102,7 +102,7 @@ TEST(CaseProbe, BausteineAusDemFallLiveGerechnet) {
   // 2026, a converted garage of 40, a goods voucher of 50 paid on top, 15
   // meal vouchers as a benefit in kind, a 2 % pay surcharge, a new pension-
   // fund conversion of 200 with a BRSG subsidy of 15 % and a fee per module.
-  mainwindow::Berechnungsfall c = R0152();
+  fall::Berechnungsfall c = R0152();
   c.FallBasisEntgelt = *Currency::parse("7000");
   c.TarifEntgelt = *Currency::parse("7000");
   c.Garagengeld = *Currency::parse("40");
@@ -122,7 +122,7 @@ TEST(CaseProbe, BausteineAusDemFallLiveGerechnet) {
   c.BAVDurchfuehrungsweg = 1;
   c.AGHonorar = 1;
   c.AGBaustein = *Currency::parse("2");
-  driver::TreiberEingaben e = FallNachTreiber(c, mainwindow::Einstellungen{});
+  driver::TreiberEingaben e = FallNachTreiber(c, fall::Einstellungen{});
   const std::vector<std::string> summen = SummenAusgabe(e);
   // 40 + 50 + 15 x 3.10; converted 40 + 46.5 = 86.5, 2 % of it 1.73.
   EXPECT_TRUE(Enthaelt(summen, "summen.BausteinSumme=136.50")) << summen[0];
@@ -143,7 +143,7 @@ TEST(CaseProbe, BausteineAusDemFallLiveGerechnet) {
 }
 
 TEST(CaseProbe, AbgebrochenerLauf) {
-  mainwindow::Berechnungsfall c = R0152();
+  fall::Berechnungsfall c = R0152();
   c.FallBasisEntgelt = *Currency::parse("30001");
   const std::vector<std::string> zeilen = Lauf(c);
   EXPECT_EQ(zeilen, (std::vector<std::string>{"status=abgebrochen",

@@ -1,0 +1,106 @@
+#include "fallablauf/fall_speichern.h"
+
+#include "fall/einstellungen.h"
+#include "fall/fall_hilfen.h"
+#include "mainwindow/info_fenster.h"
+#include "mainwindow/uebergabe.h"
+#include "platform/dateidialog.h"
+
+namespace mv::fallablauf {
+
+using mainwindow::AktuelleProgrammversion;
+using mainwindow::Programmversion;
+using mainwindow::Verdienst;
+
+namespace {
+constexpr int kJa = 6;
+constexpr int kNein = 7;
+}  // namespace
+
+std::string ProgrammVersionstext() {
+  const Programmversion version = AktuelleProgrammversion();
+  return fall::Versionstext(version.Major, version.Minor, version.Revision);
+}
+
+void UeberschreibWarnung(const fall::ProgrammZustand& p, fall::FallZustand& f, const fall::FallNebenwerte& n, UserDialogs& dialoge) {
+  if (p.Edition != 3 || n.FormularGespeichert != 1) return;
+  const std::string firma = p.EditionsFirma == 1 ? "Torvane" : "Pellwyn";
+  const MessageAnswer antwort = dialoge.message(
+      {"Diese Datei wurde bereits auf der Formularseite gespeichert. Nur diese Datei enthält die zusätzlichen "
+       "Angaben für " +
+           firma + ". Wenn Sie sie jetzt überschreiben, ist sie für die Weitergabe an " + firma +
+           " nicht mehr geeignet.\nWollen Sie die Datei jetzt trotzdem speichern?",
+       "Wichtiger Hinweis", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});
+  f.UeberschreibAntwort = antwort == MessageAnswer::Yes ? kJa : kNein;
+}
+
+Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std::function<fall::Berechnungsfall()>& erfassen,
+                               bool unterNeuemNamen) {
+  fall::ProgrammZustand& p = v.programm();
+  fall::Einstellungen& e = v.einstellungen();
+  fall::FallZustand& f = v.fall();
+
+  UeberschreibWarnung(p, f, n, v.ports().dialogs);
+  if (f.UeberschreibAntwort == kNein) return {};
+
+  EingabenUebernehmen(v);
+  const fall::Berechnungsfall fall = erfassen();
+
+  // The file: the known one for a plain save of a named case, else the dialog.
+  std::string ordner;
+  std::string name;
+  bool nameMerken = true;
+  if (!unterNeuemNamen && !p.FallDateiName.empty() && p.DateiNameNeu != 1) {
+    ordner = fall::MitTrenner(e.Werteordner);
+    name = p.FallDateiName;
+  } else {
+    const fall::Falldialog dialog = fall::SpeicherDialog(p.Edition, p.EditionsFirma);
+    ordner = p.Datenordner;
+    const std::string vorschlag = fall::DateinamenVorschlag(fall, e.DateiNameVorgabe, e.DateiNameDatum);
+    name = DateiSpeichern(v.ports().files, unterNeuemNamen ? dialog.titel + " unter" : dialog.titel, ordner, vorschlag,
+                          dialog.filter, fall::kFallEndung);
+    if (name.empty()) return {};
+    ordner = fall::MitTrenner(ordner);
+    // A plain save through the dialog does not remember the name: the next
+    // plain save asks again.
+    nameMerken = unterNeuemNamen;
+  }
+  const std::string pfad = ordner + name;
+
+  const FileResult geschrieben = fall::BerechnungsfallSchreiben(pfad, fall, ProgrammVersionstext());
+  if (!geschrieben) {
+    return {Speicherergebnis::Status::Fehlgeschlagen,
+            geschrieben.error + " Der Berechnungsfall wurde nicht gespeichert; eine bisherige Datei dieses Namens "
+                                "bleibt unverändert."};
+  }
+  n.DateiPfad = pfad;
+  e.Werteordner = ordner;
+  if (nameMerken) p.FallDateiName = name;
+  p.DatenGeaendert = 0;
+
+  if (e.Ordnerspeichern == 1) {
+    // The folder memory is a convenience: a settings file that cannot be
+    // written does not undo the saved case.
+    if (!p.IniPfad.empty()) (void)fall::EinstellungSchreiben(p.IniPfad, "VVL", "Werteordner", ordner);
+    p.Datenordner = ordner;
+  }
+  p.FensterDateiText = "[" + name + "]";
+  p.DateiNameNeu = 0;
+  return {Speicherergebnis::Status::Gespeichert, {}};
+}
+
+std::string Fenstertitel(Speicherfenster fenster, const fall::ProgrammZustand& p) {
+  switch (fenster) {
+    case Speicherfenster::Verdienst:
+      return p.FensterTitelVorsatz + p.FensterDateiText;
+    case Speicherfenster::Bausteine:
+      return p.ProduktName + " - Entgeltumwandlung " + p.FensterDateiText;
+    case Speicherfenster::Ergebnis:
+      return p.ProduktName + " - Ergebnis " + p.FensterDateiText;
+    case Speicherfenster::Auswirkung:
+      return p.ProduktName + " - Sozialversicherungsauswirkung " + p.FensterDateiText;
+  }
+  return p.FensterDateiText;
+}
+
+}  // namespace mv::fallablauf

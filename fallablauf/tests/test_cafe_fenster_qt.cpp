@@ -1,0 +1,180 @@
+// The Qt view of the benefit-module window, offscreen: the main road from the
+// main window's hand-over button into `cafe`, the tabs and captions, typing
+// into the real widgets, the close box. With MEROVANT_SCREENSHOTS set to a
+// folder, a picture of every tab is written there.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include "fallablauf/fenster_zugaenge.h"
+#include "mainwindow/qt/verdienst_fenster.h"
+#include "mainwindow/tests/start_umgebung.h"
+#include "mainwindow/uebergabe.h"
+#include "modules/qt/cafe_fenster.h"
+#include "modules/tests/cafe_umgebung.h"
+
+namespace mv::modules {
+namespace {
+
+class HauptwegFenster : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(s.starten());
+    auto& v = s.v();
+    hauptfenster = std::make_unique<qtview::VerdienstFenster>(v);
+    hauptfensterZugang = std::make_unique<fallablauf::VerdienstHauptfenster>(v);
+    cafe = std::make_unique<Cafe>(s.z, b, s.fakes.ports(), umgebung, rechner, CafeOrte{}, hauptfensterZugang.get());
+    zugang = std::make_unique<fallablauf::CafeBausteinfenster>(*cafe);
+    mainwindow::UebergabeBinden(v, *zugang);
+    fenster = std::make_unique<qtview::CafeFenster>(*cafe);
+    hauptfenster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(hauptfenster.get()));
+    s.fakes.dialogs.messages.clear();
+  }
+  void TearDown() override {
+    fenster.reset();
+    hauptfenster.reset();
+  }
+
+  // Fills the main window as a user would and presses the hand-over button.
+  void uebergeben() {
+    auto& v = s.v();
+    auto& f = s.z.fall;
+    v.Combo1.setListIndex(0);
+    v.BruVer.setText("4200");
+    f.Basisentgelt = Currency::fromWhole(4200);
+    f.VWLGesamtEingabe = Currency::fromWhole(40);
+    f.VWLAGAnteilEingabe = Currency::fromWhole(26);
+    f.ANVorname = "Erika";
+    f.ANName = "Mustermann";
+    v.KundenVorname.setText("Erika");
+    v.KundenName.setText("Mustermann");
+    auto* knopf = qobject_cast<QAbstractButton*>(hauptfenster->widgetFuer(v.Command1[1]));
+    ASSERT_NE(knopf, nullptr);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+
+  template <typename W>
+  W* w(const Control& c) {
+    auto* widget = qobject_cast<W*>(fenster->widgetFuer(c));
+    EXPECT_NE(widget, nullptr);
+    return widget;
+  }
+
+  mainwindow::testhilfe::Startumgebung s;
+  BausteinZustand b;
+  testhilfe::ProtokollRechner rechner;
+  testhilfe::ProtokollUmgebung umgebung;
+  std::unique_ptr<qtview::VerdienstFenster> hauptfenster;
+  std::unique_ptr<fallablauf::VerdienstHauptfenster> hauptfensterZugang;
+  std::unique_ptr<Cafe> cafe;
+  std::unique_ptr<fallablauf::CafeBausteinfenster> zugang;
+  std::unique_ptr<qtview::CafeFenster> fenster;
+};
+
+TEST_F(HauptwegFenster, HandOverButtonLeadsIntoTheBenefitWindowWithTheCase) {
+  uebergeben();
+  EXPECT_TRUE(s.fakes.dialogs.messages.empty());
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(hauptfenster->isVisible());
+  EXPECT_EQ(fenster->windowTitle().toStdString(), "ZQ Merovant - Entgeltumwandlung [neu]");
+  EXPECT_EQ(w<QLabel>(cafe->Label12)->text().toStdString(), "Beraten wird:  Herr Erika Mustermann");
+  EXPECT_EQ(w<QLineEdit>(cafe->Text1)->text().toStdString(), "40");
+  EXPECT_EQ(w<QLineEdit>(cafe->Text4)->text().toStdString(), "14");
+  EXPECT_EQ(w<QComboBox>(cafe->Combo3)->currentText().toStdString(), "neue BAV auswählen!");
+
+  auto* reiter = fenster->reiter();
+  ASSERT_EQ(reiter->count(), 4);
+  EXPECT_EQ(reiter->tabText(0).toStdString(), "  B&AV");
+  EXPECT_EQ(reiter->tabText(3).toStdString(), "    b&KV");
+  EXPECT_EQ(reiter->currentIndex(), 1);
+  EXPECT_EQ(fenster->innereReiter()->tabText(0).toStdString(), "Essens-Schecks:");
+
+  // Back and over again: the main window at the benefit window's place.
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(fenster->widgetFuer(cafe->Command1[0])), Qt::LeftButton);
+  EXPECT_TRUE(hauptfenster->isVisible());
+  EXPECT_FALSE(fenster->isVisible());
+  EXPECT_EQ(b.ZurueckZuVerdienst, 1);
+}
+
+TEST_F(HauptwegFenster, TypingIntoTheBoxesReachesTheModel) {
+  uebergeben();
+  fenster->reiter()->setCurrentIndex(0);
+  EXPECT_EQ(cafe->SSTab1.tab(), 0);
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  EXPECT_EQ(s.z.fall.EntgeltumwandlungAktiv, 1);
+  auto* umwandlung = w<QLineEdit>(cafe->Text3);
+  ASSERT_TRUE(umwandlung->isEnabled());
+  umwandlung->setFocus();
+  QTest::keyClick(umwandlung, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(umwandlung, QStringLiteral("2x00,5"));
+  EXPECT_EQ(umwandlung->text().toStdString(), "200,5") << "the key filter drops the letter";
+  EXPECT_EQ(s.z.fall.EntgeltumwandlungBetrag, vb::CCur(200.5));
+
+  fenster->reiter()->setCurrentIndex(1);
+  auto* waren = w<QComboBox>(cafe->WarenCmb);
+  ASSERT_EQ(waren->count(), 7);
+  waren->lineEdit()->setFocus();
+  QTest::keyClick(waren->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(waren->lineEdit(), QStringLiteral("60"));
+  EXPECT_EQ(b.Warengutschein, Currency::fromWhole(50));
+  EXPECT_EQ(waren->currentText().toStdString(), "50");
+}
+
+TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {
+  uebergeben();
+  s.fakes.dialogs.answers.push_back(MessageAnswer::No);
+  fenster->close();
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(cafe->entladen());
+  s.fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  fenster->close();
+  EXPECT_TRUE(cafe->entladen());
+  EXPECT_EQ(umgebung.aufrufe.back(), "beenden");
+}
+
+TEST_F(HauptwegFenster, ScreenshotsOfEveryTab) {
+  const QByteArray ordner = qgetenv("MEROVANT_SCREENSHOTS");
+  if (ordner.isEmpty()) GTEST_SKIP() << "MEROVANT_SCREENSHOTS not set";
+  uebergeben();
+  // A case with something in every tab.
+  s.z.einstellungen.WarenZus = 1;
+  cafe->Combo3.setListIndex(0);
+  cafe->WandlungChk.setValue(1);
+  cafe->Text3.setText("200");
+  cafe->AGZuschChk.setValue(1);
+  cafe->AGzupro.setText("20");
+  cafe->WarenCmb.setText("50");
+  cafe->EssScheck.Haken.setValue(1);
+  cafe->EntfKM.setText("21");
+  cafe->KTGLeistANTxT.Haken.setValue(1);
+  cafe->GesamtSichKTxT.setText("30");
+  cafe->AGAbsichTxT.setText("20");
+  cafe->BKVTarifCmb.setListIndex(1);
+  cafe->TarifSetzenCmd.click();
+  cafe->BKVTarifTxT.Haken.setValue(1);
+  cafe->Form_Activate();
+  fenster->resize(900, 720);
+  QDir().mkpath(QString::fromLocal8Bit(ordner));
+  const char* namen[] = {"cafe-bav.png", "cafe-bausteine.png", "cafe-sonstiges.png", "cafe-bkv.png"};
+  for (int i = 0; i < 4; ++i) {
+    fenster->reiter()->setCurrentIndex(i);
+    QApplication::processEvents();
+    ASSERT_TRUE(fenster->grab().save(QString::fromLocal8Bit(ordner) + "/" + namen[i]));
+  }
+  fenster->reiter()->setCurrentIndex(1);
+  fenster->innereReiter()->setCurrentIndex(1);
+  QApplication::processEvents();
+  ASSERT_TRUE(fenster->grab().save(QString::fromLocal8Bit(ordner) + "/cafe-verpflegung.png"));
+}
+
+}  // namespace
+}  // namespace mv::modules

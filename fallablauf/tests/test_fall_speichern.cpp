@@ -1,0 +1,228 @@
+// The save sequence of the main windows: file names, dialogs, folder memory,
+// captions, the edition-3 overwrite warning and failed writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fallablauf/fall_speichern.h"
+#include "fallablauf/tests/ablauf_umgebung.h"
+#include "platform/profile_file.h"
+
+namespace mv::fallablauf {
+namespace {
+
+using mainwindow::Verdienst;
+
+using testhilfe::Ablaufumgebung;
+using testing::readBytes;
+using testing::writeBytes;
+using Status = Speicherergebnis::Status;
+
+Speicherergebnis speichern(Ablaufumgebung& u, bool unter, Speicherfenster fenster = Speicherfenster::Verdienst) {
+  return u.ablauf->Speichern(fenster, unter);
+}
+
+TEST(FallSpeichern, PlainSaveOfANewCaseAsksEveryTimeSaveUnderRemembersTheName) {
+  Ablaufumgebung u;
+  const auto ordner = u.ordner() / "faelle";
+  std::filesystem::create_directories(ordner);
+  u.v().KundenName.setText("Muster");
+  u.z().programm.DatenGeaendert = 1;
+
+  u.dialogAntwort(ordner / "eins.kvr");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  ASSERT_EQ(u.fakes().files.calls.size(), 1u);
+  const FileDialogRequest& erste = u.fakes().files.calls[0].request;
+  EXPECT_EQ(erste.title, "Merovant-Profil speichern");
+  EXPECT_EQ(erste.filter, "Merovant-Dateien (*.kvr)|*.kvr|");
+  EXPECT_EQ(erste.defaultExtension, "kvr");
+  EXPECT_EQ(erste.folder, u.z().programm.StandardDatenordner);
+  EXPECT_TRUE(std::filesystem::exists(ordner / "eins.kvr"));
+  EXPECT_EQ(u.v().Form.caption(), "ZQ Merovant - Verdienst [eins.kvr]");
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 0);
+  EXPECT_EQ(u.z().programm.FallDateiName, "");  // not remembered: the next plain save asks again
+  EXPECT_EQ(u.n.DateiPfad, (ordner / "eins.kvr").string());
+
+  u.dialogAntwort(ordner / "zwei.kvr");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.size(), 2u);
+
+  u.dialogAntwort(ordner / "drei.kvr");
+  ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+  ASSERT_EQ(u.fakes().files.calls.size(), 3u);
+  EXPECT_EQ(u.fakes().files.calls[2].request.title, "Merovant-Profil speichern unter");
+  EXPECT_EQ(u.z().programm.FallDateiName, "drei.kvr");
+
+  // From now on a plain save writes silently into the same file.
+  std::filesystem::remove(ordner / "drei.kvr");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.size(), 3u);
+  EXPECT_TRUE(std::filesystem::exists(ordner / "drei.kvr"));
+
+  // A change of the name asks for the file name again.
+  u.v().KundenName.setText("Anders");
+  u.dialogAntwort(ordner / "vier.kvr");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.size(), 4u);
+  EXPECT_EQ(u.z().programm.DateiNameNeu, 0);
+}
+
+TEST(FallSpeichern, ProposedNamesAreBuiltFromThePersonAndCleaned) {
+  const struct {
+    const char* fall;
+    int vorgabe;
+    int datum;
+    const char* name;
+    const char* vorname;
+    const char* geburt;
+    const char* vorschlag;
+  } faelle[] = {
+      {"no proposal without the setting", 0, 0, "Muster", "Max", "15.06.1985", ""},
+      {"name, first name and birth date", 1, 0, "Muster", "Max", "15.06.1985", "Muster, Max 15.06.1985"},
+      {"dated form with today's six digits", 1, 1, "Muster", "Max", "15.06.1985", "Muster_Max_260310"},
+      {"all three fields empty", 1, 0, "", "", "", ""},
+      {"slashes of a date cannot reach another folder", 1, 0, "../Muster", "Max", "15/06/1985",
+       "_Muster, Max 15_06_1985"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fall);
+    Ablaufumgebung u;
+    u.z().einstellungen.DateiNameVorgabe = fall.vorgabe;
+    u.z().einstellungen.DateiNameDatum = fall.datum;
+    u.v().KundenName.setText(fall.name);
+    u.v().KundenVorname.setText(fall.vorname);
+    u.v().Geburtsdatum.setText(fall.geburt);
+    EXPECT_EQ(speichern(u, false).status, Status::Abgebrochen);  // the dialog is cancelled
+    ASSERT_EQ(u.fakes().files.calls.size(), 1u);
+    EXPECT_EQ(u.fakes().files.calls[0].request.fileName, fall.vorschlag);
+  }
+}
+
+TEST(FallSpeichern, CancellingChangesNothingButTheSnapshot) {
+  Ablaufumgebung u;
+  u.z().programm.DatenGeaendert = 1;
+  u.v().BruVer.setText("3000");
+  const std::string titel = u.v().Form.caption();
+  EXPECT_EQ(speichern(u, true).status, Status::Abgebrochen);
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 1);
+  EXPECT_EQ(u.v().Form.caption(), titel);
+  EXPECT_EQ(u.z().programm.FensterDateiText, "[neu]");
+  EXPECT_TRUE(u.meldungen().empty());
+  // The inputs were taken over all the same.
+  EXPECT_EQ(u.f().FallBasisEntgelt, Currency::fromWhole(3000));
+}
+
+TEST(FallSpeichern, FolderMemoryWritesTheSettingsAndMovesTheDialogs) {
+  for (const int merken : {0, 1}) {
+    SCOPED_TRACE(merken);
+    Ablaufumgebung u;
+    u.z().einstellungen.Ordnerspeichern = merken;
+    const auto ordner = u.ordner() / "ablage";
+    std::filesystem::create_directories(ordner);
+    const std::string datenordner = u.z().programm.Datenordner;
+
+    u.dialogAntwort(ordner / "fall.kvr");
+    ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+    const std::string mitTrenner = ordner.string() + "/";
+    EXPECT_EQ(u.z().einstellungen.Werteordner, mitTrenner);  // the plain save's folder in any case
+    const IniFile ini = IniFile::load(u.z().programm.IniPfad);
+    if (merken == 1) {
+      EXPECT_EQ(ini.value("VVL", "Werteordner"), mitTrenner);
+      EXPECT_EQ(u.z().programm.Datenordner, mitTrenner);
+    } else {
+      EXPECT_FALSE(ini.value("VVL", "Werteordner"));
+      EXPECT_EQ(u.z().programm.Datenordner, datenordner);
+    }
+
+    // A plain save needs no dialog and also remembers the folder.
+    std::filesystem::remove(u.z().programm.IniPfad);
+    ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+    EXPECT_EQ(IniFile::load(u.z().programm.IniPfad).value("VVL", "Werteordner").has_value(), merken == 1);
+
+    u.dialogAntwort(ordner / "anderer.kvr");
+    ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+    EXPECT_EQ(u.fakes().files.calls.back().request.folder, merken == 1 ? mitTrenner : datenordner);
+  }
+}
+
+TEST(FallSpeichern, EveryWindowGetsItsOwnCaption) {
+  Ablaufumgebung u;
+  const auto pfad = u.ordner() / "x.kvr";
+  u.dialogAntwort(pfad);
+  ASSERT_EQ(speichern(u, true, Speicherfenster::Bausteine).status, Status::Gespeichert);
+  EXPECT_EQ(u.c().Form.caption(), "ZQ Merovant - Entgeltumwandlung [x.kvr]");
+  EXPECT_EQ(Fenstertitel(Speicherfenster::Ergebnis, u.z().programm), "ZQ Merovant - Ergebnis [x.kvr]");
+  EXPECT_EQ(Fenstertitel(Speicherfenster::Auswirkung, u.z().programm),
+            "ZQ Merovant - Sozialversicherungsauswirkung [x.kvr]");
+}
+
+TEST(FallSpeichern, AFailedWriteKeepsTheOldFileTheNameAndTheChangedFlag) {
+  Ablaufumgebung u;
+  const auto gut = u.ordner() / "gut.kvr";
+  u.v().KundenName.setText("Alt");
+  u.dialogAntwort(gut);
+  ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+  const std::string alt = readBytes(gut);
+
+  // A folder that is a regular file cannot take the new file (whatever the rights).
+  writeBytes(u.ordner() / "keinordner", "x");
+  u.v().BruVer.setText("3100");
+  u.z().programm.DatenGeaendert = 1;
+  u.dialogAntwort(u.ordner() / "keinordner" / "neu.kvr");
+  const Speicherergebnis r = speichern(u, true);
+  EXPECT_EQ(r.status, Status::Fehlgeschlagen);
+  ASSERT_EQ(u.meldungen().size(), 1u);
+  EXPECT_NE(u.meldungen()[0].find("konnte nicht gespeichert werden"), std::string::npos) << u.meldungen()[0];
+  EXPECT_NE(u.meldungen()[0].find("bleibt unverändert"), std::string::npos);
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 1);
+  EXPECT_EQ(u.z().programm.FallDateiName, "gut.kvr");
+  EXPECT_EQ(u.z().programm.FensterDateiText, "[gut.kvr]");
+  EXPECT_EQ(u.v().Form.caption(), "ZQ Merovant - Verdienst [gut.kvr]");
+  EXPECT_EQ(u.n.DateiPfad, gut.string());
+  EXPECT_EQ(readBytes(gut), alt);
+
+  // The known file is still the one a plain save writes.
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_NE(readBytes(gut), alt);
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 0);
+}
+
+TEST(FallSpeichern, ResultsAndEffectsWindowsShowTheFailureThemselves) {
+  Ablaufumgebung u;
+  writeBytes(u.ordner() / "datei", "x");
+  u.dialogAntwort(u.ordner() / "datei" / "f.kvr");
+  const Speicherergebnis r = speichern(u, true, Speicherfenster::Ergebnis);
+  EXPECT_EQ(r.status, Status::Fehlgeschlagen);
+  EXPECT_FALSE(r.fehler.empty());
+  EXPECT_TRUE(u.meldungen().empty());
+}
+
+TEST(FallSpeichern, TheOverwriteWarningAsksOnlyForAFormPageCaseOfEdition3) {
+  Ablaufumgebung u;
+  u.n.FormularGespeichert = 1;  // edition 2 never asks, whatever the mark
+  u.dialogAntwort(u.ordner() / "a.kvr");
+  EXPECT_EQ(speichern(u, true).status, Status::Gespeichert);
+  EXPECT_TRUE(u.meldungen().empty());
+
+  u.z().programm.Edition = 3;
+  u.z().programm.EditionsFirma = 1;
+  u.fakes().dialogs.answers.push_back(MessageAnswer::No);
+  EXPECT_EQ(speichern(u, true).status, Status::Abgebrochen);
+  ASSERT_EQ(u.fakes().dialogs.messages.size(), 1u);
+  const MessageRequest& frage = u.fakes().dialogs.messages[0];
+  EXPECT_EQ(frage.title, "Wichtiger Hinweis");
+  EXPECT_EQ(frage.defaultAnswer, MessageAnswer::No);
+  EXPECT_NE(frage.text.find("Torvane"), std::string::npos);
+  EXPECT_TRUE(frage.text.ends_with("Wollen Sie die Datei jetzt trotzdem speichern?"));
+  EXPECT_EQ(u.f().UeberschreibAntwort, 7);
+  EXPECT_EQ(u.fakes().files.calls.size(), 1u);  // no dialog after No
+
+  u.fakes().dialogs.answers.push_back(MessageAnswer::Yes);
+  u.dialogAntwort(u.ordner() / "b.kvr");
+  EXPECT_EQ(speichern(u, true).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.back().request.title, "Torvane-Profil speichern unter");
+}
+
+}  // namespace
+}  // namespace mv::fallablauf
