@@ -5,7 +5,7 @@
 
 #include "app/treiber_bindung.h"
 #include "driver/motor.h"
-#include "engine/lohn_op.h"
+#include "calculator/settings/lohn_op.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/uebergabe.h"
@@ -139,7 +139,7 @@ engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOr
   // Every start-up (and every profile it reads) runs the hidden opening of
   // the calculator's settings dialog, which sets case variables the engine
   // computes with.
-  u.einstellungenVerborgenOeffnen = engine::EinstellungenVerborgenOeffnen(ports.dialogs, ports.clock);
+  u.einstellungenVerborgenOeffnen = rechner::EinstellungenVerborgenOeffnen(ports.dialogs, ports.clock);
   return u;
 }
 

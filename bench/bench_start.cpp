@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/lohn_host.h"
-#include "engine/lohn_op.h"
+#include "calculator/settings/lohn_op.h"
 #include "platform/fake_ports.h"
 
 namespace {
@@ -47,7 +47,7 @@ void Starten(benchmark::State& state, const char* einstellungen, bool mitEinstel
   u.drucker = &fakes.printers;
   u.bildschirm = &fakes.screen;
   u.orte = {{}, ordner.pfad()};
-  if (mitEinstellungsdialog) u.einstellungenVerborgenOeffnen = mv::engine::EinstellungenVerborgenOeffnen(fakes.dialogs, fakes.clock);
+  if (mitEinstellungsdialog) u.einstellungenVerborgenOeffnen = mv::rechner::EinstellungenVerborgenOeffnen(fakes.dialogs, fakes.clock);
   for (auto _ : state) {
     mv::engine::LohnHost host(u);
     benchmark::DoNotOptimize(host.zustand().ergebnis.ErgebnisNetto.Wert);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/lohn_host.h"
-#include "engine/lohn_op.h"
+#include "calculator/settings/lohn_op.h"
 #include "engine/lohn_protokoll.h"
 #include "ergebnis_ausgabe.h"
 #include "probe.h"
@@ -171,7 +171,7 @@ void start(probe::Args& args, probe::Output& out) {
   u.zahltrenner = {args.text("decimal", ","), args.text("thousands", ".")};
   u.orte = {arbeit.ordner("benutzer", args.text("user", "")), arbeit.ordner("programm", args.text("folder", ""))};
   if (args.has("profile")) u.kommandozeile = {args.text("profile", "")};
-  u.einstellungenVerborgenOeffnen = mv::engine::EinstellungenVerborgenOeffnen(dialoge, uhr);
+  u.einstellungenVerborgenOeffnen = mv::rechner::EinstellungenVerborgenOeffnen(dialoge, uhr);
   if (!args.has("gross")) args.requireAllUsed();
 
   LohnHost host(u);

@@ -1,4 +1,4 @@
-#include "engine/lohn_op.h"
+#include "calculator/settings/lohn_op.h"
 
 #include <string>
 
@@ -6,19 +6,19 @@
 #include "calculator/settings/op_motor.h"
 #include "platform/number_text.h"
 
-namespace mv::engine {
+namespace mv::rechner {
 
 namespace {
 
-class FormularZugriff final : public rechner::OpMotorZugriff {
+class FormularZugriff final : public OpMotorZugriff {
  public:
-  FormularZugriff(LohnFormular& form, const EngineEinstellungen& e) : form_(form), einstellungen_(e) {}
+  FormularZugriff(engine::LohnFormular& form, const engine::EngineEinstellungen& e) : form_(form), einstellungen_(e) {}
 
-  LohnZustand& Zustand() override { return form_.zustand(); }
+  engine::LohnZustand& Zustand() override { return form_.zustand(); }
 
-  rechner::OpVorgaben Vorgaben() const override {
+  OpVorgaben Vorgaben() const override {
     const auto zahl = [](const std::string& text) { return static_cast<float>(vb::ParseGerman(text).value_or(0)); };
-    rechner::OpVorgaben v;
+    OpVorgaben v;
     v.VorgabeErstatt = zahl(einstellungen_.VorgabeErstatt);
     v.VorgabeFreiBeitrag = zahl(einstellungen_.VorgabeFreiBeitrag);
     v.VorgabeErstPflege = zahl(einstellungen_.VorgabeErstPflege);
@@ -29,17 +29,17 @@ class FormularZugriff final : public rechner::OpMotorZugriff {
   }
 
   void MonatsgeberSetzen(int monat) override {
-    LohnFormular::Sammellauf ohneBerechnung(form_);
+    engine::LohnFormular::Sammellauf ohneBerechnung(form_);
     form_.Monatsgeber.setValue(monat);
   }
   bool HBildlauf1Setzen(int wert) override {
-    LohnFormular::Sammellauf ohneBerechnung(form_);
+    engine::LohnFormular::Sammellauf ohneBerechnung(form_);
     const bool anders = form_.HBildlauf1.value() != wert;
     form_.HBildlauf1.setValue(wert);
     return anders;
   }
   void KVPLUSCmbSetzen(const std::string& text) override {
-    LohnFormular::Sammellauf ohneBerechnung(form_);
+    engine::LohnFormular::Sammellauf ohneBerechnung(form_);
     form_.KVPLUSCmb.setText(text);
   }
   void Neuberechnen() override { form_.Gesamtberechnung(); }
@@ -48,18 +48,18 @@ class FormularZugriff final : public rechner::OpMotorZugriff {
   void VorteilsGeldSetzen(const std::string& text) override { form_.VorteilsGeld.setCaption(text); }
 
  private:
-  LohnFormular& form_;
-  const EngineEinstellungen& einstellungen_;
+  engine::LohnFormular& form_;
+  const engine::EngineEinstellungen& einstellungen_;
 };
 
 }  // namespace
 
-std::function<void(LohnFormular&, const EngineEinstellungen&)> EinstellungenVerborgenOeffnen(UserDialogs& dialoge,
+std::function<void(engine::LohnFormular&, const engine::EngineEinstellungen&)> EinstellungenVerborgenOeffnen(UserDialogs& dialoge,
                                                                                              const Clock& uhr) {
-  return [&dialoge, &uhr](LohnFormular& form, const EngineEinstellungen& einstellungen) {
+  return [&dialoge, &uhr](engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen) {
     FormularZugriff zugriff(form, einstellungen);
-    rechner::OpVerstecktLaden(zugriff, dialoge, uhr);
+    OpVerstecktLaden(zugriff, dialoge, uhr);
   };
 }
 
-}  // namespace mv::engine
+}  // namespace mv::rechner

@@ -18,10 +18,10 @@
 #include "engine/lohn_formular.h"
 #include "platform/ports.h"
 
-namespace mv::engine {
+namespace mv::rechner {
 
 // The function the start-up environment takes (LohnStartUmgebung::einstellungenVerborgenOeffnen).
-std::function<void(LohnFormular&, const EngineEinstellungen&)> EinstellungenVerborgenOeffnen(UserDialogs& dialoge,
+std::function<void(engine::LohnFormular&, const engine::EngineEinstellungen&)> EinstellungenVerborgenOeffnen(UserDialogs& dialoge,
                                                                                              const Clock& uhr);
 
-}  // namespace mv::engine
+}  // namespace mv::rechner
