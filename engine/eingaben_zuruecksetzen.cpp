@@ -10,6 +10,7 @@
 #include "engine/lauf_zahlen.h"
 #include "engine/pauschbetraege.h"
 #include "platform/number_text.h"
+#include "rules/kirchensteuer_laender.h"
 #include "rules/jahr_setzen.h"
 
 namespace mv::engine {
@@ -74,31 +75,23 @@ class Schritte {
 };
 
 // Church tax and chamber contribution of the region (`Neuland` 0 or 1 only).
+// The reset clears the cap and sets the rate on the wage tax and the flat
+// rate of the years up to 2000 (Bremen's and Hamburg's 8 %, Hamburg's 4.5
+// and Schleswig-Holstein's 7 % flat rate; the year switch that follows moves
+// them on), Baden-Württemberg's flat rate by the year.
 void Regionsregeln(LohnFall& f, const EngineEinstellungen& e) {
-  const int land = f.BundeslandIndex;
-  const int j = f.Jahrescode;
-  if (f.Neuland == 1) {
-    f.KappungSatz = 0;
-    if (f.KirchensteuerHebesatz == 1) f.KirchensteuerHebesatz = 9;
-    f.KirchensteuersatzPauschal = 5;
-    f.KammerbeitragSatz = 0;
-    f.KammerbeitragAb = 0;
-    f.KammerbeitragMax = 0;
-    return;
+  if (f.Neuland != 0 && f.Neuland != 1) return;
+  const bool neu = f.Neuland == 1;
+  const rules::KirchensteuerLand* land = rules::KirchensteuerLandSuchen(f.Neuland, f.BundeslandIndex);
+  if (neu || land != nullptr) f.KappungSatz = 0;
+  if (f.KirchensteuerHebesatz == 1) f.KirchensteuerHebesatz = land != nullptr ? rules::Jahreswert(land->Hebesatz, 100) : 9;
+  if (land == nullptr) {
+    f.KirchensteuersatzPauschal = neu ? 5 : 7;
+  } else {
+    const bool nachJahr = !neu && f.BundeslandIndex == rules::kLandBadenWuerttemberg;
+    f.KirchensteuersatzPauschal = rules::Jahreswert(land->PauschalSatz, nachJahr ? f.Jahrescode : 100);
   }
-  if (f.Neuland != 0) return;
-  if (land >= 0 && land <= 10) f.KappungSatz = 0;
-  // Bavaria, Baden-Württemberg (8 %) and the states whose rate is 8 %.
-  if (f.KirchensteuerHebesatz == 1) f.KirchensteuerHebesatz = (land == 0 || land == 1 || land == 3 || land == 4) ? 8 : 9;
-  switch (land) {
-    case 4: f.KirchensteuersatzPauschal = 4.5f; break;
-    case 2: f.KirchensteuersatzPauschal = 5; break;
-    case 6: f.KirchensteuersatzPauschal = 6; break;
-    default: f.KirchensteuersatzPauschal = 7; break;
-  }
-  if (land == 0) f.KirchensteuersatzPauschal = j <= 104 ? 7.0f : j <= 110 ? 6.5f : j <= 117 ? 6.0f : 5.5f;
-  // Bremen and Saarland levy the employee's chamber contribution.
-  if (land == 3 || land == 9) {
+  if (land != nullptr && land->Kammerbeitrag) {
     f.KammerbeitragSatz = e.KammerbeitragVorgabe[0];
     f.KammerbeitragAb = e.KammerbeitragVorgabe[1];
     f.KammerbeitragMax = e.KammerbeitragMaxVorgabe;
@@ -397,8 +390,9 @@ std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   });
   // Bremen and Hamburg: 9 % from 2001, 8 % before.
   s(33, [&] {
-    if (f.Neuland == 0 && f.KirchensteuerHebesatz > 0 && (f.BundeslandIndex == 3 || f.BundeslandIndex == 4))
-      f.KirchensteuerHebesatz = f.Jahrescode >= 101 ? 9.0f : 8.0f;
+    if (f.Neuland == 0 && f.KirchensteuerHebesatz > 0 &&
+        (f.BundeslandIndex == rules::kLandBremen || f.BundeslandIndex == rules::kLandHamburg))
+      f.KirchensteuerHebesatz = rules::Jahreswert(rules::KirchensteuerLandDaten(0, f.BundeslandIndex).Hebesatz, f.Jahrescode);
   });
 
   s(34, [&] {

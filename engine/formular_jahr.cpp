@@ -12,6 +12,7 @@
 #include "engine/lohn_formular.h"
 #include "engine/pauschbetraege.h"
 #include "platform/number_text.h"
+#include "rules/kirchensteuer_laender.h"
 #include "rules/beitraege.h"
 #include "rules/geldtext.h"
 
@@ -46,22 +47,13 @@ void NettoBeAbzuegeUmrechnen(LohnFall& f, bool zuEuro) {
   for (float& betrag : f.NettoBeAbzug) betrag = Umgerechnet(betrag, zuEuro);
 }
 
-// Church-tax rate on flat-rate taxes in the states whose rate differs from 7 %.
+// Church-tax rate on flat-rate taxes in the states whose rate changed with
+// the years; the others keep what the reset set.
 void KirchensteuersatzPauschalSetzen(LohnFall& f) {
   if (f.Neuland != 0) return;
-  const int j = f.Jahrescode;
-  switch (f.BundeslandIndex) {
-    case 0:  // Baden-Württemberg
-      f.KirchensteuersatzPauschal = j <= 104 ? 7.0f : j <= 110 ? 6.5f : j <= 117 ? 6.0f : 5.5f;
-      break;
-    case 4:  // Hamburg
-      f.KirchensteuersatzPauschal = j <= 100 ? 4.5f : 4.0f;
-      break;
-    case 10:  // Schleswig-Holstein
-      f.KirchensteuersatzPauschal = j <= 100 ? 7.0f : 6.0f;
-      break;
-    default:
-      break;
+  const int land = f.BundeslandIndex;
+  if (land == rules::kLandBadenWuerttemberg || land == rules::kLandHamburg || land == rules::kLandSchleswigHolstein) {
+    f.KirchensteuersatzPauschal = rules::Jahreswert(rules::KirchensteuerLandDaten(0, land).PauschalSatz, f.Jahrescode);
   }
 }
 
@@ -290,8 +282,9 @@ void LohnFormular::Option3D1_Click(int index) {
   KindergeldwahlSetzen();
   MonatBeschriften();
 
-  if (f.KirchensteuerHebesatz > 0 && f.Neuland == 0 && (f.BundeslandIndex == 3 || f.BundeslandIndex == 4))
-    f.KirchensteuerHebesatz = j >= 101 ? 9.0f : 8.0f;
+  if (f.KirchensteuerHebesatz > 0 && f.Neuland == 0 &&
+      (f.BundeslandIndex == rules::kLandBremen || f.BundeslandIndex == rules::kLandHamburg))
+    f.KirchensteuerHebesatz = rules::Jahreswert(rules::KirchensteuerLandDaten(0, f.BundeslandIndex).Hebesatz, j);
   if (AbMonat(f, 123, 7)) PflegeKinderCmb.setVisible(f.PVKinderlos == 0);
   KirchensteuersatzPauschalSetzen(f);
   MinijobArtenSetzen(f);

@@ -1,5 +1,7 @@
 #include "engine/pauschbetraege.h"
 
+#include "rules/kirchensteuer_laender.h"
+
 namespace mv::engine {
 namespace {
 
@@ -37,30 +39,13 @@ float Werbungskostensetzen(const WerbungskostenEingaben& e) {
 }
 
 Mindestkirchensteuer Kirchenminipassung(int neuland, int bundeslandIndex, int jahrescode, const Mindestkirchensteuer& bisher) {
-  const bool dm = jahrescode < 102;
-  const float regulaer = dm ? 0.60f : 0.30f;
+  if (neuland != kAlteLaender && neuland != kNeueLaender) return bisher;
   Mindestkirchensteuer m;
-  if (neuland == kNeueLaender) {
-    switch (bundeslandIndex) {
-      case kSachsen:
-      case kThueringen: m.Mindestkirchensteuer = regulaer; break;
-      case kMecklenburgVorpommern:
-      case kSachsenAnhalt: m.Mindestkirchensteuer = dm ? 0.0f : 0.30f; break;
-      default: break;
-    }
-    return m;
-  }
-  if (neuland != kAlteLaender) return bisher;
-  switch (bundeslandIndex) {
-    case kHamburg: m.Mindestkirchensteuer = regulaer; break;
-    case kSchleswigHolstein:
-      m.Mindestkirchensteuer = regulaer;
-      m.MindestkirchensteuerAlt = dm ? 0.60 : 0.30;
-      break;
-    case kBadenWuerttemberg:
-    case kNiedersachsen: m.Mindestkirchensteuer = jahrescode <= 114 ? regulaer : 0.0f; break;
-    case kHessen: m.Mindestkirchensteuer = dm ? 0.30f : 0.15f; break;
-    default: break;
+  const rules::KirchensteuerLand* land = rules::KirchensteuerLandSuchen(neuland, bundeslandIndex);
+  if (land == nullptr) return m;
+  m.Mindestkirchensteuer = rules::MindestkirchensteuerImJahr(*land, jahrescode);
+  if (neuland == kAlteLaender && bundeslandIndex == rules::kLandSchleswigHolstein) {
+    m.MindestkirchensteuerAlt = jahrescode < 102 ? 0.60 : 0.30;
   }
   return m;
 }

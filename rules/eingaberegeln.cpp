@@ -1,11 +1,13 @@
 #include "rules/eingaberegeln.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
 
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
+#include "rules/kirchensteuer_laender.h"
 
 namespace mv::rules {
 
@@ -117,58 +119,19 @@ float PVSatzNachStatus(int jahrescode, int rechenMonat, const rules::SVTabellen&
 }
 
 KirchenLandwerte KirchenwerteLand(int neuland, int bundeslandIndex, int jahrescode) {
+  const KirchensteuerLand& land = KirchensteuerLandDaten(neuland, bundeslandIndex);
   const bool euro = jahrescode >= 102;
+  // The window sets the rates in force from 2001 on (Baden-Württemberg's
+  // flat rate by the year) and the minimum church tax whether or not the
+  // state still levies it; the engine's year switch sets them by the year.
+  const int abJahr = std::max(jahrescode, 101);
   KirchenLandwerte w;
-  if (neuland == 1) {
-    if (bundeslandIndex < 0 || bundeslandIndex > 5) {
-      throw std::out_of_range("state index of the new states: " + std::to_string(bundeslandIndex));
-    }
-    // Berlin, Brandenburg, Mecklenburg-Vorpommern, Sachsen, Sachsen-Anhalt, Thüringen
-    constexpr std::array<float, 6> kappung{3, 3, 0, 3.5f, 3.5f, 3.5f};
-    constexpr std::array<float, 6> mindestEuro{0, 0, 0.30f, 0.30f, 0.30f, 0.30f};
-    constexpr std::array<float, 6> mindestDM{0, 0, 0, 0.60f, 0, 0.60f};
-    const auto i = static_cast<std::size_t>(bundeslandIndex);
-    w.KappungSatz = kappung[i];
-    w.KirchensteuerSatz = 9;
-    w.KirchensteuersatzPauschal = 5;
-    w.Mindestkirchensteuer = euro ? mindestEuro[i] : mindestDM[i];
-    return w;
-  }
-  if (neuland != 0 || bundeslandIndex < 0 || bundeslandIndex > 10) {
-    throw std::out_of_range("state " + std::to_string(bundeslandIndex) + " of region " + std::to_string(neuland));
-  }
-  struct Zeile {
-    float kappung;
-    float satz;
-    float pauschal;
-    float mindestEuro;
-    float mindestDM;
-    bool kammer;
-  };
-  // Baden-Württemberg's flat rate follows the year (below).
-  constexpr std::array<Zeile, 11> alt{{
-      {3.5f, 8, 0, 0.30f, 0.60f, false},  // Baden-Württemberg
-      {0, 8, 7, 0, 0, false},             // Bayern
-      {3, 9, 5, 0, 0, false},             // Berlin
-      {3, 9, 7, 0, 0, true},              // Bremen
-      {3, 9, 4, 0.30f, 0.60f, false},     // Hamburg
-      {4, 9, 7, 0.15f, 0.30f, false},     // Hessen
-      {3.5f, 9, 6, 0.30f, 0.60f, false},  // Niedersachsen
-      {4, 9, 7, 0, 0, false},             // Nordrhein-Westfalen
-      {4, 9, 7, 0, 0, false},             // Rheinland-Pfalz
-      {4, 9, 7, 0, 0, true},              // Saarland
-      {3.5f, 9, 6, 0.30f, 0.60f, false},  // Schleswig-Holstein
-  }};
-  const Zeile& z = alt[static_cast<std::size_t>(bundeslandIndex)];
-  w.KappungSatz = z.kappung;
-  w.KirchensteuerSatz = z.satz;
-  w.KirchensteuersatzPauschal = z.pauschal;
-  if (bundeslandIndex == 0) {
-    w.KirchensteuersatzPauschal = jahrescode < 105 ? 7.0f : jahrescode <= 110 ? 6.5f : jahrescode <= 117 ? 6.0f : 5.5f;
-  }
-  w.Mindestkirchensteuer = euro ? z.mindestEuro : z.mindestDM;
-  if (bundeslandIndex == 10) w.MindestkirchensteuerAlt = euro ? 0.3 : 0.6;
-  w.Kammerbeitrag = z.kammer;
+  w.KappungSatz = land.KappungSatz;
+  w.KirchensteuerSatz = Jahreswert(land.Hebesatz, abJahr);
+  w.KirchensteuersatzPauschal = Jahreswert(land.PauschalSatz, abJahr);
+  w.Mindestkirchensteuer = euro ? land.MindestEuro : land.MindestDM;
+  if (neuland == 0 && bundeslandIndex == kLandSchleswigHolstein) w.MindestkirchensteuerAlt = euro ? 0.3 : 0.6;
+  w.Kammerbeitrag = land.Kammerbeitrag;
   return w;
 }
 
