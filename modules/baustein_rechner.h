@@ -6,7 +6,8 @@
 // converted pay, the largest tax-favoured BAV amount, the lock check and the
 // module list) and `BAVSummenbildung` (the employee and employer parts of the
 // new company pension). Both belong to the result driver, which implements
-// this interface; the window only calls it, in the order its Parts give.
+// this interface; the window only calls it, at the points where each
+// handler has stored its value.
 //
 // Policies:
 //  - The implementation reads and writes the shared state and the window's

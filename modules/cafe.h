@@ -344,7 +344,7 @@ class Cafe {
   void Fokus(Control& control);
   void Geaendert() { z_.programm.DatenGeaendert = 1; }
   void FensterTitel();
-  // The Parts' handlers, one binding function per area.
+  // The control handlers, bound one area of the window at a time.
   void KopfBinden();
   void BAVBinden();
   void AbsicherungBinden();
