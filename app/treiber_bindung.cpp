@@ -141,7 +141,7 @@ driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
   bw.GaragenBetrag = b.GaragenBetrag;
   bw.Kinderbetreuung = b.Kinderbetreuung;
   bw.Werkzeuggeld = b.Werkzeuggeld;
-  bw.WerkzeuggeldBetrag = b.WerkzeugBetrag;
+  bw.WerkzeugBetrag = b.WerkzeugBetrag;
   bw.WerkzeuggeldGemerkt = b.WerkzeuggeldGemerkt;
   bw.Handykosten = b.Handykosten;
   bw.Internetpauschale = b.Internetpauschale;

@@ -18,7 +18,7 @@ BausteinListe TextsachMachen(const BausteinListenEingaben& e) {
 
   // The nine label-captioned modules; label 5 (travel-meal days) has no amount.
   const std::array<Currency, 9> wertSach{e.WarenGutscheinWert, e.GaragenBetrag, e.Kinderbetreuung,
-                                         e.WerkzeuggeldBetrag, e.Handykosten,   null,
+                                         e.WerkzeugBetrag, e.Handykosten,   null,
                                          e.InternetBetrag,     e.Entfernungsgeld, e.GruppenunfallBetrag};
   for (std::size_t i = 0; i < wertSach.size(); ++i) {
     if (!(wertSach[i] > null)) continue;

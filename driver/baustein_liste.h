@@ -52,7 +52,7 @@ struct BausteinListenEingaben {
   Currency WarenGutscheinWert;
   Currency GaragenBetrag;
   Currency Kinderbetreuung;
-  Currency WerkzeuggeldBetrag;
+  Currency WerkzeugBetrag;
   Currency Handykosten;
   Currency InternetBetrag;
   Currency Entfernungsgeld;

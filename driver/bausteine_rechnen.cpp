@@ -57,7 +57,7 @@ Neuberechnung BausteineRechnen(const Neuberechnungseingaben& e) {
 
   // 2. Simple modules.
   r.WarenGutscheinWert = Feldbetrag(e.WarenCmb);
-  r.WerkzeuggeldBetrag = e.Werkzeuggeld;
+  r.WerkzeugBetrag = e.Werkzeuggeld;
   r.SonstBausteinBetrag = Feldbetrag(e.SonstStFrTxt);
   r.Kinderbetreuungswert = Feldbetrag(e.KindBetrTxt);
   r.HandyBetrag = Feldbetrag(e.HandyGeldTxt);
@@ -125,7 +125,7 @@ Neuberechnung BausteineRechnen(const Neuberechnungseingaben& e) {
 
   // 9. Module sum.
   r.BausteinSumme = r.VerPflFreiGeld + r.VerPflPauGeld + r.Esspauschumw + r.EssenScheckUmwandlung +
-                    r.EssenPauschANAnteil + r.InternetBetrag + r.Entfernungsgeld + r.WerkzeuggeldBetrag +
+                    r.EssenPauschANAnteil + r.InternetBetrag + r.Entfernungsgeld + r.WerkzeugBetrag +
                     r.SonstBausteinBetrag + r.HaushaltBetrag + r.HandyBetrag + r.WarenGutscheinWert +
                     r.Kinderbetreuungswert + r.GaragenBetrag;
 
@@ -136,7 +136,7 @@ Neuberechnung BausteineRechnen(const Neuberechnungseingaben& e) {
     return g(r.VerPflFreiGeld + r.VerPflPauGeld, z.VerpflMehrZus) + g(r.GaragenBetrag, z.GarageZus) +
            g(kind, z.KiBetreuZus) + g(r.WarenGutscheinWert, z.WarenZus) + g(r.HandyBetrag, z.HandyZus) +
            g(r.HaushaltBetrag, z.StromZus) + g(r.SonstBausteinBetrag, z.WerbeZus) +
-           g(r.WerkzeuggeldBetrag, z.WerkzeugZus) + g(r.Entfernungsgeld, z.EntfernZus) + g(internet, z.InternetZus) +
+           g(r.WerkzeugBetrag, z.WerkzeugZus) + g(r.Entfernungsgeld, z.EntfernZus) + g(internet, z.InternetZus) +
            g(r.Esspauschumw + r.EssenPauschANAnteil, z.EssenPauZus) + g(r.EssenScheckUmwandlung, z.EssenSachZus);
   };
   r.Umwandlungssumme = gruppen(r.Kinderbetreuungswert, r.InternetBetrag, false);

@@ -121,7 +121,7 @@ struct Neuberechnung {
   Currency WarenGutscheinWert;
   Currency GaragenBetrag;
   Currency Kinderbetreuungswert;     // childcare as read from its box (working value)
-  Currency WerkzeuggeldBetrag;
+  Currency WerkzeugBetrag;
   Currency HandyBetrag;
   Currency SonstBausteinBetrag;
   Currency HaushaltBetrag;

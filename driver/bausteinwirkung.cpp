@@ -80,7 +80,7 @@ Currency ZusatzBausteinSumme(const TreiberEingaben& e) {
   const Einstellungswerte& s = e.einstellungen;
   const Bausteinwerte& b = e.bausteine;
   return b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Kinderbetreuung * s.KiBetreuZus +
-         b.WerkzeuggeldBetrag * s.WerkzeugZus + b.Handykosten * s.HandyZus + b.Internetpauschale * s.InternetZus +
+         b.WerkzeugBetrag * s.WerkzeugZus + b.Handykosten * s.HandyZus + b.Internetpauschale * s.InternetZus +
          b.Entfernungsgeld * s.EntfernZus + b.SonstBausteinBetrag * s.WerbeZus + b.HaushaltBetrag * s.StromZus +
          b.EssenScheckUmwandlung * s.EssenSachZus + (b.Esspauschumw + b.EssenPauschANAnteil) * s.EssenPauZus +
          (b.VerPflFreiGeld + b.VerPflPauGeld) * s.VerpflMehrZus;

@@ -101,7 +101,7 @@ BausteinListenEingaben BausteinListenEingabenAus(modules::Cafe& c) {
   e.WarenGutscheinWert = b.WarenGutscheinWert;
   e.GaragenBetrag = b.GaragenBetrag;
   e.Kinderbetreuung = b.Kinderbetreuung;
-  e.WerkzeuggeldBetrag = b.WerkzeugBetrag;
+  e.WerkzeugBetrag = b.WerkzeugBetrag;
   e.Handykosten = b.Handykosten;
   e.InternetBetrag = b.InternetBetrag;
   e.Entfernungsgeld = b.Entfernungsgeld;
@@ -162,7 +162,7 @@ void CafeRechner::Schreiben(modules::Cafe& c, const Neuberechnung& r) {
 
   z.fall.KirchenfaktorBausteine = r.KirchenfaktorBausteine;
   b.WarenGutscheinWert = r.WarenGutscheinWert;
-  b.WerkzeugBetrag = r.WerkzeuggeldBetrag;
+  b.WerkzeugBetrag = r.WerkzeugBetrag;
   b.SonstBausteinBetrag = r.SonstBausteinBetrag;
   b.HandyBetrag = r.HandyBetrag;
   b.HaushaltBetrag = r.HaushaltBetrag;

@@ -66,7 +66,7 @@ Currency BasisNachher(const TreiberEingaben& e) {
   return e.fall.Basisentgelt - b.BausteinSumme + (b.Esspauschumw + b.EssenPauschANAnteil) * s.EssenPauZus +
          b.Entfernungsgeld * s.EntfernZus + b.Internetpauschale * s.InternetZus + b.Kinderbetreuung * s.KiBetreuZus +
          b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Handykosten * s.HandyZus +
-         b.WerkzeuggeldBetrag * s.WerkzeugZus + b.HaushaltBetrag * s.StromZus +
+         b.WerkzeugBetrag * s.WerkzeugZus + b.HaushaltBetrag * s.StromZus +
          b.EssenScheckUmwandlung * s.EssenSachZus + b.SonstBausteinBetrag * s.WerbeZus +
          (b.VerPflFreiGeld + b.VerPflPauGeld) * s.VerpflMehrZus;
 }

@@ -20,7 +20,7 @@ BausteinListenEingaben BausteinListenEingabenAus(const TreiberEingaben& e) {
   l.WarenGutscheinWert = b.WarenGutscheinWert;
   l.GaragenBetrag = b.GaragenBetrag;
   l.Kinderbetreuung = b.Kinderbetreuung;
-  l.WerkzeuggeldBetrag = b.WerkzeuggeldBetrag;
+  l.WerkzeugBetrag = b.WerkzeugBetrag;
   l.Handykosten = b.Handykosten;
   l.InternetBetrag = b.InternetBetrag;
   l.Entfernungsgeld = b.Entfernungsgeld;

@@ -185,7 +185,7 @@ struct Bausteinwerte {
   Currency GaragenBetrag;
   Currency Kinderbetreuung;
   Currency Werkzeuggeld;                // as entered
-  Currency WerkzeuggeldBetrag;          // the window's copy the recalculation takes
+  Currency WerkzeugBetrag;          // the window's copy the recalculation takes
   Currency WerkzeuggeldGemerkt;         // the copy the statements read
   Currency Handykosten;
   Currency Internetpauschale;           // as entered

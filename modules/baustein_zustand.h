@@ -114,8 +114,7 @@ struct BausteinZustand {
   Currency GaragenBetrag;              // ... as used
   Currency Kinderbetreuung;            // childcare
   Currency Werkzeuggeld;               // tool allowance
-  Currency WerkzeugBetrag;             // tool allowance as used (a variable of the window in the original;
-                                       // the driver's notes call it WerkzeuggeldBetrag)
+  Currency WerkzeugBetrag;             // tool allowance as used by the calculation (copy of `Werkzeuggeld`)
   Currency WerkzeuggeldGemerkt;        // copy taken when a case is loaded
   Currency Handykosten;                // private mobile phone as entered
   Currency HandyBetrag;                // ... as used (a variable of the window in the original)

@@ -20,7 +20,7 @@ BausteinListenEingaben AlleBausteine() {
   e.WarenGutscheinWert = Eur("50");
   e.GaragenBetrag = Eur("40");
   e.Kinderbetreuung = Eur("120");
-  e.WerkzeuggeldBetrag = Eur("15");
+  e.WerkzeugBetrag = Eur("15");
   e.Handykosten = Eur("20");
   e.InternetBetrag = Eur("50");
   e.Entfernungsgeld = Eur("63.8");
@@ -113,7 +113,7 @@ TEST(BausteinListe, Einzelfaelle) {
          e.SachLbl[0] = "Tankgutschein:";
          e.SachLbl[3] = "BGM:";
          e.WarenGutscheinWert = Eur("44");
-         e.WerkzeuggeldBetrag = Eur("10");
+         e.WerkzeugBetrag = Eur("10");
        },
        {"Tankgutschein: 44,00  €", "BGM: 10,00  €"}, 2},
       {"DMJahr",

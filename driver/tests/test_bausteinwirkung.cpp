@@ -197,7 +197,7 @@ TEST(Bausteinwirkung, ObenDraufGezahlterBausteinHebtDasBruttoUmSeinenBetrag) {
       {"Waren", &Einstellungswerte::WarenZus, &Bausteinwerte::WarenGutscheinWert},
       {"Garage", &Einstellungswerte::GarageZus, &Bausteinwerte::GaragenBetrag},
       {"Kinder", &Einstellungswerte::KiBetreuZus, &Bausteinwerte::Kinderbetreuung},
-      {"Werkzeug", &Einstellungswerte::WerkzeugZus, &Bausteinwerte::WerkzeuggeldBetrag},
+      {"Werkzeug", &Einstellungswerte::WerkzeugZus, &Bausteinwerte::WerkzeugBetrag},
       {"Handy", &Einstellungswerte::HandyZus, &Bausteinwerte::Handykosten},
       {"Internet", &Einstellungswerte::InternetZus, &Bausteinwerte::Internetpauschale},
       {"Entfernung", &Einstellungswerte::EntfernZus, &Bausteinwerte::Entfernungsgeld},

@@ -98,7 +98,7 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
 
   b.WarenGutscheinWert = r.WarenGutscheinWert;
   b.GaragenBetrag = r.GaragenBetrag;
-  b.WerkzeuggeldBetrag = r.WerkzeuggeldBetrag;
+  b.WerkzeugBetrag = r.WerkzeugBetrag;
   b.SonstBausteinBetrag = r.SonstBausteinBetrag;
   b.HaushaltBetrag = r.HaushaltBetrag;
   if (r.HaushaltBetragEingabe) b.HaushaltBetragEingabe = *r.HaushaltBetragEingabe;
