@@ -26,6 +26,7 @@
 #include "driver/baustein_liste.h"
 #include "driver/passwerte.h"
 #include "platform/currency.h"
+#include "rules/geldtext.h"
 
 namespace mv::driver {
 
@@ -82,12 +83,8 @@ inline constexpr int BAValtAGZuschuss = 18; // employer subsidy within the exist
 inline constexpr int Personalkosten = 19;
 }  // namespace AGSichtZeilen
 
-struct Ergebniszelle {
-  std::string Text;   // Geldtext; empty = never written
-  Currency Betrag;    // see the file comment
-  bool belegt() const { return !Text.empty(); }
-  friend bool operator==(const Ergebniszelle&, const Ergebniszelle&) = default;
-};
+// A cell: its text and its number (see the file comment for which number).
+using Ergebniszelle = rules::Ergebniszelle;
 
 using Ergebnisspalte = std::array<Ergebniszelle, kZeilenAnzahl>;
 

@@ -11,16 +11,19 @@
 #include <string>
 
 #include "platform/currency.h"
+#include "rules/geldtext.h"
 
 namespace mv::results {
 
 inline constexpr int kErgebnisZeilen = 30;  // rows 0..29 of `ErgebnisZeilen`
 
 struct ErgebnisUebergabe {
-  // Display texts (`Geldtext`) of the passes before and after the modules;
-  // rows a pass does not write are empty.
-  std::array<std::string, kErgebnisZeilen> ErgebnisVorher;
-  std::array<std::string, kErgebnisZeilen> ErgebnisNachher;
+  // Rows of the passes before and after the modules: the display text
+  // (`Geldtext`) and the amount the driver gave with it, which the window
+  // calculates with (it never reads a text back); rows a pass does not write
+  // are empty.
+  std::array<rules::Ergebniszelle, kErgebnisZeilen> ErgebnisVorher;
+  std::array<rules::Ergebniszelle, kErgebnisZeilen> ErgebnisNachher;
   // Employer-view amounts (`AGSichtZeilen`); the window uses rows 9 to 19.
   std::array<Currency, kErgebnisZeilen> AGSichtVorher{};
   std::array<Currency, kErgebnisZeilen> AGSichtNachher{};

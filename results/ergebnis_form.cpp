@@ -32,9 +32,6 @@ constexpr std::array<const char*, 7> kBefehle = {
 
 constexpr Colour kFensterHintergrund = Colour::system(SystemColour::WindowBackground);
 
-// The amount of a row text, or 0 when the text is no amount.
-Currency n(const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()); }
-
 // A chart setting of one character: the key's default when it is not a digit.
 int EinstelligeZahl(const std::string& text, int vorgabe) {
   if (text.size() != 1 || text[0] < '0' || text[0] > '9') return vorgabe;
@@ -177,7 +174,7 @@ void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
   // A mode outside 0..2 (an edited settings file) leaves the chart hidden
   // and the design texts in place.
 
-  svBruttoNachher_ = n(u.ErgebnisNachher[8]);
+  svBruttoNachher_ = u.ErgebnisNachher[8].Betrag;
   GroesseUndOrt();
   GehtnichtPruefen(true);
   HandlerBinden();
@@ -188,10 +185,12 @@ void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
 void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
   const auto& V = u.ErgebnisVorher;
   const auto& N = u.ErgebnisNachher;
-  for (int i = 0; i <= 19; ++i) Label2[static_cast<std::size_t>(i)].setCaption(V[static_cast<std::size_t>(i)]);
-  Label2[26].setCaption(V[26]);
-  Label2[27].setCaption(V[27]);
-  for (int i = 0; i <= 27; ++i) Label5[static_cast<std::size_t>(i)].setCaption(N[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 19; ++i) Label2[static_cast<std::size_t>(i)].setCaption(V[static_cast<std::size_t>(i)].Text);
+  Label2[26].setCaption(V[26].Text);
+  Label2[27].setCaption(V[27].Text);
+  for (int i = 0; i <= 27; ++i) Label5[static_cast<std::size_t>(i)].setCaption(N[static_cast<std::size_t>(i)].Text);
+  // The amounts the rows show, as the driver gave them beside the texts.
+  const auto n = [](const rules::Ergebniszelle& zelle) { return zelle.Betrag; };
 
   // Nets for the sick-pay cap: the payout without what the modules and covers moved out of the pay.
   const fall::FallZustand& f = z_.fall;

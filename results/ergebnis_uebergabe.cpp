@@ -9,8 +9,8 @@ ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const d
   static_assert(driver::kZeilenAnzahl == kErgebnisZeilen);
   ErgebnisUebergabe u;
   for (std::size_t i = 0; i < static_cast<std::size_t>(kErgebnisZeilen); ++i) {
-    u.ErgebnisVorher[i] = ergebnisse.ErgebnisVorher[i].Text;
-    u.ErgebnisNachher[i] = ergebnisse.ErgebnisNachher[i].Text;
+    u.ErgebnisVorher[i] = ergebnisse.ErgebnisVorher[i];
+    u.ErgebnisNachher[i] = ergebnisse.ErgebnisNachher[i];
     u.AGSichtVorher[i] = ergebnisse.AGSichtVorher[i].Betrag;
     u.AGSichtNachher[i] = ergebnisse.AGSichtNachher[i].Betrag;
   }

@@ -35,6 +35,15 @@ std::string BetragGanzMitWaehrung(double betrag, const Waehrungsanzeige& anzeige
 // with German separators; nullopt when the rest is not a number.
 std::optional<Currency> GeldtextWert(std::string_view geldtext);
 
+// A money text with its amount beside it, so that no reader has to parse the
+// text back. An empty text means "never written" (amount 0).
+struct Ergebniszelle {
+  std::string Text;   // Geldtext; empty = never written
+  Currency Betrag;    // the amount the writer gives with it
+  bool belegt() const { return !Text.empty(); }
+  friend bool operator==(const Ergebniszelle&, const Ergebniszelle&) = default;
+};
+
 // The euro text of a DM text. A text shorter than its currency suffix or with
 // a non-numeric rest is returned unchanged rather than failing the caller.
 std::string DMTextInEuro(std::string_view dmText, const Waehrungsanzeige& anzeige);

@@ -8,6 +8,8 @@ std::string Euro(long long cent) {
   return rules::BetragMitWaehrung(Currency::fromRaw(cent * 100), rules::Waehrungsanzeige{126, 0});
 }
 
+rules::Ergebniszelle Zeile(long long cent) { return {Euro(cent), Currency::fromRaw(cent * 100)}; }
+
 Beispielfall ErgebnisBeispiel() {
   Beispielfall b;
   fall::ProgrammZustand& p = b.zustand.programm;
@@ -58,8 +60,8 @@ Beispielfall ErgebnisBeispiel() {
   const long long nachher[30] = {380000, 0, 0, 400000, 0, 20000, 381500, 370000, 370000, 43725, 0, 0, 3935, 32375, 34410,
                                  4810,   6660, 0, 0, 264085, -1, 0, 1500, 0, 10000, 0, -1, 244085, -1, -1};
   for (std::size_t i = 0; i < 30; ++i) {
-    if (vorher[i] >= 0) u.ErgebnisVorher[i] = Euro(vorher[i]);
-    if (nachher[i] >= 0) u.ErgebnisNachher[i] = Euro(nachher[i]);
+    if (vorher[i] >= 0) u.ErgebnisVorher[i] = Zeile(vorher[i]);
+    if (nachher[i] >= 0) u.ErgebnisNachher[i] = Zeile(nachher[i]);
   }
   // Employer view: the employer's shares and the personnel costs.
   const long long agVorher[11] = {0, 0, 0, 0, 35000, 37200, 5200, 7200, 0, 0, 484600};

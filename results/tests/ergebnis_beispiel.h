@@ -28,6 +28,8 @@ Beispielfall ErgebnisBeispiel();
 
 // The money text of an amount given in cents, 2026 ("1.234,56  €").
 std::string Euro(long long cent);
+// A result row of that amount: its money text and the amount beside it.
+rules::Ergebniszelle Zeile(long long cent);
 
 // A window on the example case with recording fakes; `laden()` runs the load.
 struct ErgebnisPruefstand {

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
   const QString anfang = QString::fromLocal8Bit(argv[1]);
   mv::results::testing::ErgebnisPruefstand stand;
   stand.fall.zustand.fall.SonstigeBeAbzuege = mv::Currency::fromWhole(-20);
-  stand.fall.uebergabe.ErgebnisVorher[17] = mv::results::testing::Euro(-2000);
-  stand.fall.uebergabe.ErgebnisNachher[17] = mv::results::testing::Euro(-2000);
+  stand.fall.uebergabe.ErgebnisVorher[17] = mv::results::testing::Zeile(-2000);
+  stand.fall.uebergabe.ErgebnisNachher[17] = mv::results::testing::Zeile(-2000);
   mv::results::ErgebnisFenster fenster(*stand.form);
   stand.laden();
   fenster.show();

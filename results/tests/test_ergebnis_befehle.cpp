@@ -14,6 +14,7 @@ namespace {
 
 using testing::ErgebnisPruefstand;
 using testing::Euro;
+using testing::Zeile;
 
 struct Abbild {
   std::vector<std::string> texte;
@@ -84,8 +85,8 @@ TEST(ErgebnisAnsicht, WechselZurArbeitgebersicht) {
 TEST(ErgebnisAnsicht, ZurueckStelltDieTexteWiederHer) {
   ErgebnisPruefstand s;
   s.fall.zustand.fall.SonstigeBeAbzuege = Currency::fromWhole(-20);  // row 17 shown in both views
-  s.fall.uebergabe.ErgebnisVorher[17] = Euro(-2000);
-  s.fall.uebergabe.ErgebnisNachher[17] = Euro(-2000);
+  s.fall.uebergabe.ErgebnisVorher[17] = Zeile(-2000);
+  s.fall.uebergabe.ErgebnisNachher[17] = Zeile(-2000);
   ErgebnisForm& f = s.laden();
   const Abbild vorher = TabellenAbbild(f);
   f.Command1[3].click();

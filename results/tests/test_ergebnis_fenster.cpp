@@ -25,6 +25,7 @@ namespace {
 
 using testing::ErgebnisPruefstand;
 using testing::Euro;
+using testing::Zeile;
 
 QLabel* LabelMitText(QWidget& w, const QString& text) {
   for (QLabel* l : w.findChildren<QLabel*>()) {
@@ -139,7 +140,7 @@ TEST_F(Fenstertest, EntladenDurchDasProgrammFragtNicht) {
 
 TEST_F(Fenstertest, NichtVorgesehenerFallZeigtDenRahmen) {
   ErgebnisPruefstand s;
-  s.fall.uebergabe.ErgebnisNachher[8] = Euro(50000);
+  s.fall.uebergabe.ErgebnisNachher[8] = Zeile(50000);
   ErgebnisFenster f(*s.form);
   s.laden();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));

@@ -12,6 +12,7 @@ namespace {
 
 using testing::ErgebnisPruefstand;
 using testing::Euro;
+using testing::Zeile;
 
 TEST(ErgebnisFormLaden, ArbeitnehmerSichtZeigtBeideSpalten) {
   ErgebnisPruefstand s;
@@ -171,7 +172,7 @@ TEST(ErgebnisFormLaden, NichtVorgesehenerFallDecktTabelleAb) {
     SCOPED_TRACE(fall.name);
     ErgebnisPruefstand s;
     s.fall.zustand.fall.Beschaeftigtenstatus[0] = fall.status;
-    s.fall.uebergabe.ErgebnisNachher[8] = Euro(fall.svBruttoCent);
+    s.fall.uebergabe.ErgebnisNachher[8] = Zeile(fall.svBruttoCent);
     ErgebnisForm& f = s.laden();
     EXPECT_EQ(f.Gehtnichtframe.visible(), fall.rahmen);
     EXPECT_EQ(f.Command1[2].visible(), !fall.rahmen);  // print
@@ -183,7 +184,7 @@ TEST(ErgebnisFormLaden, NichtVorgesehenerFallDecktTabelleAb) {
 TEST(ErgebnisFormLaden, AktivierungPasstRahmenDemFensterAn) {
   ErgebnisPruefstand s;
   s.fall.zustand.einstellungen.FensterGross = -1;  // enlarged on the 1080-pixel fake screen
-  s.fall.uebergabe.ErgebnisNachher[8] = Euro(50000);
+  s.fall.uebergabe.ErgebnisNachher[8] = Zeile(50000);
   ErgebnisForm& f = s.laden();
   EXPECT_EQ(f.GehtnichtBreite, 13000);  // 10400 enlarged with the window
   const std::string meldung = f.Label17.caption();

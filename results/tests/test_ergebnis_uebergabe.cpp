@@ -18,9 +18,11 @@ TEST(ErgebnisUebergabe, ZeilenUndKopfwerteAusDemLauf) {
   f.ZuschlagSteuerfrei = {Currency::fromWhole(30), Currency::fromWhole(50)};
   f.GeldwerterVorteilEingabe = 250;
   const ErgebnisUebergabe u = UebergabeAusLauf(e, f, {"Max", "Mustermann", "Direktversicherung §40b"});
-  EXPECT_EQ(u.ErgebnisVorher[19], "2.614,28  €");
-  EXPECT_EQ(u.ErgebnisNachher[27], "2.440,85  €");
-  EXPECT_EQ(u.ErgebnisNachher[20], "");
+  EXPECT_EQ(u.ErgebnisVorher[19].Text, "2.614,28  €");
+  EXPECT_EQ(u.ErgebnisNachher[27].Text, "2.440,85  €");
+  EXPECT_EQ(u.ErgebnisVorher[19].Betrag, Currency::fromRaw(26142800)) << "the amount travels beside the text";
+  EXPECT_EQ(u.ErgebnisNachher[27].Betrag, Currency::fromRaw(24408500));
+  EXPECT_EQ(u.ErgebnisNachher[20].Text, "");
   EXPECT_EQ(u.AGSichtNachher[17], Currency::fromRaw(131875));
   EXPECT_EQ(u.FallSteuerklasse, 3);
   EXPECT_EQ(u.Kirchensteuerpflicht, 1);
