@@ -5,9 +5,12 @@
 #
 # Levels, lowest first (folders on one level do not include each other):
 #   0 platform   1 rules   2 fall   3 engine
-#   4 calculator, mainwindow, modules   5 fallablauf   6 driver
+#   4 mainwindow, modules, calculator/settings, calculator/tabelle,
+#     calculator/fernsteuerung, calculator/werkzeuge
+#   5 fallablauf   6 driver
 #   7 results   8 printouts (statements are drawn from the results)
-#   9 effects   10 app
+#   9 effects, calculator/comparisons (printed through printouts/)   10 app
+# The calculator's subfolders are separate libraries and count as folders.
 # tools/ and bench/ may include anything.
 #
 # A folder's tests/ follow the folder's rule (and may include the tests/
@@ -20,9 +23,11 @@ cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
 
 declare -A ebene=(
   [platform]=0 [rules]=1 [fall]=2 [engine]=3
-  [calculator]=4 [mainwindow]=4 [modules]=4
+  [mainwindow]=4 [modules]=4
+  [calculator/settings]=4 [calculator/tabelle]=4 [calculator/fernsteuerung]=4 [calculator/werkzeuge]=4
   [fallablauf]=5 [driver]=6
-  [results]=7 [printouts]=8 [effects]=9
+  [results]=7 [printouts]=8
+  [effects]=9 [calculator/comparisons]=9
   [app]=10
 )
 
@@ -32,12 +37,26 @@ ausnahmen=(
   "fallablauf/tests/ablauf_umgebung.h|driver"
 )
 
+# The folder a path belongs to (into REPLY): its first component, for
+# calculator/ its first two.
+ordner_von() {
+  local pfad="$1" erster="${1%%/*}"
+  if [[ "$erster" == calculator && "$pfad" == */*/* ]]; then
+    local rest="${pfad#*/}"
+    REPLY="$erster/${rest%%/*}"
+  else
+    REPLY="$erster"
+  fi
+}
+
 fehler=0
 while IFS= read -r -d '' datei; do
-  ordner="${datei%%/*}"
+  ordner_von "$datei"
+  ordner="$REPLY"
   [[ -n "${ebene[$ordner]+x}" ]] || continue
   while IFS=: read -r zeile ziel; do
-    ziel_ordner="${ziel%%/*}"
+    ordner_von "$ziel"
+    ziel_ordner="$REPLY"
     [[ -n "${ebene[$ziel_ordner]+x}" ]] || continue
     [[ "$ziel_ordner" == "$ordner" ]] && continue
     (( ebene[$ziel_ordner] < ebene[$ordner] )) && continue
