@@ -50,10 +50,19 @@ ordner_von() {
 }
 
 fehler=0
+declare -A ohne_ebene=()
 while IFS= read -r -d '' datei; do
   ordner_von "$datei"
   ordner="$REPLY"
-  [[ -n "${ebene[$ordner]+x}" ]] || continue
+  if [[ -z "${ebene[$ordner]+x}" ]]; then
+    # A new source folder must be given its level before it is checked.
+    if [[ "$ordner" != tools && "$ordner" != bench && -z "${ohne_ebene[$ordner]+x}" ]]; then
+      echo "$datei: folder $ordner/ has no level in the table of scripts/check_layers.sh" >&2
+      ohne_ebene[$ordner]=1
+      fehler=1
+    fi
+    continue
+  fi
   while IFS=: read -r zeile ziel; do
     ordner_von "$ziel"
     ziel_ordner="$REPLY"
@@ -73,7 +82,7 @@ done < <(find . -path ./build -prune -o -path './build-*' -prune -o \( -name '*.
            sed -z 's#^\./##' | sort -z)
 
 if (( fehler )); then
-  echo "Layering check failed: a folder includes a folder above it (see README.md, Layers)." >&2
+  echo "Layering check failed: a folder includes a folder above it or has no level (see README.md, Layers)." >&2
   exit 1
 fi
 echo "Layering check passed."
