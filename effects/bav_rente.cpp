@@ -36,7 +36,9 @@ const std::array<RentWertZeile, 2 * kRentWertZinsStufen> RentWertKoeffizienten{{
 
 namespace {
 
-double Polynom(double x, double k3, double k2, double k1, double k0) { return k3 * x * x * x + k2 * x * x + k1 * x + k0; }
+double Polynom(double x, double k3, double k2, double k1, double k0) {
+  return k3 * x * x * x + k2 * x * x + k1 * x + k0;
+}
 
 Currency Cur(double wert) { return Currency::fromDouble(wert); }
 

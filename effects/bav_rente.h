@@ -75,11 +75,11 @@ struct RentWertErgebnis {
 RentWertErgebnis RentWert(int alter, int geburtsjahr, float zins, int geschlecht);
 
 struct BAVRenteErgebnis {
-  Currency BAVRente;       // monthly company pension
-  Currency MehrRente;      // BAVRente - Rentenluecke
-  bool MehrRenteNegativ;   // shown in red below 0, dark green at 0 or above
-  float BAVRentenZins;     // the annuity rate after the table's clamp
-  double RentWertMann;     // per 1000, for the detail window
+  Currency BAVRente;      // monthly company pension
+  Currency MehrRente;     // BAVRente - Rentenluecke
+  bool MehrRenteNegativ;  // shown in red below 0, dark green at 0 or above
+  float BAVRentenZins;    // the annuity rate after the table's clamp
+  double RentWertMann;    // per 1000, for the detail window
   double RentWertFrau;
 };
 
@@ -119,12 +119,12 @@ struct RentenblockEingaben {
   float BAVRentenZins = 2;        // annuity interest, %
   int UniSexMann = 100;
   int UniSexFrau = 0;
-  float RentMinSatz = 0;          // fraction
-  Currency SVBruttoMinderung;     // from the social-benefit record
+  float RentMinSatz = 0;       // fraction
+  Currency SVBruttoMinderung;  // from the social-benefit record
 };
 
 struct Rentenblock {
-  std::string meldung;            // empty when computed; else why nothing was computed
+  std::string meldung;  // empty when computed; else why nothing was computed
   Einzahljahre jahre;
   int Geburtsjahr = 0;
   Currency LueckeJeJahr;

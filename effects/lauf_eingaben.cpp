@@ -12,11 +12,10 @@ KGNettoWerte KGNettoAusLauf(const driver::Ergebnisse& ergebnisse, const driver::
   KGNettoWerte n;
   n.Vorher = ergebnisse.ErgebnisVorher[Z::Ueberweisung].Betrag - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
   n.Nachher = ergebnisse.ErgebnisNachher[Z::Ueberweisung].Betrag + f.VWLGesamtEingabe * (1 - b.VWLInBAV) +
-              b.ALVANAnteil * b.ALVAktiv + b.KTGANAnteil * b.KTGAktiv - f.SonstigeBeAbzuege -
-              b.EssenScheckUmwandlung - b.EssSachbezANSach - b.Esspauschumw - b.EssenPauschANAnteil -
-              b.WarenGutscheinWert - b.SonstBausteinBetrag - b.Werkzeuggeld - b.Handykosten - b.Kinderbetreuung -
-              b.GaragenBetrag - b.HaushaltBetrag - b.Internetpauschale - b.Entfernungsgeld - b.VerPflFreiGeld -
-              b.VerPflPauGeld;
+              b.ALVANAnteil * b.ALVAktiv + b.KTGANAnteil * b.KTGAktiv - f.SonstigeBeAbzuege - b.EssenScheckUmwandlung -
+              b.EssSachbezANSach - b.Esspauschumw - b.EssenPauschANAnteil - b.WarenGutscheinWert -
+              b.SonstBausteinBetrag - b.Werkzeuggeld - b.Handykosten - b.Kinderbetreuung - b.GaragenBetrag -
+              b.HaushaltBetrag - b.Internetpauschale - b.Entfernungsgeld - b.VerPflFreiGeld - b.VerPflPauGeld;
   return n;
 }
 

@@ -15,8 +15,8 @@ namespace mv::effects {
 
 struct Personenwerte {
   std::string KundeGeburtsdatum;
-  int PVKinderKennung = 0;      // care child code of the case (0 childless)
-  float PVZuschlagSatz = 0;     // the case's care surcharge or discount, percentage points
+  int PVKinderKennung = 0;   // care child code of the case (0 childless)
+  float PVZuschlagSatz = 0;  // the case's care surcharge or discount, percentage points
 };
 
 // The nets that cap the sick pay, from the payout row 19 without what the

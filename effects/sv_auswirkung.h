@@ -49,39 +49,39 @@ inline constexpr const char* kMeldungKeinGeburtsdatum = "Kein Geburtsdatum angeg
 // Everything the computation reads. Amounts are monthly unless said otherwise.
 struct SVAuswirkungEingaben {
   // The results table and the employer view.
-  Currency SVBruttoVorher;           // amount of row 8 "SV-pflichtiges Brutto:", before
-  Currency SVBruttoNachher;          // ... after the modules
-  Currency PersonalkostenVorher;     // amount of the employer row 19, before
-  Currency PersonalkostenNachher;    // ... after
-  Currency KGNettoVorher;            // nets that cap the sick pay (written by the results window)
+  Currency SVBruttoVorher;         // amount of row 8 "SV-pflichtiges Brutto:", before
+  Currency SVBruttoNachher;        // ... after the modules
+  Currency PersonalkostenVorher;   // amount of the employer row 19, before
+  Currency PersonalkostenNachher;  // ... after
+  Currency KGNettoVorher;          // nets that cap the sick pay (written by the results window)
   Currency KGNettoNachher;
 
-  std::string KundeGeburtsdatum;     // as typed, "dd.mm.yyyy"; empty = not given
+  std::string KundeGeburtsdatum;  // as typed, "dd.mm.yyyy"; empty = not given
 
   // Period and region.
-  int Jahrescode = 126;              // calculation year - 1900
-  int EingabeJahr = 126;             // year code chosen in the main window (`EingabeJahrMonat(0)`)
+  int Jahrescode = 126;   // calculation year - 1900
+  int EingabeJahr = 126;  // year code chosen in the main window (`EingabeJahrMonat(0)`)
   int RechenMonat = 1;
-  int Neuland = 0;                   // 0 west, 1 east
-  int BundeslandIndex = 0;           // state within the region (east: 3 = Sachsen)
+  int Neuland = 0;          // 0 west, 1 east
+  int BundeslandIndex = 0;  // state within the region (east: 3 = Sachsen)
 
   // Tax.
-  int SteuerklasseEingabe = 1;       // 1..6
-  float Kinderfreibetraege = 0;      // 0 to 7 in halves
-  double StFaktor = 1.0;             // class-IV factor
-  int BesondereTabelle = 0;          // 1 = special wage-tax table
+  int SteuerklasseEingabe = 1;           // 1..6
+  float Kinderfreibetraege = 0;          // 0 to 7 in halves
+  double StFaktor = 1.0;                 // class-IV factor
+  int BesondereTabelle = 0;              // 1 = special wage-tax table
   int KinderfreibetragJeElternteil = 0;  // per child and parent, per year, whole euros
 
   // Insurance.
-  int Beschaeftigtenstatus = 0;      // 1 = "GS/GF (GGF)", not liable to social insurance
-  int PVZuschlagPflicht = 0;         // 1 = childless care surcharge applies
-  int PVKinderKennung = 0;           // care child code (0 childless)
-  float RVSatz = 0;                  // pension rate, both shares, %
-  float AVSatz = 0;                  // unemployment rate, both shares, %
-  float PVSatz = 0;                  // the case's care rate (used as is before 2006 and from 2024)
-  float PVZuschlagSatz = 0;          // the case's care surcharge/discount, percentage points (likewise)
+  int Beschaeftigtenstatus = 0;  // 1 = "GS/GF (GGF)", not liable to social insurance
+  int PVZuschlagPflicht = 0;     // 1 = childless care surcharge applies
+  int PVKinderKennung = 0;       // care child code (0 childless)
+  float RVSatz = 0;              // pension rate, both shares, %
+  float AVSatz = 0;              // unemployment rate, both shares, %
+  float PVSatz = 0;              // the case's care rate (used as is before 2006 and from 2024)
+  float PVZuschlagSatz = 0;      // the case's care surcharge/discount, percentage points (likewise)
 
-  Currency Werkzeuggeld;             // tool allowance
+  Currency Werkzeuggeld;  // tool allowance
 
   // What the Vorsorgepauschale reads of the run (rates, ceilings, private insurance).
   rules::VorsorgeEingaben vorsorge;
@@ -89,40 +89,40 @@ struct SVAuswirkungEingaben {
 
 // The record: "Vorher" before the modules, "Nachher" after. Currency, euros.
 struct SVAuswirkungsWerte {
-  Currency SVEntgeltRVVorher;        // SV pay capped at the pension ceiling; 0 for status 1
+  Currency SVEntgeltRVVorher;  // SV pay capped at the pension ceiling; 0 for status 1
   Currency SVEntgeltRVNachher;
-  Currency SVBruttoMinderung;        // SVEntgeltRVVorher - SVEntgeltRVNachher
-  Currency SVBruttoAenderung;        // row 8 before - row 8 after, uncapped
-  Currency ALGBemessungTagVorher;    // daily assessment pay, cents
+  Currency SVBruttoMinderung;      // SVEntgeltRVVorher - SVEntgeltRVNachher
+  Currency SVBruttoAenderung;      // row 8 before - row 8 after, uncapped
+  Currency ALGBemessungTagVorher;  // daily assessment pay, cents
   Currency ALGBemessungTagNachher;
-  Currency ALGLohnsteuerTagVorher;   // daily wage tax, cents
+  Currency ALGLohnsteuerTagVorher;  // daily wage tax, cents
   Currency ALGLohnsteuerTagNachher;
-  Currency ALGSoliTagVorher;         // daily solidarity surcharge, cents
+  Currency ALGSoliTagVorher;  // daily solidarity surcharge, cents
   Currency ALGSoliTagNachher;
-  Currency ALGLeistungsentgeltVorher;   // daily benefit pay, four decimals
+  Currency ALGLeistungsentgeltVorher;  // daily benefit pay, four decimals
   Currency ALGLeistungsentgeltNachher;
-  Currency ALGZahlTagVorher;         // daily unemployment pay, cents
+  Currency ALGZahlTagVorher;  // daily unemployment pay, cents
   Currency ALGZahlTagNachher;
-  Currency ALGMinderungMonat;        // 30 x (ALGZahlTagVorher - ALGZahlTagNachher)
-  Currency SVEntgeltKVVorher;        // SV pay capped at the health ceiling; 0 for status 1
+  Currency ALGMinderungMonat;  // 30 x (ALGZahlTagVorher - ALGZahlTagNachher)
+  Currency SVEntgeltKVVorher;  // SV pay capped at the health ceiling; 0 for status 1
   Currency SVEntgeltKVNachher;
-  Currency KGNettoVorher;            // the nets as used (0 for status 1)
+  Currency KGNettoVorher;  // the nets as used (0 for status 1)
   Currency KGNettoNachher;
-  Currency KGBrutto70Vorher;         // 70 % of SVEntgeltKV
+  Currency KGBrutto70Vorher;  // 70 % of SVEntgeltKV
   Currency KGBrutto70Nachher;
-  Currency KGNetto90Vorher;          // 90 % of KGNetto
+  Currency KGNetto90Vorher;  // 90 % of KGNetto
   Currency KGNetto90Nachher;
-  Currency KGTagVorher;              // daily sick pay before contributions, cents
+  Currency KGTagVorher;  // daily sick pay before contributions, cents
   Currency KGTagNachher;
-  Currency KGAVTagVorher;            // daily unemployment contribution on it
+  Currency KGAVTagVorher;  // daily unemployment contribution on it
   Currency KGAVTagNachher;
-  Currency KGPVTagVorher;            // daily care contribution on it
+  Currency KGPVTagVorher;  // daily care contribution on it
   Currency KGPVTagNachher;
-  Currency KGRVTagVorher;            // daily pension contribution on it
+  Currency KGRVTagVorher;  // daily pension contribution on it
   Currency KGRVTagNachher;
-  Currency KGZahlTagVorher;          // daily sick-pay payout
+  Currency KGZahlTagVorher;  // daily sick-pay payout
   Currency KGZahlTagNachher;
-  Currency KGMinderungTag;           // KGZahlTagVorher - KGZahlTagNachher
+  Currency KGMinderungTag;  // KGZahlTagVorher - KGZahlTagNachher
 
   friend bool operator==(const SVAuswirkungsWerte&, const SVAuswirkungsWerte&) = default;
 };
@@ -135,8 +135,8 @@ enum class SVAuswirkungStatus {
 
 struct SVAuswirkungErgebnis {
   SVAuswirkungStatus status = SVAuswirkungStatus::Fehler;
-  std::string meldung;               // empty when computed
-  SVAuswirkungsWerte werte;          // the new record, or the previous one unchanged
+  std::string meldung;       // empty when computed
+  SVAuswirkungsWerte werte;  // the new record, or the previous one unchanged
 
   // Refreshed on every call.
   Currency PersonalkostenAenderung;  // employer row 19 after - before
@@ -149,7 +149,7 @@ struct SVAuswirkungErgebnis {
   // The care rates the sick-pay contributions used (never written to the case).
   float PVSatzVerwendet = 0;
   float PVZuschlagSatzVerwendet = 0;
-  float PVAnteilAN = 0;              // employee care share P, %
+  float PVAnteilAN = 0;  // employee care share P, %
 };
 
 // The whole computation. `bisher` is the record as it stands (before the first
@@ -164,10 +164,10 @@ Currency ALGZahlTag(Currency leistungsentgelt, float kinderfreibetraege);
 
 // The allowances of the class table (yearly euros) the daily wage tax uses.
 struct KlassenFreibetraege {
-  Currency Werbungskosten;      // work-expense lump sum
-  Currency Entlastung;          // relief for single parents
-  Currency Sonderausgaben;      // special-expense lump sum
-  Currency Kinder;              // child allowances (surcharge base only)
+  Currency Werbungskosten;  // work-expense lump sum
+  Currency Entlastung;      // relief for single parents
+  Currency Sonderausgaben;  // special-expense lump sum
+  Currency Kinder;          // child allowances (surcharge base only)
 };
 KlassenFreibetraege FreibetraegeDerKlasse(int steuerklasse, int jahrescode, int eingabeJahr, float kinderfreibetraege,
                                           int kinderfreibetragJeElternteil);

@@ -26,9 +26,10 @@ TEST(Geburtsdatum, NurEchteKalenderdatenGeltenAlsGeburtsdatum) {
     std::optional<int> jahr;
   };
   const Fall faelle[] = {
-      {"01.02.1970", 1970}, {" 15.06.1985 ", 1985}, {"29.02.2000", 2000}, {"31.12.2099", 2099},
-      {"", std::nullopt},   {"99.99.9999", std::nullopt}, {"29.02.1900", std::nullopt}, {"31.04.1980", std::nullopt},
-      {"00.01.1970", std::nullopt}, {"1.2.1970", std::nullopt}, {"01.02.70", std::nullopt}, {"01-02-1970", std::nullopt},
+      {"01.02.1970", 1970},         {" 15.06.1985 ", 1985},       {"29.02.2000", 2000},
+      {"31.12.2099", 2099},         {"", std::nullopt},           {"99.99.9999", std::nullopt},
+      {"29.02.1900", std::nullopt}, {"31.04.1980", std::nullopt}, {"00.01.1970", std::nullopt},
+      {"1.2.1970", std::nullopt},   {"01.02.70", std::nullopt},   {"01-02-1970", std::nullopt},
       {"01.02.197a", std::nullopt}, {"  .  .    ", std::nullopt}, {"01.01.1899", std::nullopt},
   };
   for (const Fall& f : faelle) EXPECT_EQ(GeburtsjahrAusDatum(f.text), f.jahr) << "\"" << f.text << "\"";
@@ -116,10 +117,14 @@ TEST(RentWert, ZinsWirdAufDieTabelleBegrenztUndZurueckgegeben) {
     double wert;
   };
   const Fall faelle[] = {
-      {1.5f, 2.0f, unten},  {0.0f, 2.0f, unten}, {-3.0f, 2.0f, unten},
+      {1.5f, 2.0f, unten},
+      {0.0f, 2.0f, unten},
+      {-3.0f, 2.0f, unten},
       {std::numeric_limits<float>::quiet_NaN(), 2.0f, unten},
       // Above the table: the 5.5 % row, not a value interpolated towards 0.
-      {5.75f, 5.5f, oben},  {6.0f, 5.5f, oben},  {1000.0f, 5.5f, oben},
+      {5.75f, 5.5f, oben},
+      {6.0f, 5.5f, oben},
+      {1000.0f, 5.5f, oben},
       {std::numeric_limits<float>::infinity(), 5.5f, oben},
   };
   for (const Fall& f : faelle) {

@@ -118,8 +118,8 @@ TEST(Krankengeld, DeckelDurchNettoUndBeitragsbemessungsgrenzeWieImGesetz) {
     int jahrescode, monat, neuland;
     const char* brutto;
     const char* netto;
-    double grenzeKV;     // official monthly health ceiling
-    double rv, av, pv;   // official rates and the employee's care share
+    double grenzeKV;    // official monthly health ceiling
+    double rv, av, pv;  // official rates and the employee's care share
   };
   const Testfall faelle[] = {
       {"2026 West, Netto deckelt", 126, 3, 0, "4000", "2500", 5812.5, 18.6, 2.6, 3.6 / 2 + 0.6},
@@ -132,8 +132,8 @@ TEST(Krankengeld, DeckelDurchNettoUndBeitragsbemessungsgrenzeWieImGesetz) {
     f.Pays(t.brutto, t.brutto, t.netto, t.netto);
     const SVAuswirkungErgebnis r = f.Rechnen();
     ASSERT_EQ(r.status, SVAuswirkungStatus::Berechnet) << t.name << r.meldung;
-    const KGGesetz g = KrankengeldNachGesetz(Eur(t.brutto).toDouble(), Eur(t.netto).toDouble(), t.grenzeKV, t.rv, t.av,
-                                             t.pv);
+    const KGGesetz g =
+        KrankengeldNachGesetz(Eur(t.brutto).toDouble(), Eur(t.netto).toDouble(), t.grenzeKV, t.rv, t.av, t.pv);
     EXPECT_NEAR(r.werte.KGTagVorher.toDouble(), g.tag, 1e-9) << t.name;
     // The rates are Singles (2.6 is 2.59999990...): where the exact
     // contribution is a half cent, the rule can land one cent lower.
@@ -257,8 +257,8 @@ TEST(Arbeitslosengeld, LohnsteuerUndSoliDerKlassenEinsBisVier2026) {
     float kinder;
     const char* brutto;
   };
-  const Testfall faelle[] = {{1, 0, "4000"}, {1, 1, "8450"}, {2, 1, "3500"}, {3, 2, "6000"}, {3, 0, "8450"},
-                             {4, 1, "8450"}, {4, 0, "2800"}, {1, 0, "9999"}};
+  const Testfall faelle[] = {{1, 0, "4000"}, {1, 1, "8450"}, {2, 1, "3500"}, {3, 2, "6000"},
+                             {3, 0, "8450"}, {4, 1, "8450"}, {4, 0, "2800"}, {1, 0, "9999"}};
   for (const Testfall& t : faelle) {
     SCOPED_TRACE("Klasse " + std::to_string(t.klasse) + ", " + t.brutto);
     Fall f(126, 5, 0, t.klasse, t.kinder);
@@ -273,14 +273,15 @@ TEST(Arbeitslosengeld, LohnsteuerUndSoliDerKlassenEinsBisVier2026) {
     EXPECT_NEAR(w.ALGBemessungTagVorher.toDouble(), bemessung, 1e-9);
     const double jahr = std::floor(360 * bemessung);
     const int splitting = t.klasse == 3 ? 2 : 1;
-    const double v =
-        mv::rules::VorsorgepauschaleBerechnen(splitting, jahr, 0, 126, [&] {
-          mv::rules::VorsorgeEingaben ve = f.e.vorsorge;
-          ve.Jahrescode = 126;
-          ve.RechenMonat = 5;
-          ve.AktSteuerklasse = t.klasse;
-          return ve;
-        }()).betrag;
+    const double v = mv::rules::VorsorgepauschaleBerechnen(splitting, jahr, 0, 126,
+                                                           [&] {
+                                                             mv::rules::VorsorgeEingaben ve = f.e.vorsorge;
+                                                             ve.Jahrescode = 126;
+                                                             ve.RechenMonat = 5;
+                                                             ve.AktSteuerklasse = t.klasse;
+                                                             return ve;
+                                                           }())
+                         .betrag;
     // Lump sums of the rule: work expenses 1000, special expenses 36, class II relief 1380.
     const double frei = std::round(v * 10000) / 10000 + 1000 + 36 + (t.klasse == 2 ? 1380 : 0);
     const double kinder = (t.klasse == 4 ? 1 : 2) * t.kinder * f.e.KinderfreibetragJeElternteil;
@@ -350,7 +351,7 @@ TEST(Arbeitslosengeld, ZahlbetragRundetMitZuschlag0049) {
     float kinder;
     const char* zahl;
   };
-  const Testfall faelle[] = {{"50.02", 0, "30.02"}, {"60", 0, "36.00"}, {"50.0150", 0, "30.01"},
+  const Testfall faelle[] = {{"50.02", 0, "30.02"}, {"60", 0, "36.00"},       {"50.0150", 0, "30.01"},
                              {"50", 0.5f, "33.50"}, {"50.01", 0.5f, "33.51"}, {"0", 0, "0"}};
   for (const Testfall& t : faelle) EXPECT_EQ(ALGZahlTag(Eur(t.leistung), t.kinder), Eur(t.zahl)) << t.leistung;
 }
@@ -366,7 +367,7 @@ TEST(Klassentabelle, FreibetraegeNachKlasseUndJahr) {
   };
   // Child allowance 3192 per parent (2012 figure used for every row).
   const Testfall faelle[] = {
-      {1, 126, 126, 1, "1000", "0", "36", "6384"},  {1, 111, 111, 0.5f, "920", "0", "36", "3192"},
+      {1, 126, 126, 1, "1000", "0", "36", "6384"},    {1, 111, 111, 0.5f, "920", "0", "36", "3192"},
       {2, 126, 126, 1, "1000", "1380", "36", "6384"}, {3, 109, 109, 2, "920", "0", "72", "12768"},
       {3, 110, 110, 0, "920", "0", "36", "0"},        {4, 126, 126, 1, "1000", "0", "36", "3192"},
       {5, 109, 109, 1, "920", "0", "0", "0"},         {5, 110, 110, 1, "920", "0", "36", "0"},
