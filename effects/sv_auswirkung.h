@@ -83,7 +83,9 @@ struct SVAuswirkungEingaben {
 
   Currency Werkzeuggeld;  // tool allowance
 
-  // What the Vorsorgepauschale reads of the run (rates, ceilings, private insurance).
+  // What the Vorsorgepauschale reads of the run (rates, ceilings, private
+  // insurance). Its year, month and class are taken from the fields above:
+  // the run computed the case's own.
   rules::VorsorgeEingaben vorsorge;
 };
 

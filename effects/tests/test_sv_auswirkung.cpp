@@ -3,7 +3,21 @@
 // and west, classes I to VI, with and without children), status 1, pays above
 // the ceilings, and bad input. Unemployment and sick pay are checked against
 // the statutes' own formulas (§§ 149-153 SGB III, § 47 SGB V) written out
-// here, with the rule's deliberate differences named where they show.
+// here. Where the rule deliberately differs from the statutes, the tests name
+// it and pin the rule's figure:
+//  - the social-insurance flat rate is 21 % (the statute's value 2005-2012;
+//    20 % from 2013);
+//  - the payout adds 0.0049 before rounding half up (§ 338 SGB III rounds
+//    half up only), so 30.012 becomes 30.02;
+//  - the daily wage tax uses the rule's own lump sums (work expenses 920 or
+//    1000, class II relief 1380, special expenses 36/72) with the year's
+//    tariff and Vorsorgepauschale, not the wage-tax program of the year
+//    (whose lump sums are 1230 and 4260 in 2026);
+//  - the care rate on sick pay follows a year table of its own (1.7 % for all
+//    of 2008, where the statute had 1.95 % from July); from 2024 a parent's
+//    child discount does not enter the sick-pay share;
+//  - rates are Singles, so an exact half cent can round down (2.6 % is
+//    2.59999990 as a Single).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -302,6 +316,30 @@ TEST(Arbeitslosengeld, LohnsteuerUndSoliDerKlassenEinsBisVier2026) {
   }
 }
 
+TEST(Arbeitslosengeld, FaktorDerKlasseVierAbDemJahr2010) {
+  // From 2010 the class-IV factor scales the tariff tax: Int(Int(tax) x factor).
+  Fall ohne(126, 5, 0, 4);
+  Fall mit(126, 5, 0, 4);
+  mit.e.StFaktor = 0.9;
+  for (Fall* f : {&ohne, &mit}) f->Pays("5000", "4800");
+  const SVAuswirkungErgebnis a = ohne.Rechnen();
+  const SVAuswirkungErgebnis b = mit.Rechnen();
+  ASSERT_EQ(b.status, SVAuswirkungStatus::Berechnet) << b.meldung;
+  const double steuer = std::floor(a.werte.ALGLohnsteuerTagVorher.toDouble() * 360);  // yearly tax, within a euro
+  EXPECT_NEAR(b.werte.ALGLohnsteuerTagVorher.toDouble() * 360, std::floor(steuer * 0.9), 3.6);
+  EXPECT_EQ(*b.StFaktor, 0.9);
+  // Before 2010 the tariff sets the factor to 1.0, and the caller keeps that.
+  Fall alt(109, 5, 0, 4);
+  alt.e.StFaktor = 0.9;
+  alt.Pays("3000", "2800");
+  const SVAuswirkungErgebnis c = alt.Rechnen();
+  ASSERT_EQ(c.status, SVAuswirkungStatus::Berechnet) << c.meldung;
+  EXPECT_EQ(*c.StFaktor, 1.0);
+  Fall altOhne(109, 5, 0, 4);
+  altOhne.Pays("3000", "2800");
+  EXPECT_EQ(altOhne.Rechnen().werte, c.werte);
+}
+
 TEST(Arbeitslosengeld, KlassenFuenfUndSechsMehrSteuerAlsEins) {
   Fall eins(126, 5, 0, 1);
   Fall fuenf(126, 5, 0, 5);
@@ -418,6 +456,20 @@ TEST(Sonderfaelle, BeidesUeberDenGrenzen) {
   Fall west(123, 3, 0, 1);
   west.Pays("7200", "7150");
   EXPECT_EQ(west.Rechnen().werte.SVBruttoMinderung, Eur("50"));
+}
+
+TEST(Sonderfaelle, NullUndNegativesBruttoRechnenOhneFehler) {
+  // A mini-job, a zero or a negative liable pay go through the same steps.
+  for (int klasse = 1; klasse <= 6; ++klasse) {
+    Fall f(126, 3, 0, klasse);
+    f.Pays("-500", "0", "-400", "0");
+    const SVAuswirkungErgebnis r = f.Rechnen();
+    ASSERT_EQ(r.status, SVAuswirkungStatus::Berechnet) << r.meldung;
+    EXPECT_EQ(r.werte.ALGLohnsteuerTagVorher, Currency()) << klasse;
+    EXPECT_LT(r.werte.ALGZahlTagVorher, Currency()) << klasse;
+    EXPECT_EQ(r.werte.ALGZahlTagNachher, Currency()) << klasse;
+    EXPECT_EQ(r.werte.SVBruttoAenderung, Eur("-500")) << klasse;
+  }
 }
 
 TEST(Sonderfaelle, PflegesaetzeDesFallsBleibenUnberuehrt) {
