@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/programm.h"
+#include "app/programmordner.h"
 #include "app/screenshot.h"
 #include "mainwindow/engine_zugriff.h"
 #include "fall/fall_zustand.h"
@@ -17,21 +18,6 @@
 #include "platform/qt/qt_ports.h"
 
 namespace {
-
-// Message boxes of a screenshot run: nobody is there to answer them, so each
-// is written to the error output and answered with its default button, as
-// Enter would.
-class UnbeantworteteDialoge : public mv::UserDialogs {
- public:
-  mv::MessageAnswer message(const mv::MessageRequest& request) override {
-    std::fprintf(stderr, "merovant: %s | %s\n", request.title.c_str(), request.text.c_str());
-    return request.defaultAnswer;
-  }
-  std::optional<std::string> input(const mv::InputRequest& request) override {
-    std::fprintf(stderr, "merovant: %s | %s\n", request.title.c_str(), request.prompt.c_str());
-    return request.password ? std::nullopt : std::optional<std::string>(request.defaultText);
-  }
-};
 
 // The windows the main window opens.
 class Fensterumgebung : public mv::mainwindow::VerdienstUmgebung {
@@ -74,7 +60,7 @@ int main(int argc, char** argv) {
   const std::optional<QString> screenshot = mv::app::takeScreenshotOption(arguments);
 
   mv::QtPorts qtPorts(nullptr, QString::fromUtf8(mv::mainwindow::kProduktName));
-  UnbeantworteteDialoge unbeantwortet;
+  mv::app::UnbeantworteteDialoge unbeantwortet;
   const mv::Ports desktop = qtPorts.ports();
   const mv::Ports ports{screenshot ? static_cast<mv::UserDialogs&>(unbeantwortet) : desktop.dialogs,
                         desktop.clock,
@@ -86,7 +72,8 @@ int main(int argc, char** argv) {
 
   // The program run: its state, the engine, the windows of the main road
   // (main window, benefit-module window, results window) and their views.
-  const std::filesystem::path programmordner = QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path programmordner =
+      mv::app::Programmordner(QCoreApplication::applicationDirPath().toStdString());
   mv::app::Programm programm(ports, mv::fall::StandardOrte(programmordner));
   mv::fall::GemeinsamerZustand& zustand = programm.zustand();
   mv::mainwindow::Verdienst& verdienst = programm.verdienst();

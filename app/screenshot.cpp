@@ -62,4 +62,14 @@ void grabWhenShown(QWidget& window, const QString& path) {
   timer->start(kPollMs);
 }
 
+MessageAnswer UnbeantworteteDialoge::message(const MessageRequest& request) {
+  std::fprintf(stderr, "%s: %s | %s\n", programm_.c_str(), request.title.c_str(), request.text.c_str());
+  return request.defaultAnswer;
+}
+
+std::optional<std::string> UnbeantworteteDialoge::input(const InputRequest& request) {
+  std::fprintf(stderr, "%s: %s | %s\n", programm_.c_str(), request.title.c_str(), request.prompt.c_str());
+  return request.password ? std::nullopt : std::optional<std::string>(request.defaultText);
+}
+
 }  // namespace mv::app

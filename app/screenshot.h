@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+
+#include "platform/ports.h"
 
 class QWidget;
 
@@ -19,5 +22,18 @@ std::optional<QString> takeScreenshotOption(QStringList& arguments);
 // with 0 on success, 2 when the file cannot be written or the window never
 // appears.
 void grabWhenShown(QWidget& window, const QString& path);
+
+// Message boxes of a screenshot run: nobody is there to answer them, so each
+// is written to the error output under `programm` and answered with its
+// default button, as Enter would.
+class UnbeantworteteDialoge : public UserDialogs {
+ public:
+  explicit UnbeantworteteDialoge(std::string programm = "merovant") : programm_(std::move(programm)) {}
+  MessageAnswer message(const MessageRequest& request) override;
+  std::optional<std::string> input(const InputRequest& request) override;
+
+ private:
+  std::string programm_;
+};
 
 }  // namespace mv::app

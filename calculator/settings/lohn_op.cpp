@@ -62,4 +62,8 @@ std::function<void(engine::LohnFormular&, const engine::EngineEinstellungen&)> E
   };
 }
 
+std::unique_ptr<OpMotorZugriff> FormularMotor(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen) {
+  return std::make_unique<FormularZugriff>(form, einstellungen);
+}
+
 }  // namespace mv::rechner

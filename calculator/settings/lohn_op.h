@@ -13,7 +13,9 @@
 //  - A hidden opening that fails stops there, as the original's did; what it
 //    had written stays and start-up goes on.
 #include <functional>
+#include <memory>
 
+#include "calculator/settings/op_motor.h"
 #include "engine/einstellungen_laden.h"
 #include "engine/lohn_formular.h"
 #include "platform/ports.h"
@@ -23,5 +25,9 @@ namespace mv::rechner {
 // The function the start-up environment takes (LohnStartUmgebung::einstellungenVerborgenOeffnen).
 std::function<void(engine::LohnFormular&, const engine::EngineEinstellungen&)> EinstellungenVerborgenOeffnen(UserDialogs& dialoge,
                                                                                              const Clock& uhr);
+
+// The engine form as the shown settings dialog sees it (the calculator window
+// opens the dialog at a tab); the same access the hidden opening uses.
+std::unique_ptr<OpMotorZugriff> FormularMotor(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen);
 
 }  // namespace mv::rechner

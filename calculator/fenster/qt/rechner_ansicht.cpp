@@ -1,0 +1,1021 @@
+#include "calculator/fenster/qt/rechner_ansicht.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "calculator/fenster/qt/rechner_zeichnungen.h"
+#include "calculator/settings/op.h"
+#include "calculator/settings/op_motor.h"
+#include "calculator/settings/qt/op_dialog.h"
+#include "calculator/settings/lohn_op.h"
+#include "mainwindow/qt/steuerelement_bindung.h"
+
+namespace mv::rechnerfenster {
+
+namespace {
+
+using qtview::qtext;
+
+constexpr double kTwipsJePixel = 15.0;
+
+int Px(double twips, double faktor) { return static_cast<int>(twips * faktor / kTwipsJePixel + 0.5); }
+
+QColor Windowsfarbe(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+void Faerben(QWidget* w, std::optional<int> hinten, std::optional<int> vorn) {
+  if (w == nullptr) return;
+  QPalette p = w->palette();
+  if (hinten) {
+    p.setColor(QPalette::Window, Windowsfarbe(*hinten));
+    w->setAutoFillBackground(true);
+  }
+  if (vorn) p.setColor(QPalette::WindowText, Windowsfarbe(*vorn));
+  w->setPalette(p);
+}
+
+// A short picture for a toolbar button: a symbol of the desktop style where
+// one fits, else a few letters.
+QIcon Knopfbild(int index) {
+  static const char* const texte[kKnoepfe] = {"N",  "Ö",   "S",   "SV", "EZ", "Ki", "VL", "3/5", "h",
+                                              "i",  "X",   "N→B", "+-", "AE", "FB", "3×", "92", "P",
+                                              "V/N", "BAV", "gV",  "T",  "Vb", "Vn", "↑",  "LAZ"};
+  QPixmap bild(40, 36);
+  bild.fill(Qt::transparent);
+  QPainter p(&bild);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x40, 0x40, 0x70), 2));
+  p.setBrush(QColor(0xE8, 0xEC, 0xF8));
+  p.drawRoundedRect(QRectF(2, 2, 36, 32), 5, 5);
+  QFont f = QApplication::font();
+  f.setBold(true);
+  f.setPixelSize(std::string_view(texte[index]).size() > 3 ? 11 : 14);
+  p.setFont(f);
+  p.setPen(QColor(0x20, 0x20, 0x50));
+  p.drawText(QRectF(2, 2, 36, 32), Qt::AlignCenter, QString::fromUtf8(texte[index]));
+  return QIcon(bild);
+}
+
+QLabel* Beschriftung(const char* text, QWidget* eltern) {
+  auto* l = new QLabel(QString::fromUtf8(text), eltern);
+  return l;
+}
+
+// Binds a scroll bar control to a spin box (typed values) and keeps both in step.
+void Drehfeld(ScrollBar& balken, QSpinBox* w, std::vector<std::function<void()>>& abmelden) {
+  w->setKeyboardTracking(false);
+  auto spiegeln = [&balken, w] {
+    const QSignalBlocker sperre(w);
+    w->setRange(std::min(balken.min(), balken.max()), std::max(balken.min(), balken.max()));
+    w->setValue(balken.value());
+    w->setEnabled(balken.enabled());
+    w->setVisible(balken.visible());
+  };
+  spiegeln();
+  const auto token = balken.subscribe(spiegeln);
+  abmelden.push_back([&balken, token] { balken.unsubscribe(token); });
+  QObject::connect(w, qOverload<int>(&QSpinBox::valueChanged), w, [&balken, w, spiegeln](int wert) {
+    try {
+      if (balken.value() != wert) balken.scroll(wert);
+    } catch (const std::exception&) {
+    }
+    spiegeln();
+    (void)w;
+  });
+}
+
+void Balken(ScrollBar& balken, QScrollBar* w, std::vector<std::function<void()>>& abmelden) {
+  auto spiegeln = [&balken, w] {
+    const QSignalBlocker sperre(w);
+    w->setRange(std::min(balken.min(), balken.max()), std::max(balken.min(), balken.max()));
+    w->setValue(balken.value());
+    w->setEnabled(balken.enabled());
+  };
+  spiegeln();
+  const auto token = balken.subscribe(spiegeln);
+  abmelden.push_back([&balken, token] { balken.unsubscribe(token); });
+  QObject::connect(w, &QScrollBar::valueChanged, w, [&balken, spiegeln](int wert) {
+    try {
+      if (balken.value() != wert) balken.scroll(wert);
+    } catch (const std::exception&) {
+    }
+    spiegeln();
+  });
+}
+
+// An option group shown as a list (the 35 year buttons, the children).
+void Auswahlliste(OptionGroup& gruppe, QComboBox* w, std::vector<std::function<void()>>& abmelden) {
+  for (int i = 0; i < gruppe.count(); ++i) w->addItem(qtext(gruppe[gruppe.firstIndex() + i].caption()));
+  auto spiegeln = [&gruppe, w] {
+    const QSignalBlocker sperre(w);
+    w->setCurrentIndex(gruppe.selected() < 0 ? -1 : gruppe.selected() - gruppe.firstIndex());
+    bool frei = false;
+    for (int i = 0; i < gruppe.count(); ++i) frei = frei || gruppe[gruppe.firstIndex() + i].enabled();
+    w->setEnabled(frei);
+  };
+  spiegeln();
+  const auto token = gruppe.subscribe(spiegeln);
+  abmelden.push_back([&gruppe, token] { gruppe.unsubscribe(token); });
+  for (int i = 0; i < gruppe.count(); ++i) {
+    OptionButton& b = gruppe[gruppe.firstIndex() + i];
+    const auto t = b.subscribe(spiegeln);
+    abmelden.push_back([&b, t] { b.unsubscribe(t); });
+  }
+  QObject::connect(w, qOverload<int>(&QComboBox::activated), w, [&gruppe, spiegeln](int index) {
+    try {
+      if (index >= 0) gruppe.select(gruppe.firstIndex() + index);
+    } catch (const std::exception&) {
+    }
+    spiegeln();
+  });
+}
+
+}  // namespace
+
+// --- Dialogs -------------------------------------------------------------------------
+
+QtRechnerDienste::QtRechnerDienste(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen,
+                                   Ports ports)
+    : form_(form), einstellungen_(einstellungen), ports_(ports) {}
+
+QtRechnerDienste::~QtRechnerDienste() = default;
+
+void QtRechnerDienste::Modal(QDialog& fenster) {
+  offen_ = &fenster;
+  if (beiModal) QTimer::singleShot(0, &fenster, [this, &fenster] { beiModal(fenster); });
+  fenster.exec();
+  offen_ = nullptr;
+}
+
+void QtRechnerDienste::EinstellungenZeigen(std::optional<int> tab, const std::string& titel) {
+  const std::unique_ptr<rechner::OpMotorZugriff> motor = rechner::FormularMotor(form_, einstellungen_);
+  rechner::QtOpFenster fenster(*motor, eltern_);
+  const rechner::OpUmgebung umgebung{*motor, ports_.dialogs, ports_.clock, fenster, &ports_.screen};
+  rechner::Op op(umgebung);
+  try {
+    op.Laden();
+  } catch (const std::exception& e) {
+    ports_.dialogs.warn(std::string("Einstellungen konnten nicht geladen werden: ") + e.what());
+    return;
+  }
+  if (tab) {
+    if (!titel.empty()) op.TitelSetzen(titel);
+    op.TabSetzen(*tab);
+  }
+  op.Zeigen();
+  rechner::OpDialog dialog(op, eltern_);
+  Modal(dialog);
+}
+
+void QtRechnerDienste::InfoZeigen() {
+  InfoFenster fenster(form_.fall().Jahrescode, false, eltern_);
+  Modal(fenster);
+}
+
+void QtRechnerDienste::KrankenkassenZeigen() {
+  KrankenkassenFenster fenster(form_.fall().KVSatz, eltern_);
+  Modal(fenster);
+}
+
+void QtRechnerDienste::FaqZeigen() {
+  FaqFenster fenster(eltern_);
+  Modal(fenster);
+}
+
+void QtRechnerDienste::WebseiteOeffnen(const std::string& adresse) {
+  if (!QDesktopServices::openUrl(QUrl(qtext(adresse))))
+    ports_.dialogs.warn("Die Internetseite " + adresse + " kann nicht geöffnet werden.");
+}
+
+void QtRechnerDienste::ImmerObenSetzen(bool an) {
+  if (eltern_ == nullptr) return;
+  QWidget* fenster = eltern_->window();
+  const bool sichtbar = fenster->isVisible();
+  fenster->setWindowFlag(Qt::WindowStaysOnTopHint, an);
+  if (sichtbar) fenster->show();
+}
+
+void QtRechnerDienste::Beenden() {
+  if (beenden) beenden();
+}
+
+InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Info"));
+  auto* raster = new QGridLayout(this);
+  auto* bild = new QLabel(this);
+  bild->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  bild->setFixedSize(32, 32);
+  bild->installEventFilter(this);
+  bild->setObjectName(QStringLiteral("Anzeige1"));
+  auto* titel = new QLabel(QStringLiteral("Merovant-Rechner"), this);
+  QFont f = titel->font();
+  f.setBold(true);
+  f.setPointSizeF(12);
+  titel->setFont(f);
+  titel->setStyleSheet(QStringLiteral("color: #0000FF"));
+  auto* version = new QLabel(qtext(InfoVersion()), this);
+  auto* jahr = new QLabel(qtext(InfoJahr(jahrescode)), this);
+  jahr->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold"));
+  auto* rahmen = new QGroupBox(this);
+  auto* innen = new QVBoxLayout(rahmen);
+  text_ = new QLabel(rahmen);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text_->setMinimumSize(410, 190);
+  innen->addWidget(text_);
+  auto* reiter = new QTabBar(this);
+  for (std::string_view r : kInfoReiter) reiter->addTab(QString::fromUtf8(r.data(), static_cast<int>(r.size())));
+  auto* ok = new QPushButton(QStringLiteral("&OK - Jetzt weiß ich Bescheid!"), this);
+  raster->addWidget(bild, 0, 0, 2, 1);
+  raster->addWidget(titel, 0, 1);
+  raster->addWidget(jahr, 1, 1);
+  raster->addWidget(version, 0, 2);
+  raster->addWidget(rahmen, 2, 0, 1, 3);
+  raster->addWidget(reiter, 3, 0, 1, 3);
+  raster->addWidget(ok, 4, 0, 1, 3);
+  connect(reiter, &QTabBar::currentChanged, this, [this](int r) { ReiterWaehlen(r); });
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ReiterWaehlen(0);
+  if (vergroessert) {
+    resize(sizeHint() * 1.5);
+    setSizeGripEnabled(true);
+  }
+}
+
+void InfoFenster::ReiterWaehlen(int reiter) {
+  // The texts break their lines with CR; Qt breaks at LF.
+  text_->setText(qtext(InfoText(reiter)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+KrankenkassenFenster::KrankenkassenFenster(float kvAllgSatz, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Gesetzliche Krankenkassen"));
+  auto* aussen = new QVBoxLayout(this);
+  auto* rahmen = new QGroupBox(QStringLiteral("Achtung!"), this);
+  auto* innen = new QVBoxLayout(rahmen);
+  auto* l0 = new QLabel(qtext(KrankenkassenText(kvAllgSatz)), rahmen);
+  auto* l1 = new QLabel(QString::fromUtf8(kKrankenkassenZusatz.data(), static_cast<int>(kKrankenkassenZusatz.size())),
+                        rahmen);
+  for (QLabel* l : {l0, l1}) {
+    l->setWordWrap(true);
+    l->setMinimumWidth(380);
+    innen->addWidget(l);
+  }
+  auto* schliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+  aussen->addWidget(rahmen);
+  aussen->addWidget(schliessen);
+  connect(schliessen, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+FaqFenster::FaqFenster(QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Häufige Fragen"));
+  auto* l = new QVBoxLayout(this);
+  auto* text = new QLabel(this);
+  text->setWordWrap(true);
+  text->setMinimumWidth(440);
+  text->setText(QStringLiteral(
+      "<b>Wie gebe ich das Brutto ein?</b><br>Über die Felder neben „Brutto“ oder mit einem Klick auf das "
+      "Brutto-Feld rechts (Direkteingabe).<br><br>"
+      "<b>Wo stelle ich Kirchensteuer, Einmalzahlungen und Sozialversicherung ein?</b><br>Im Menü "
+      "„Einstellungen“ oder mit den Knöpfen der Symbolleiste; nach dem Schließen wird neu gerechnet.<br><br>"
+      "<b>Was zeigt der Euro-Knopf?</b><br>Für Jahre vor 2002 die DM-Werte nur zur Information in Euro; die "
+      "Eingaben sind so lange gesperrt.<br><br>"
+      "<b>Ersetzt der Rechner eine Lohnabrechnung?</b><br>Nein. Er zeigt die Abgaben eines Monats zur "
+      "Übersicht."));
+  l->addWidget(text);
+  auto* ok = new QPushButton(QStringLiteral("&Schließen"), this);
+  l->addWidget(ok);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+// --- The window ---------------------------------------------------------------------------
+
+RechnerAnsichtQt::RechnerAnsichtQt(Rechnerfenster& modell, engine::RechnerDaten& daten, const Clock& uhr,
+                                   QWidget* eltern)
+    : QMainWindow(eltern), modell_(modell), daten_(daten), uhr_(uhr), b_(std::make_unique<qtview::Bindungen>(this)) {
+  setObjectName(QStringLiteral("Lohn"));
+  setWindowIcon(programmsymbol());
+  MenuesAufbauen();
+  auto* mitte = new QWidget(this);
+  auto* spalte = new QVBoxLayout(mitte);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  ToolbarAufbauen();
+  spalte->addWidget(toolbar_);
+  spalte->addWidget(ArbeitsflaecheAufbauen(), 1);
+  status_ = new QLabel(mitte);
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->setWordWrap(true);
+  status_->setObjectName(QStringLiteral("lblStatus"));
+  status_->installEventFilter(this);
+  spalte->addWidget(status_);
+  setCentralWidget(mitte);
+
+  tokens_.push_back(modell_.aenderungen().subscribe([this] { Planen(); }));
+  tokens_.push_back(formAenderungen_.subscribe([this] { Planen(); }));
+  tokens_.push_back(modell_.form().lblStatus.subscribe([this] { Planen(); }));
+  aktualisieren();
+}
+
+RechnerAnsichtQt::~RechnerAnsichtQt() {
+  modell_.aenderungen().unsubscribe(tokens_[0]);
+  formAenderungen_.unsubscribe(tokens_[1]);
+  modell_.form().lblStatus.unsubscribe(tokens_[2]);
+}
+
+void RechnerAnsichtQt::MenuesAufbauen() {
+  const std::function<void(QMenu*, const std::vector<Menueeintrag>&)> fuellen = [&](QMenu* menue,
+                                                                                    const std::vector<Menueeintrag>& liste) {
+    for (const Menueeintrag& e : liste) {
+      if (e.trenner) {
+        menue->addSeparator();
+        continue;
+      }
+      const QString text = qtext(e.beschriftung);
+      const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+      if (!e.unter.empty()) {
+        QMenu* unter = menue->addMenu(tab < 0 ? text : text.left(tab));
+        fuellen(unter, e.unter);
+        aktionen_[e.name] = unter->menuAction();
+        if (e.item != nullptr) b_->menue(*e.item, unter->menuAction());
+        continue;
+      }
+      QAction* a = menue->addAction(tab < 0 ? text : text.left(tab));
+      if (tab >= 0) {
+        a->setShortcut(QKeySequence(text.mid(tab + 1)));
+        a->setShortcutContext(Qt::WindowShortcut);
+      }
+      a->setCheckable(e.abhakbar);
+      aktionen_[e.name] = a;
+      if (e.item != nullptr) {
+        // An entry of the engine form has no caption of its own before the year switch gives one.
+        if (e.item->caption().empty()) {
+          b_->menue(*e.item, a);
+        } else {
+          b_->menue(*e.item, a);
+        }
+      }
+    }
+  };
+  for (const Menue& m : modell_.menues()) {
+    QMenu* menue = menuBar()->addMenu(qtext(m.beschriftung));
+    fuellen(menue, m.eintraege);
+    aktionen_[m.name] = menue->menuAction();
+    if (m.kopf != nullptr) b_->menue(*m.kopf, menue->menuAction());
+  }
+}
+
+QAction* RechnerAnsichtQt::aktion(const std::string& name) const {
+  const auto it = aktionen_.find(name);
+  return it == aktionen_.end() ? nullptr : it->second;
+}
+
+void RechnerAnsichtQt::ToolbarAufbauen() {
+  toolbar_ = new QWidget(this);
+  toolbar_->setObjectName(QStringLiteral("picToolbar"));
+  toolbar_->installEventFilter(this);
+  toolbar_->setMouseTracking(true);
+  for (int i = 0; i < kKnoepfe; ++i) {
+    auto* k = new QToolButton(toolbar_);
+    k->setIcon(Knopfbild(i));
+    k->setAutoRaise(true);
+    k->setCheckable(true);
+    k->setObjectName(QStringLiteral("Button%1").arg(i));
+    knoepfe_[static_cast<std::size_t>(i)] = k;
+    CommandButton& b = modell_.Button[static_cast<std::size_t>(i)];
+    b_->knopf(b, k);
+    widgets_[&b] = k;
+  }
+}
+
+QLabel* RechnerAnsichtQt::Feld(int euroIndex, Panel art, Element hinweis) {
+  auto* l = new QLabel(this);
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->setMinimumWidth(112);
+  l->setMouseTracking(true);
+  l->installEventFilter(this);
+  if (euroIndex >= 0) panels_[static_cast<std::size_t>(euroIndex)] = l;
+  panelArten_[l] = {art, hinweis};
+  return l;
+}
+
+void RechnerAnsichtQt::Hinweisfeld(QWidget* w, Element hinweis) {
+  w->setMouseTracking(true);
+  w->installEventFilter(this);
+  hinweise_[w] = hinweis;
+}
+
+QWidget* RechnerAnsichtQt::ArbeitsflaecheAufbauen() {
+  bild1_ = new QWidget(this);
+  bild1_->setObjectName(QStringLiteral("Bild1"));
+  Hinweisfeld(bild1_, Element::Bild1);
+  auto* aussen = new QVBoxLayout(bild1_);
+  aussen->setContentsMargins(6, 4, 6, 4);
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(EingabenAufbauen());
+  zeile->addWidget(MitteAufbauen(), 1);
+  zeile->addWidget(ErgebnisseAufbauen());
+  aussen->addLayout(zeile, 1);
+  kommentar_ = new QPlainTextEdit(bild1_);
+  kommentar_->setObjectName(QStringLiteral("Kommentar"));
+  kommentar_->setPlaceholderText(QStringLiteral("Kommentar"));
+  connect(kommentar_, &QPlainTextEdit::textChanged, this,
+          [this] { daten_.Kommentartext = kommentar_->toPlainText().toStdString(); });
+  aussen->addWidget(kommentar_);
+  return bild1_;
+}
+
+QWidget* RechnerAnsichtQt::EingabenAufbauen() {
+  engine::LohnFormular& f = modell_.form();
+  std::vector<std::function<void()>> abmelden;
+  auto* w = new QWidget(this);
+  auto* g = new QGridLayout(w);
+  g->setContentsMargins(0, 0, 0, 0);
+  int r = 0;
+
+  // Year and month.
+  g->addWidget(Beschriftung("Jahr:", w), r, 0);
+  auto* jahr = new QComboBox(w);
+  jahr->setObjectName(QStringLiteral("Option3D1"));
+  Auswahlliste(f.Option3D1, jahr, abmelden);
+  g->addWidget(jahr, r++, 1);
+  g->addWidget(Beschriftung("Monat:", w), r, 0);
+  auto* monat = new QSpinBox(w);
+  monat->setObjectName(QStringLiteral("Monatsgeber"));
+  Drehfeld(f.Monatsgeber, monat, abmelden);
+  g->addWidget(monat, r, 1);
+  auto* monatText = new QLabel(w);
+  b_->beschriftung(f.Monat, monatText);
+  g->addWidget(monatText, r++, 2);
+
+  // Gross: whole units and hundredths.
+  g->addWidget(Beschriftung("Brutto:", w), r, 0);
+  auto* ganz = new QSpinBox(w);
+  ganz->setObjectName(QStringLiteral("GeldEingabe"));
+  ganz->setGroupSeparatorShown(false);
+  Drehfeld(f.GeldEingabe, ganz, abmelden);
+  g->addWidget(ganz, r, 1);
+  auto* einheit = new QLabel(w);
+  b_->beschriftung(f.Bezeichnung25, einheit);
+  g->addWidget(einheit, r++, 2);
+  g->addWidget(Beschriftung("Cent:", w), r, 0);
+  auto* cent = new QSpinBox(w);
+  cent->setObjectName(QStringLiteral("PfgEingabe"));
+  Drehfeld(f.PfgEingabe, cent, abmelden);
+  g->addWidget(cent, r, 1);
+  auto* centEinheit = new QLabel(w);
+  b_->beschriftung(f.Bezeichnung24, centEinheit);
+  g->addWidget(centEinheit, r++, 2);
+  widgets_[&f.GeldEingabe] = ganz;
+  widgets_[&f.PfgEingabe] = cent;
+  widgets_[&f.Monatsgeber] = monat;
+  widgets_[&f.Option3D1[f.Option3D1.firstIndex()]] = jahr;
+
+  // Tax class with the class-IV factor.
+  auto* klassen = new QGroupBox(w);
+  b_->rahmen(f.Steuerklassenwahl, klassen);
+  auto* kl = new QGridLayout(klassen);
+  std::vector<QRadioButton*> klasseKnoepfe;
+  for (int k = 1; k <= 6; ++k) {
+    auto* rb = new QRadioButton(klassen);
+    rb->setObjectName(QStringLiteral("Steuerklasse%1").arg(k));
+    klasseKnoepfe.push_back(rb);
+    kl->addWidget(rb, (k - 1) / 3, (k - 1) % 3);
+  }
+  b_->optionen(f.Steuerklasse, klasseKnoepfe);
+  auto* faktor = new QLineEdit(klassen);
+  faktor->setObjectName(QStringLiteral("Faktorverf"));
+  faktor->setMaximumWidth(60);
+  b_->textfeld(f.Faktorverf, faktor, qtview::Tastenfilter::ziffern(QStringLiteral(",")));
+  kl->addWidget(Beschriftung("Faktor:", klassen), 2, 0);
+  kl->addWidget(faktor, 2, 1, 1, 2);
+  g->addWidget(klassen, r++, 0, 1, 3);
+  Hinweisfeld(faktor, Element::Faktorverf);
+  widgets_[&f.Faktorverf] = faktor;
+
+  // Children.
+  auto* kinder = new QGroupBox(w);
+  b_->rahmen(f.Kinderfreibetraegewahl, kinder);
+  auto* kil = new QGridLayout(kinder);
+  auto* kinderListe = new QComboBox(kinder);
+  kinderListe->setObjectName(QStringLiteral("Kinder"));
+  Auswahlliste(f.Kinder, kinderListe, abmelden);
+  kil->addWidget(Beschriftung("Kinderfreibeträge:", kinder), 0, 0);
+  kil->addWidget(kinderListe, 0, 1);
+  auto* mehr = new QLineEdit(kinder);
+  mehr->setMaximumWidth(50);
+  b_->textfeld(f.MehrKind, mehr, qtview::Tastenfilter::ziffern(QStringLiteral(",")));
+  kil->addWidget(mehr, 0, 2);
+  auto* kindergeld = new QCheckBox(kinder);
+  b_->kontrollkaestchen(f.Kindgeldwahl, kindergeld);
+  kil->addWidget(kindergeld, 1, 0, 1, 3);
+  g->addWidget(kinder, r++, 0, 1, 3);
+  widgets_[&f.Kinder[0]] = kinderListe;
+
+  // Health and care.
+  g->addWidget(Beschriftung("KV-Satz:", w), r, 0);
+  auto* kvBalken = new QScrollBar(Qt::Horizontal, w);
+  kvBalken->setObjectName(QStringLiteral("HBildlauf1"));
+  Balken(f.HBildlauf1, kvBalken, abmelden);
+  g->addWidget(kvBalken, r, 1);
+  auto* satz = new QLabel(w);
+  b_->beschriftung(f.SatzKrankK, satz);
+  Hinweisfeld(satz, Element::SatzKrankK);
+  g->addWidget(satz, r++, 2);
+  g->addWidget(Beschriftung("Zusatzbeitrag %:", w), r, 0);
+  auto* zusatz = new QComboBox(w);
+  zusatz->setEditable(true);
+  zusatz->setObjectName(QStringLiteral("KVPLUSCmb"));
+  b_->liste(f.KVPLUSCmb, zusatz, qtview::Tastenfilter::ziffern(QStringLiteral(",")));
+  g->addWidget(zusatz, r++, 1);
+  auto* kinderlos = new QCheckBox(w);
+  kinderlos->setObjectName(QStringLiteral("PVP"));
+  b_->kontrollkaestchen(f.PVP, kinderlos);
+  if (kinderlos->text().isEmpty()) kinderlos->setText(QStringLiteral("kinderlos"));
+  g->addWidget(kinderlos, r, 0, 1, 2);
+  auto* pvKinder = new QComboBox(w);
+  pvKinder->setObjectName(QStringLiteral("PflegeKinderCmb"));
+  b_->liste(f.PflegeKinderCmb, pvKinder);
+  g->addWidget(pvKinder, r++, 2);
+  widgets_[&f.KVPLUSCmb] = zusatz;
+  widgets_[&f.PVP] = kinderlos;
+  widgets_[&f.PflegeKinderCmb] = pvKinder;
+
+  // Table and the low-income relief.
+  std::vector<QRadioButton*> tabellen = {new QRadioButton(w), new QRadioButton(w)};
+  b_->optionen(f.VorPausch, tabellen);
+  g->addWidget(tabellen[0], r, 0);
+  g->addWidget(tabellen[1], r++, 1);
+  auto* ztab = new QCheckBox(w);
+  b_->kontrollkaestchen(f.ZTAB, ztab);
+  g->addWidget(ztab, r, 0);
+  euro_ = new QToolButton(w);
+  euro_->setText(QStringLiteral("€"));
+  euro_->setCheckable(true);
+  euro_->setObjectName(QStringLiteral("EURO_Knopf"));
+  Hinweisfeld(euro_, Element::EURO_Knopf);
+  connect(euro_, &QToolButton::clicked, this, [this](bool an) {
+    modell_.EURO_Knopf_Click(an);
+    aktualisieren();
+  });
+  g->addWidget(euro_, r++, 1);
+  g->setRowStretch(r, 1);
+
+  // The engine form's controls announce their changes to the view.
+  for (Control* c : std::initializer_list<Control*>{&f.GeldEingabe, &f.PfgEingabe, &f.HBildlauf1, &f.Monatsgeber,
+                                                    &f.Faktorverf, &f.PVP, &f.PflegeKinderCmb, &f.KVPLUSCmb,
+                                                    &f.MehrKind, &f.Kindgeldwahl, &f.ZTAB, &f.OhnSol,
+                                                    &f.VorteilsGeld, &f.SonstFreiBetrag, &f.Sonderausgaben,
+                                                    &f.Anfangsfeld, &f.EURO_Knopf})
+    c->alsoNotify(&formAenderungen_);
+  for (OptionGroup* o : {&f.Option3D1, &f.Steuerklasse, &f.Kinder, &f.VorPausch}) o->alsoNotify(&formAenderungen_);
+  // Keep the unsubscriptions of the own bindings with the view.
+  auto* halter = new QObject(this);
+  connect(halter, &QObject::destroyed, [abmelden] {
+    for (const auto& a : abmelden) a();
+  });
+  return w;
+}
+
+QWidget* RechnerAnsichtQt::MitteAufbauen() {
+  auto* w = new QWidget(this);
+  auto* stapel = new QVBoxLayout(w);
+  stapel->setContentsMargins(0, 0, 0, 0);
+
+  abdeckung_ = new QWidget(w);
+  abdeckung_->setObjectName(QStringLiteral("Abdeckung"));
+  auto* al = new QVBoxLayout(abdeckung_);
+  al->setContentsMargins(0, 0, 0, 0);
+  torte_ = new Tortengrafik(modell_, abdeckung_);
+  torte_->setMinimumSize(308, 250);
+  banknote_ = new Banknote(abdeckung_);
+  banknote_->setMinimumSize(269, 221);
+  Hinweisfeld(banknote_, Element::Picture2);
+  auto* prozent = new QCheckBox(QStringLiteral("%"), abdeckung_);
+  prozent->setObjectName(QStringLiteral("Check1"));
+  Hinweisfeld(prozent, Element::Check1);
+  connect(prozent, &QCheckBox::clicked, this, [this](bool an) { modell_.Check1_Click(an); });
+  check1_ = prozent;
+  al->addWidget(torte_, 1);
+  al->addWidget(banknote_, 1);
+  al->addWidget(prozent);
+
+  erweitert_ = new QWidget(w);
+  erweitert_->setObjectName(QStringLiteral("Erweitert"));
+  auto* eg = new QGridLayout(erweitert_);
+  eg->setContentsMargins(0, 0, 0, 0);
+  const std::array<std::pair<const char*, const char*>, 10> freibetraege = {{
+      {"Kinderfreibeträge", "Summe der Kinderfreibeträge"},
+      {"Vorsorgepauschale", "Vorsorgepauschale:"},
+      {"Sonderausgaben", "Sonderausgaben:"},
+      {"Werbungskosten", "Werbungskosten:"},
+      {"Haushaltsfreibetrag", "Entlastungsbetrag:"},
+      {"AlterWert", "Altersentlastung:"},
+      {"Grundfreibetrag", "Grundfreibetrag:"},
+      {"SonstFreiBetrag", "weiterer eingetragener Freibetrag"},
+      {"SummeFreibetraege", "Summe Freibeträge:"},
+      {"Prozent", "Lohnsteuer relativ:"},
+  }};
+  int r = 0;
+  for (const auto& [name, text] : freibetraege) {
+    auto* t = Beschriftung(text, erweitert_);
+    auto* wert = new QLabel(erweitert_);
+    wert->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    wert->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    wert->setMinimumWidth(100);
+    wert->setObjectName(QString::fromUtf8(name));
+    const std::string_view n = name;
+    if (n == "AlterWert") {
+      wert->setMouseTracking(true);
+      wert->installEventFilter(this);
+      panelArten_[wert] = {Panel::AlterWert, Element::AlterWert};
+    } else {
+      Hinweisfeld(wert, n == "Prozent" ? Element::Prozent : Element::Bezeichnung17);
+    }
+    if (n == "SonstFreiBetrag") Hinweisfeld(t, Element::Bezeichnung34);
+    if (n == "Prozent") Hinweisfeld(t, Element::Bezeichnung6);
+    freibetraege_[name] = wert;
+    eg->addWidget(t, r, 0);
+    eg->addWidget(wert, r++, 1);
+  }
+  // Gauges, date, clock.
+  nifto11_ = new QProgressBar(erweitert_);
+  nifto11_->setRange(0, 100);
+  nifto11_->setFormat(QStringLiteral("Grenzsteuersatz %v %"));
+  Hinweisfeld(nifto11_, Element::niftometer11);
+  nifto22_ = new QProgressBar(erweitert_);
+  nifto22_->setRange(0, 1000);
+  nifto22_->setFormat(QStringLiteral("Netto"));
+  Hinweisfeld(nifto22_, Element::niftometer22);
+  eg->addWidget(nifto11_, r++, 0, 1, 2);
+  eg->addWidget(nifto22_, r++, 0, 1, 2);
+  auto* datum = new QLabel(qtext(modell_.werte().Wota + ", " + modell_.werte().Bezeichnung23), erweitert_);
+  Hinweisfeld(datum, Element::Bezeichnung23);
+  eg->addWidget(datum, r, 0);
+  uhrwerk_ = new Uhr(uhr_, [this] { modell_.HG_Click(); }, erweitert_);
+  uhrwerk_->setFixedSize(87, 87);
+  Hinweisfeld(uhrwerk_, Element::HG);
+  digZeit_ = new QLabel(erweitert_);
+  digZeit_->setAlignment(Qt::AlignCenter);
+  digZeit_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  digZeit_->setStyleSheet(QStringLiteral("background: #FFFF80; font-weight: bold; font-size: 12pt"));
+  digZeit_->installEventFilter(this);
+  Hinweisfeld(digZeit_, Element::DigZeit);
+  auto* digTakt = new QTimer(digZeit_);
+  connect(digTakt, &QTimer::timeout, this, [this] {
+    const DateTime t = uhr_.now();
+    digZeit_->setText(qtext(Digitalzeit(t.hour, t.minute, t.second)));
+  });
+  digTakt->start(1000);
+  eg->addWidget(uhrwerk_, r, 1);
+  eg->addWidget(digZeit_, r++, 1);
+  eg->setRowStretch(r, 1);
+
+  stapel->addWidget(abdeckung_, 1);
+  stapel->addWidget(erweitert_, 1);
+  return w;
+}
+
+QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
+  auto* w = new QWidget(this);
+  auto* g = new QGridLayout(w);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setVerticalSpacing(2);
+  struct Zeile {
+    const char* text;
+    Element beschriftung;
+    int index;
+    Panel art;
+    Element hinweis;
+  };
+  const Zeile zeilen[] = {
+      {"Monatsbrutto:", Element::Bezeichnung4, 0, Panel::BruttoEinkommen, Element::BruttoEinkommen},
+      {"zusätzl. Sachbezug:", Element::Bezeichnung36, 1, Panel::VorteilsGeld, Element::VorteilsGeld},
+      {"Lohnsteuer:", Element::Bezeichnung2, 2, Panel::Steuern, Element::Steuern},
+      {"Solidaritätszuschlag:", Element::Bezeichnung22, 3, Panel::SoliBei, Element::SoliBei},
+      {"Kirchensteuer:", Element::Bezeichnung14, 4, Panel::SoliBei, Element::SoliBei},
+      {"Pauschalierte Steuern:", Element::Bezeichnung38, 5, Panel::PauschAnz, Element::PauschAnz},
+      {"Krankenv.:", Element::Bezeichnung7, 6, Panel::KrankBei, Element::Bezeichnung7},
+      {"Rentenversicherung:", Element::Bezeichnung8, 7, Panel::RentBei, Element::RentBei},
+      {"Arbeitslosenversicherung:", Element::Bezeichnung11, 8, Panel::ArbeitslosBei, Element::ArbeitslosBei},
+      {"Pflegev.:", Element::Bezeichnung21, 9, Panel::PflegeBei, Element::PflegeBei},
+      {"Vermögensbildung:", Element::Bezeichnung35, 10, Panel::VermLeistu, Element::Bezeichnung35},
+      {"sonstige Be- und Abzüge:", Element::Bezeichnung37, 11, Panel::SonstigZuegli, Element::Bezeichnung37},
+  };
+  int r = 0;
+  for (const Zeile& z : zeilen) {
+    auto* t = Beschriftung(z.text, w);
+    Hinweisfeld(t, z.beschriftung);
+    auto* p = Feld(z.index, z.art, z.hinweis);
+    p->setParent(w);
+    p->setObjectName(QString::fromUtf8(z.text));
+    g->addWidget(t, r, 0);
+    g->addWidget(p, r++, 1);
+    if (z.index >= 6 && z.index <= 9) svBezeichnungen_[static_cast<std::size_t>(z.index - 6)] = t;
+    if (z.index == 6) krankBei_ = p;
+  }
+  // The church-tax panel has no mouse command of its own.
+  panelArten_.erase(panels_[4]);
+  Hinweisfeld(panels_[4], Element::SoliBei);
+  // The employer's capital-forming share beside the capital-forming payments.
+  auto* vl = Feld(22, Panel::VL, Element::VL);
+  vl->setParent(w);
+  g->addWidget(vl, r++, 1);
+  // Net or personnel cost with the view switch.
+  bezeichnung16_ = new QLabel(w);
+  Hinweisfeld(bezeichnung16_, Element::Bezeichnung16);
+  auto* netto = Feld(12, Panel::NettoE, Element::NettoE);
+  auto* personal = Feld(13, Panel::NettoP, Element::NettoP);
+  netto->setParent(w);
+  personal->setParent(w);
+  QFont fett = netto->font();
+  fett.setBold(true);
+  netto->setFont(fett);
+  personal->setFont(fett);
+  g->addWidget(bezeichnung16_, r, 0);
+  g->addWidget(netto, r, 1);
+  g->addWidget(personal, r++, 1);
+  command1_ = new QToolButton(w);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  Hinweisfeld(command1_, Element::Command1);
+  connect(command1_, &QToolButton::clicked, this, [this] { modell_.Command1_Click(); });
+  g->addWidget(command1_, r++, 1);
+  // One-off payment panels.
+  auto* einmal = new QWidget(w);
+  auto* el = new QGridLayout(einmal);
+  el->setContentsMargins(0, 0, 0, 0);
+  for (int i = 0; i < 8; ++i) {
+    auto* p = Feld(14 + i, Panel::Einmal, i == 0 ? Element::Einmal0 : Element::Einmal1);
+    p->setParent(einmal);
+    p->setMinimumWidth(60);
+    el->addWidget(p, i / 4, i % 4);
+  }
+  g->addWidget(einmal, r++, 0, 1, 2);
+  // The program picture at the lower left of the results.
+  auto* bild = new QLabel(w);
+  bild->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+  bild->setObjectName(QStringLiteral("Anzeige1"));
+  bild->setMouseTracking(true);
+  bild->installEventFilter(this);
+  panelArten_[bild] = {Panel::Anzeige1, Element::Anzeige1};
+  auto* version = new QLabel(QStringLiteral("Version ") + QString::fromUtf8(kVersion.data(), 5), w);
+  Hinweisfeld(version, Element::Bezeichnung26);
+  g->addWidget(bild, r, 0, Qt::AlignLeft);
+  g->addWidget(version, r++, 1, Qt::AlignRight);
+  g->setRowStretch(r, 1);
+  return w;
+}
+
+QIcon RechnerAnsichtQt::programmsymbol() {
+  QPixmap bild(64, 64);
+  bild.fill(Qt::transparent);
+  QPainter maler(&bild);
+  maler.setRenderHint(QPainter::Antialiasing);
+  maler.setBrush(QColor(0x2E, 0x8B, 0x57));
+  maler.setPen(Qt::NoPen);
+  maler.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+  maler.setPen(Qt::white);
+  QFont schrift(QStringLiteral("DejaVu Sans"));
+  schrift.setBold(true);
+  schrift.setPixelSize(36);
+  maler.setFont(schrift);
+  maler.drawText(QRectF(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("€"));
+  return QIcon(bild);
+}
+
+QWidget* RechnerAnsichtQt::euroKnopf() const { return euro_; }
+
+QWidget* RechnerAnsichtQt::widget(const Control& control) const {
+  const auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+void RechnerAnsichtQt::Planen() {
+  if (geplant_) return;
+  geplant_ = true;
+  QTimer::singleShot(0, this, [this] { aktualisieren(); });
+}
+
+void RechnerAnsichtQt::aktualisieren() {
+  geplant_ = false;
+  const engine::LohnZustand& z = modell_.zustand();
+  setWindowTitle(qtext(modell_.form().Fenstertitel.empty() ? std::string("Merovant-Rechner")
+                                                           : modell_.form().Fenstertitel));
+  for (int i = 0; i < kEuroTexte; ++i) panels_[static_cast<std::size_t>(i)]->setText(qtext(modell_.PanelText(i)));
+  for (int i = 0; i < 8; ++i)
+    panels_[static_cast<std::size_t>(14 + i)]->setVisible(z.ansicht.EinmalSichtbar[static_cast<std::size_t>(i)]);
+  panels_[22]->setVisible(daten_.VLSichtbar || !z.ansicht.VL.empty());
+  panels_[12]->setVisible(daten_.NettoESichtbar);
+  panels_[13]->setVisible(daten_.NettoPSichtbar);
+  std::string knopf = daten_.Command1;
+  if (!knopf.empty() && knopf.front() == '&') knopf.erase(0, 1);
+  command1_->setText(qtext(knopf));
+  bezeichnung16_->setText(qtext(daten_.Bezeichnung16));
+
+  const engine::RechnerAnsicht& a = z.ansicht;
+  const engine::LohnFormular& f = modell_.form();
+  freibetraege_["Kinderfreibeträge"]->setText(qtext(a.Kinderfreibetraege));
+  freibetraege_["Vorsorgepauschale"]->setText(qtext(a.Vorsorgepauschale));
+  freibetraege_["Sonderausgaben"]->setText(qtext(f.Sonderausgaben.caption()));
+  freibetraege_["Werbungskosten"]->setText(qtext(a.Werbungskosten));
+  freibetraege_["Haushaltsfreibetrag"]->setText(qtext(a.Haushaltsfreibetrag));
+  freibetraege_["AlterWert"]->setText(qtext(a.AlterWert));
+  freibetraege_["Grundfreibetrag"]->setText(qtext(a.Grundfreibetrag));
+  freibetraege_["SonstFreiBetrag"]->setText(qtext(f.SonstFreiBetrag.caption()));
+  freibetraege_["SummeFreibetraege"]->setText(qtext(a.SummeFreibetraege));
+  freibetraege_["Prozent"]->setText(qtext(z.ergebnis.ErgebnisSteuerquote.Text));
+  nifto11_->setValue(std::clamp(a.niftometer11, 0, 100));
+  nifto22_->setValue(std::clamp(static_cast<int>(a.niftometer22 * 10), 0, 1000));
+  nifto22_->setFormat(QStringLiteral("Netto %1 %").arg(QString::number(a.niftometer22, 'f', 1).replace('.', ',')));
+
+  // Views: chart or banknote, extended view.
+  const engine::LohnStartwerte& w = modell_.werte();
+  abdeckung_->setVisible(w.AbdeckungSichtbar);
+  erweitert_->setVisible(!w.AbdeckungSichtbar);
+  torte_->setVisible(a.RMChartX1Sichtbar);
+  banknote_->setVisible(!a.RMChartX1Sichtbar);
+  check1_->setVisible(w.Check1Sichtbar);
+  torte_->update();
+  const engine::LohnFensterzustand& fz = modell_.fenster();
+  uhrwerk_->setVisible(fz.HGSichtbar);
+  digZeit_->setVisible(fz.DigZeitSichtbar);
+  const DateTime t = uhr_.now();
+  digZeit_->setText(qtext(Digitalzeit(t.hour, t.minute, t.second)));
+  euro_->setVisible(f.EURO_Knopf.visible());
+  {
+    const QSignalBlocker sperre(euro_);
+    euro_->setChecked(modell_.euroAnsicht());
+  }
+  const bool frei = !modell_.euroAnsicht();
+  command1_->setEnabled(frei);
+
+  // Contribution labels above their ceilings in the warning colour.
+  const std::array<const engine::BeitragsBezeichnung*, 4> sv = {&a.Bezeichnung7, &a.Bezeichnung8, &a.Bezeichnung11,
+                                                                &a.Bezeichnung21};
+  for (std::size_t i = 0; i < sv.size(); ++i) {
+    QLabel* l = svBezeichnungen_[i];
+    QFont fo = l->font();
+    fo.setUnderline(sv[i]->Unterstrichen);
+    l->setFont(fo);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, sv[i]->Warnfarbe ? Windowsfarbe(a.Grenzwarnfarbe) : palette().color(QPalette::WindowText));
+    l->setPalette(p);
+  }
+  status_->setText(qtext(modell_.status()));
+  if (kommentar_->toPlainText().toStdString() != daten_.Kommentartext) {
+    const QSignalBlocker sperre(kommentar_);
+    kommentar_->setPlainText(qtext(daten_.Kommentartext));
+  }
+  Farben();
+  Layout();
+}
+
+void RechnerAnsichtQt::Farben() {
+  const auto& t = modell_.zustand().ansicht.Panelfarben;
+  for (int i = 0; i < kEuroTexte; ++i) Faerben(panels_[static_cast<std::size_t>(i)], t[0], std::nullopt);
+  for (const auto& [name, l] : freibetraege_) Faerben(l, t[0], std::nullopt);
+  for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 18, 19, 20, 21}) Faerben(panels_[static_cast<std::size_t>(i)], std::nullopt, t[1]);
+  for (int i : {0, 1, 14, 22}) Faerben(panels_[static_cast<std::size_t>(i)], std::nullopt, t[2]);
+  for (int i : {10, 11}) Faerben(panels_[static_cast<std::size_t>(i)], std::nullopt, t[3]);
+  Faerben(panels_[13], t[6], t[7]);
+  Faerben(panels_[12], std::nullopt, t[8]);
+  QPalette p11 = nifto11_->palette();
+  p11.setColor(QPalette::Base, Windowsfarbe(t[9]));
+  p11.setColor(QPalette::Highlight, Windowsfarbe(t[10]));
+  nifto11_->setPalette(p11);
+  QPalette p22 = nifto22_->palette();
+  p22.setColor(QPalette::Base, Windowsfarbe(t[10]));
+  p22.setColor(QPalette::Highlight, Windowsfarbe(t[9]));
+  nifto22_->setPalette(p22);
+}
+
+void RechnerAnsichtQt::Layout() {
+  const engine::LohnFensterzustand& f = modell_.fenster();
+  const double faktor = engine::Vergroesserungsfaktor(f);
+  toolbar_->setVisible(f.picToolbarSichtbar);
+  toolbar_->setFixedHeight(Px(kToolbarHoehe, faktor));
+  toolbar_->setMinimumWidth(Px(9570, faktor));
+  for (int i = 0; i < kKnoepfe; ++i) {
+    QToolButton* k = knoepfe_[static_cast<std::size_t>(i)];
+    k->setGeometry(Px(modell_.ButtonLinks[static_cast<std::size_t>(i)], faktor), Px(kKnopfOben, faktor),
+                   Px(kKnopfBreite, faktor), Px(kKnopfHoehe, faktor));
+    k->setIconSize(QSize(Px(kKnopfBreite, faktor) - 4, Px(kKnopfHoehe, faktor) - 4));
+    const QSignalBlocker sperre(k);
+    k->setChecked(modell_.gedrueckt[static_cast<std::size_t>(i)]);
+  }
+  status_->setVisible(f.lblStatusSichtbar);
+  status_->setFixedHeight(Px(kStatusHoehe, faktor));
+  bild1_->setMinimumHeight(std::max(0, Px(f.Bild1Hoehe, faktor)));
+  kommentar_->setFixedHeight(std::max(20, Px(f.KommentarHoehe, faktor)));
+  QFont schrift = QApplication::font();
+  if (faktor != 1.0) schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+  if (font() != schrift) setFont(schrift);
+}
+
+bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
+  const auto taste = [](QMouseEvent* m) {
+    if (m->button() == Qt::RightButton) return Maus::Rechts;
+    if (m->button() == Qt::MiddleButton) return Maus::Mitte;
+    return Maus::Links;
+  };
+  try {
+    if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+      if (auto it = panelArten_.find(objekt); it != panelArten_.end()) modell_.Hinweis(it->second.second);
+      else if (auto h = hinweise_.find(objekt); h != hinweise_.end()) modell_.Hinweis(h->second);
+      else if (objekt == toolbar_) modell_.Hinweis(Element::picToolbar);
+      if (objekt == krankBei_) {
+        if (auto t = engine::KrankBei_Hinweis(modell_.zustand().fall.Jahrescode, true)) modell_.Status(*t);
+      }
+      aktualisieren();
+      return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (objekt == bild1_ && e->type() == QEvent::MouseButtonPress) {
+        const auto mod = m->modifiers();
+        modell_.Bild1Maus(taste(m), mod & Qt::ShiftModifier, mod & Qt::ControlModifier, mod & Qt::AltModifier);
+        aktualisieren();
+        return true;
+      }
+      if (objekt == digZeit_ && e->type() == QEvent::MouseButtonPress) {
+        modell_.HG_Click();
+        aktualisieren();
+        return true;
+      }
+      if (auto it = panelArten_.find(objekt); it != panelArten_.end()) {
+        const Mausereignis art = e->type() == QEvent::MouseButtonPress ? Mausereignis::Druck : Mausereignis::Klick;
+        if (art == Mausereignis::Klick && m->button() != Qt::LeftButton) return true;
+        modell_.PanelMaus(it->second.first, art, taste(m));
+        aktualisieren();
+        return true;
+      }
+    }
+    if (e->type() == QEvent::MouseButtonDblClick) {
+      if (objekt == toolbar_) {
+        modell_.SymbolleisteUmschalten();
+        modell_.Status({});
+        aktualisieren();
+        return true;
+      }
+      if (objekt == status_) {
+        modell_.StatuszeileUmschalten();
+        aktualisieren();
+        return true;
+      }
+    }
+  } catch (const std::exception& fehler) {
+    qWarning("Befehl nicht ausgeführt: %s", fehler.what());
+  }
+  return QMainWindow::eventFilter(objekt, e);
+}
+
+void RechnerAnsichtQt::keyPressEvent(QKeyEvent* e) {
+  Taste t = Taste::Andere;
+  switch (e->key()) {
+    case Qt::Key_F2: t = Taste::F2; break;
+    case Qt::Key_Q: t = Taste::Q; break;
+    case Qt::Key_H: t = Taste::H; break;
+    case Qt::Key_3: t = Taste::Ziffer3; break;
+    case Qt::Key_U: t = Taste::U; break;
+    case Qt::Key_K: t = Taste::K; break;
+    case Qt::Key_F: t = Taste::F; break;
+    case Qt::Key_D: t = Taste::D; break;
+    default: break;
+  }
+  const auto mod = e->modifiers();
+  if (modell_.TasteGedrueckt(t, mod & Qt::ControlModifier, mod & Qt::ShiftModifier, mod & Qt::AltModifier)) {
+    aktualisieren();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void RechnerAnsichtQt::closeEvent(QCloseEvent* e) { e->accept(); }
+
+}  // namespace mv::rechnerfenster

@@ -1,0 +1,178 @@
+#pragma once
+// The Qt view of the calculator window: toolbar, menu bar, work area with the
+// engine's own input controls and result panels, chart, banknote, extended
+// view with clock and gauges, comment box and status line. It mirrors the
+// window model (calculator/fenster/rechnerfenster.h) and the engine form
+// (engine/lohn_formular.h) and forwards the user's input to them; it
+// computes nothing.
+//
+// Policies:
+//  - Input controls are bound to the engine form's controls; a user's input
+//    runs the form's handlers, which calculate. The panels are refreshed once
+//    after the handlers have finished (deferred to the event loop, or at once
+//    with aktualisieren()).
+//  - Heights of toolbar, work area, comment box and status line come from the
+//    model in twips (15 twips a pixel), times 1.5 while the window is enlarged.
+//  - The view's windows (settings dialog, information windows) open through
+//    QtRechnerDienste, which the executable hands to the model.
+#include <QDialog>
+#include <QMainWindow>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calculator/fenster/rechnerfenster.h"
+#include "engine/einstellungen_laden.h"
+
+class QAction;
+class QIcon;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QToolButton;
+
+namespace mv::qtview {
+class Bindungen;
+}
+
+namespace mv::rechnerfenster {
+
+class Tortengrafik;
+class Banknote;
+class Uhr;
+
+// The windows the model asks for, shown as Qt dialogs.
+class QtRechnerDienste : public RechnerDienste {
+ public:
+  QtRechnerDienste(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen, Ports ports);
+  ~QtRechnerDienste() override;
+  void setEltern(QWidget* eltern) { eltern_ = eltern; }
+  // Runs once the calculator window should close (the executable quits).
+  std::function<void()> beenden;
+
+  void EinstellungenZeigen(std::optional<int> tab, const std::string& titel) override;
+  void InfoZeigen() override;
+  void KrankenkassenZeigen() override;
+  void FaqZeigen() override;
+  void WebseiteOeffnen(const std::string& adresse) override;
+  void ImmerObenSetzen(bool an) override;
+  void Beenden() override;
+
+  // The information window open at the moment, for tests (null when none).
+  QDialog* offenesFenster() const { return offen_; }
+  // Called with every modal window just before it runs (tests close it).
+  std::function<void(QDialog&)> beiModal;
+
+ private:
+  void Modal(QDialog& fenster);
+  engine::LohnFormular& form_;
+  const engine::EngineEinstellungen& einstellungen_;
+  Ports ports_;
+  QWidget* eltern_ = nullptr;
+  QDialog* offen_ = nullptr;
+};
+
+// `Form2`: the information window with its five tabs.
+class InfoFenster : public QDialog {
+ public:
+  InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern = nullptr);
+  QLabel* text() const { return text_; }
+  void ReiterWaehlen(int reiter);
+
+ private:
+  QLabel* text_;
+};
+
+// `Form1`: the uniform statutory health-insurance rate.
+class KrankenkassenFenster : public QDialog {
+ public:
+  KrankenkassenFenster(float kvAllgSatz, QWidget* eltern = nullptr);
+};
+
+// The window of frequently asked questions.
+class FaqFenster : public QDialog {
+ public:
+  explicit FaqFenster(QWidget* eltern = nullptr);
+};
+
+class RechnerAnsichtQt : public QMainWindow {
+ public:
+  RechnerAnsichtQt(Rechnerfenster& modell, engine::RechnerDaten& daten, const Clock& uhr, QWidget* eltern = nullptr);
+  ~RechnerAnsichtQt() override;
+
+  Rechnerfenster& modell() { return modell_; }
+  // The calculator's program symbol (window and desktop icon).
+  static QIcon programmsymbol();
+  // Brings every widget in line with the model and the engine at once.
+  void aktualisieren();
+
+  // Widgets for tests and the screenshot tool.
+  QWidget* widget(const Control& control) const;
+  QLabel* panel(int euroIndex) const { return panels_[static_cast<std::size_t>(euroIndex)]; }
+  QAction* aktion(const std::string& name) const;
+  QToolButton* knopf(int index) const { return knoepfe_[static_cast<std::size_t>(index)]; }
+  QWidget* toolbar() const { return toolbar_; }
+  QLabel* statuszeile() const { return status_; }
+  QWidget* abdeckung() const { return abdeckung_; }
+  QWidget* erweitert() const { return erweitert_; }
+  Tortengrafik* torte() const { return torte_; }
+  QWidget* euroKnopf() const;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+  void closeEvent(QCloseEvent* ereignis) override;
+  void keyPressEvent(QKeyEvent* ereignis) override;
+
+ private:
+  void MenuesAufbauen();
+  void ToolbarAufbauen();
+  QWidget* ArbeitsflaecheAufbauen();
+  QWidget* EingabenAufbauen();
+  QWidget* ErgebnisseAufbauen();
+  QWidget* MitteAufbauen();
+  QLabel* Feld(int euroIndex, Panel art, Element hinweis);
+  void Hinweisfeld(QWidget* w, Element hinweis);
+  void Planen();
+  void Farben();
+  void Layout();
+
+  Rechnerfenster& modell_;
+  engine::RechnerDaten& daten_;
+  const Clock& uhr_;
+  std::unique_ptr<qtview::Bindungen> b_;
+  ChangeNotifier formAenderungen_;
+  std::vector<ChangeNotifier::Token> tokens_;
+  bool geplant_ = false;
+
+  std::map<std::string, QAction*> aktionen_;
+  std::array<QToolButton*, kKnoepfe> knoepfe_{};
+  std::array<QLabel*, kEuroTexte> panels_{};
+  std::map<QObject*, std::pair<Panel, Element>> panelArten_;
+  std::map<QObject*, Element> hinweise_;
+  std::map<const Control*, QWidget*> widgets_;
+  QWidget* toolbar_ = nullptr;
+  QWidget* bild1_ = nullptr;
+  QLabel* status_ = nullptr;
+  QPlainTextEdit* kommentar_ = nullptr;
+  QWidget* abdeckung_ = nullptr;
+  QWidget* erweitert_ = nullptr;
+  Tortengrafik* torte_ = nullptr;
+  Banknote* banknote_ = nullptr;
+  QWidget* check1_ = nullptr;
+  Uhr* uhrwerk_ = nullptr;
+  QLabel* digZeit_ = nullptr;
+  QLabel* krankBei_ = nullptr;
+  QLabel* command1Label_ = nullptr;
+  QToolButton* command1_ = nullptr;
+  QLabel* bezeichnung16_ = nullptr;
+  QProgressBar* nifto11_ = nullptr;
+  QProgressBar* nifto22_ = nullptr;
+  std::map<std::string, QLabel*> freibetraege_;
+  std::array<QLabel*, 4> svBezeichnungen_{};
+  QToolButton* euro_ = nullptr;
+};
+
+}  // namespace mv::rechnerfenster
