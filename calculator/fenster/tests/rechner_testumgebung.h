@@ -1,0 +1,63 @@
+#pragma once
+// A started engine with the calculator window model on top: fake ports, a
+// recording service port and a recording settings writer.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculator/fenster/rechnerfenster.h"
+#include "engine/tests/start_fall.h"
+
+namespace mv::rechnerfenster::test {
+
+class AufgezeichneteDienste : public RechnerDienste {
+ public:
+  std::vector<std::string> aufrufe;
+  std::vector<std::pair<std::optional<int>, std::string>> einstellungen;
+  int laeufeBeimSchliessen = -1;  // engine runs counted when the dialog closed
+  engine::Lohn* lohn = nullptr;
+
+  void EinstellungenZeigen(std::optional<int> tab, const std::string& titel) override {
+    aufrufe.push_back("Einstellungen");
+    einstellungen.emplace_back(tab, titel);
+    if (lohn != nullptr) laeufeBeimSchliessen = static_cast<int>(lohn->laufZaehler());
+  }
+  void InfoZeigen() override { aufrufe.push_back("Info"); }
+  void KrankenkassenZeigen() override { aufrufe.push_back("Krankenkassen"); }
+  void FaqZeigen() override { aufrufe.push_back("FAQ"); }
+  void WebseiteOeffnen(const std::string& adresse) override { aufrufe.push_back("Web " + adresse); }
+  void ImmerObenSetzen(bool an) override { aufrufe.push_back(an ? "oben an" : "oben aus"); }
+  void Beenden() override { aufrufe.push_back("Beenden"); }
+};
+
+struct RechnerFall {
+  engine::test::StartFall start;
+  AufgezeichneteDienste dienste;
+  std::vector<std::string> geschrieben;  // "Abschnitt/Schlüssel=Wert"
+  std::unique_ptr<Rechnerfenster> fenster;
+
+  explicit RechnerFall(std::string_view ini = {}) {
+    if (!ini.empty()) start.programmIni(ini);
+    start.starten();
+    dienste.lohn = &start.host->lohn();
+    engine::LohnHost& h = *start.host;
+    fenster = std::make_unique<Rechnerfenster>(RechnerUmgebung{
+        h.formular(), h.fenster(), h.startwerte(), h.rechnerDaten(), start.fakes.ports(), dienste,
+        [this](std::string_view a, std::string_view s, std::string_view w) {
+          geschrieben.push_back(std::string(a) + "/" + std::string(s) + "=" + std::string(w));
+          return FileResult{true, {}};
+        },
+        "/opt/merovant/share", "gnome-calculator", {}});
+    start.fakes.dialogs.messages.clear();
+    start.fakes.dialogs.transcript.clear();
+  }
+
+  Rechnerfenster& m() { return *fenster; }
+  engine::LohnFall& f() { return start.f(); }
+  std::vector<MessageRequest>& meldungen() { return start.fakes.dialogs.messages; }
+};
+
+}  // namespace mv::rechnerfenster::test

@@ -1,0 +1,322 @@
+// The toolbar dispatcher, the menus that forward to it, the view and option
+// switches, the layout switches and the help menu of the calculator window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calculator/fenster/tests/rechner_testumgebung.h"
+
+namespace mv::rechnerfenster {
+namespace {
+
+using test::RechnerFall;
+
+void Jahr(RechnerFall& t, int jahr, int monat) {
+  t.start.form().Option3D1.select(jahr - 1992);
+  t.start.form().Monatsgeber.setValue(monat);
+  t.meldungen().clear();
+}
+
+TEST(Toolbar, HinweiseUndLage) {
+  EXPECT_EQ(KnopfHinweis(0).value(), "Erstellen eines neuen Einkommens-Profils");
+  EXPECT_EQ(KnopfHinweis(12).value(), "Ruft den Windows-Taschenrechner auf");
+  EXPECT_EQ(KnopfHinweis(25).value(), "Vergleich mit Lebensarbeitszeitkonto (LAZ)");
+  EXPECT_FALSE(KnopfHinweis(-1));
+  EXPECT_FALSE(KnopfHinweis(26));
+
+  const auto gezeigt = KnopfLinks(false);
+  const auto verborgen = KnopfLinks(true);
+  struct Fall {
+    int knopf;
+    double gezeigt, verborgen;
+  };
+  for (const Fall& f : {Fall{10, 30, 30}, Fall{0, 390, 390}, Fall{21, 5070, 5070}, Fall{15, 5490, 5655},
+                        Fall{18, 5850, 6015}, Fall{23, 6210, 6370}, Fall{22, 6570, 6730}, Fall{25, 6930, 6930},
+                        Fall{24, 7350, 7350}, Fall{9, 9150, 9150}}) {
+    EXPECT_EQ(gezeigt[static_cast<std::size_t>(f.knopf)], f.gezeigt) << f.knopf;
+    EXPECT_EQ(verborgen[static_cast<std::size_t>(f.knopf)], f.verborgen) << f.knopf;
+  }
+  EXPECT_TRUE(LAZVerborgen(9));
+  EXPECT_TRUE(LAZVerborgen(1));
+  EXPECT_FALSE(LAZVerborgen(0));
+}
+
+TEST(Toolbar, EinstellungsreiterMitTitelUndGenauEinerRechnung) {
+  struct Fall {
+    int knopf;
+    int tab;
+    const char* titel;
+  };
+  RechnerFall t;
+  Jahr(t, 2024, 5);
+  for (const Fall& f : {Fall{3, 0, "Sozialversicherungen"}, Fall{4, 1, "Einmalzahlungen 2024"}, Fall{5, 2, "Kirchensteuer"},
+                        Fall{6, 3, "Vermögenswirksame Leistungen"}, Fall{13, 4, "Altersentlastung und Versorgungsbezüge"},
+                        Fall{19, 6, "BAV, Weitere Be- und Abzüge, Kindergeld"}, Fall{20, 5, "geldwerter Vorteil usw."}}) {
+    t.dienste.einstellungen.clear();
+    t.m().Druecken(f.knopf);
+    ASSERT_EQ(t.dienste.einstellungen.size(), 1u) << f.knopf;
+    EXPECT_EQ(t.dienste.einstellungen[0].first, f.tab);
+    EXPECT_EQ(t.dienste.einstellungen[0].second, f.titel);
+    EXPECT_EQ(static_cast<int>(t.start.host->lohn().laufZaehler()), t.dienste.laeufeBeimSchliessen + 1) << f.knopf;
+    EXPECT_FALSE(t.m().gedrueckt[static_cast<std::size_t>(f.knopf)]);
+  }
+  // The menu entries that press a button behave as the button, titles included.
+  t.dienste.einstellungen.clear();
+  for (const char* name : {"mnuVers", "mnuMehr", "mnuKirche", "mnuVermoegen", "mnualter", "mnusonst", "mnusonst2"})
+    t.m().item(name).click();
+  ASSERT_EQ(t.dienste.einstellungen.size(), 7u);
+  EXPECT_EQ(t.dienste.einstellungen[1].second, "Einmalzahlungen 2024");
+  EXPECT_EQ(t.dienste.einstellungen[6].first, 6);
+  // "&Abgaben und Vermögen" keeps tab and caption.
+  t.m().item("mnuOptions").click();
+  EXPECT_FALSE(t.dienste.einstellungen.back().first.has_value());
+}
+
+TEST(Toolbar, BefehleUndNichtVerfuegbares) {
+  struct Fall {
+    int knopf;
+    const char* dienst;   // service call, or nullptr
+    bool meldung;         // the "not available yet" message
+  };
+  RechnerFall t;
+  for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
+                        Fall{9, "Info", false}, Fall{10, "Beenden", false}, Fall{11, nullptr, true},
+                        Fall{12, nullptr, false}, Fall{16, nullptr, true}, Fall{17, nullptr, true},
+                        Fall{21, nullptr, true}, Fall{24, nullptr, true}}) {
+    t.dienste.aufrufe.clear();
+    t.meldungen().clear();
+    t.m().Druecken(f.knopf);
+    if (f.dienst != nullptr) {
+      EXPECT_EQ(t.dienste.aufrufe, std::vector<std::string>{f.dienst}) << f.knopf;
+    }
+    ASSERT_EQ(t.meldungen().size(), f.meldung ? 1u : 0u) << f.knopf;
+    if (f.meldung) {
+      EXPECT_NE(t.meldungen()[0].text.find("ist in dieser Version noch nicht verfügbar."), std::string::npos);
+    }
+  }
+  // The desktop calculator by its configured name, without a shell.
+  ASSERT_FALSE(t.start.fakes.launcher.calls.empty());
+  EXPECT_EQ(t.start.fakes.launcher.calls.back().path, "gnome-calculator");
+  EXPECT_FALSE(t.start.fakes.launcher.calls.back().document);
+
+  // A click that reports "released" runs nothing.
+  t.dienste.aufrufe.clear();
+  t.m().Button_Click(9, false);
+  EXPECT_TRUE(t.dienste.aufrufe.empty());
+}
+
+TEST(Toolbar, BruttosperreBei30000) {
+  RechnerFall t;
+  for (int knopf : {22, 23, 25}) {
+    t.f().BruttoMonat = 30000;
+    t.meldungen().clear();
+    t.m().Druecken(knopf);
+    ASSERT_EQ(t.meldungen().size(), 1u);
+    EXPECT_NE(t.meldungen()[0].title, "Abbruch");
+    EXPECT_EQ(t.m().VergleichsArt, knopf == 25 ? 2 : 0);
+
+    t.f().BruttoMonat = 30000.01;
+    t.meldungen().clear();
+    t.m().VergleichsArt = 7;
+    t.m().Druecken(knopf);
+    ASSERT_EQ(t.meldungen().size(), 1u);
+    EXPECT_EQ(t.meldungen()[0].title, "Abbruch");
+    EXPECT_EQ(t.meldungen()[0].text, "Diese Hochrechnung ist leider nur bis zu einem Monatsbrutto von 30.000 möglich!");
+    EXPECT_EQ(t.meldungen()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(t.m().VergleichsArt, 7) << "a refused command changes nothing";
+    EXPECT_FALSE(t.m().gedrueckt[static_cast<std::size_t>(knopf)]);
+  }
+}
+
+TEST(Toolbar, NotizenNurMitWarnungenUndNurVonDenKnoepfen) {
+  struct Fall {
+    int jahr, monat, knopf, ohneWarnungen;
+    bool notiz;
+  };
+  RechnerFall t;
+  for (const Fall& f : {Fall{2015, 3, 7, 0, true}, Fall{2015, 3, 7, -1, false}, Fall{2016, 3, 7, 0, false},
+                        Fall{2024, 12, 15, 0, true}, Fall{2024, 12, 18, 0, true}, Fall{2024, 11, 15, 0, false},
+                        Fall{2024, 12, 15, -1, false}, Fall{2025, 12, 18, 0, false}}) {
+    Jahr(t, f.jahr, f.monat);
+    t.f().OhneWarnungen = f.ohneWarnungen;
+    t.m().Druecken(f.knopf);
+    const bool gezeigt = std::any_of(t.meldungen().begin(), t.meldungen().end(), [](const MessageRequest& m) {
+      return m.title == "Vergleich mit rückwirkendem Steuertarif!" || m.title == "Rückwirkende Korrektur des Steuertarifs!";
+    });
+    EXPECT_EQ(gezeigt, f.notiz) << f.jahr << "/" << f.monat << " Knopf " << f.knopf;
+  }
+  Jahr(t, 2024, 12);
+  t.f().OhneWarnungen = 0;
+  t.m().item("mnuStaffel").click();
+  t.m().item("mnuvornach").click();
+  for (const MessageRequest& m : t.meldungen()) EXPECT_NE(m.title, "Rückwirkende Korrektur des Steuertarifs!");
+}
+
+TEST(Toolbar, SpeichernNachDemFenstertitel) {
+  RechnerFall t;
+  t.start.form().Fenstertitel = "ZQ  Brevanto 2026 [Neue Datei]";
+  t.m().Druecken(2);
+  EXPECT_EQ(t.m().protokoll.back(), "Speichern unter");
+  t.start.form().Fenstertitel = "ZQ  Brevanto 2026 [meier.ein]";
+  t.m().Druecken(2);
+  EXPECT_EQ(t.m().protokoll.back(), "Speichern");
+}
+
+TEST(Schalter, OptionenSchreibenIhrenSchluessel) {
+  struct Fall {
+    const char* eintrag;
+    const char* schluessel;
+    const char* wennAn;
+  };
+  RechnerFall t;
+  for (const Fall& f : {Fall{"mnuwechsel", "Warnungen/Wechsel", "-1"}, Fall{"mnuagukk", "Warnungen/AG", "1"},
+                        Fall{"mnuVWLfrag", "VorNach/VWLweg", "-1"}, Fall{"mnuAbfrageZU", "VorNach/Zuschuss", "-1"},
+                        Fall{"mnuGKVWechsel", "VorNach/GKV", "-1"}, Fall{"mnuFolgejahr", "VorNach/Folgejahr", "-1"},
+                        Fall{"mnuLAZweg", "Warnungen/LAZ", "1"}}) {
+    MenuItem& m = t.m().item(f.eintrag);
+    m.setVisible(true);  // hidden entries are reached once a key or the settings show them
+    const bool vorher = m.checked();
+    t.geschrieben.clear();
+    m.click();
+    EXPECT_EQ(m.checked(), !vorher) << f.eintrag;
+    m.click();
+    EXPECT_EQ(m.checked(), vorher) << f.eintrag;
+    const std::string an = std::string(f.schluessel) + "=" + f.wennAn;
+    const std::string aus = std::string(f.schluessel) + "=0";
+    EXPECT_EQ(t.geschrieben, (vorher ? std::vector<std::string>{aus, an} : std::vector<std::string>{an, aus}))
+        << f.eintrag;
+  }
+  // Options take effect in the flags the comparisons read.
+  t.m().item("mnuagukk").click();
+  EXPECT_EQ(t.m().werte().AGEffektAus, t.m().item("mnuagukk").checked() ? 1 : 0);
+}
+
+TEST(Schalter, LAZVerbergenUndZeigen) {
+  RechnerFall t;  // no settings key: the start value 9 hides the comparisons
+  EXPECT_EQ(t.m().werte().LAZAusblenden, 9);
+  EXPECT_FALSE(t.m().Button[25].visible());
+  EXPECT_EQ(t.m().ButtonLinks[15], 5655);
+  MenuItem& laz = t.m().item("mnuLAZweg");
+  laz.setVisible(true);
+  if (laz.checked()) laz.click();  // shown
+  EXPECT_TRUE(t.m().Button[25].visible());
+  EXPECT_EQ(t.m().ButtonLinks[22], 6570);
+  EXPECT_TRUE(t.start.form().Vergleichsmenues[4].visible());
+  laz.click();  // hidden again, written as 1
+  EXPECT_EQ(t.geschrieben.back(), "Warnungen/LAZ=1");
+  EXPECT_EQ(t.m().werte().LAZAusblenden, 1);
+  EXPECT_FALSE(t.m().Button[25].visible());
+  EXPECT_EQ(t.m().ButtonLinks[23], 6370);
+  EXPECT_FALSE(t.start.form().Vergleichsmenues[3].visible());
+  EXPECT_FALSE(t.start.form().Vergleichsmenues[5].visible());
+}
+
+TEST(Schalter, WarnungenFragenUndSchreibenNurBeiAenderung) {
+  RechnerFall t;
+  t.f().OhneWarnungen = 0;
+  t.start.fakes.dialogs.answers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Yes};
+  t.m().WarnungenUmschalten();
+  EXPECT_TRUE(t.geschrieben.empty());
+  ASSERT_EQ(t.meldungen().size(), 1u);
+  EXPECT_EQ(t.meldungen()[0].title, "Wichtiger Hinweis");
+  EXPECT_EQ(t.meldungen()[0].text,
+            "Sie können bestimmte störende Warnhinweise des Programms\n(z. B. beim Programmstart) jetzt für immer "
+            "abschalten.\nSie lassen sich hier aber später wieder einschalten!\n\nDadurch werden Sie aber auch nicht "
+            "mehr auf mögliche\nFehler hingewiesen!\n\nSollen die Warnhinweise angezeigt werden?");
+  t.m().WarnungenUmschalten();
+  EXPECT_EQ(t.geschrieben, std::vector<std::string>{"Warnungen/Warnen=-1"});
+  EXPECT_TRUE(t.m().mnuWarnung.checked());
+  t.m().WarnungenUmschalten();
+  EXPECT_EQ(t.geschrieben.back(), "Warnungen/Warnen=0");
+  EXPECT_EQ(t.f().OhneWarnungen, 0);
+}
+
+TEST(Schalter, ToolTipsVordergrundUndLeisten) {
+  RechnerFall t;
+  MenuItem& tips = t.m().item("mnuTool");
+  const bool mark = tips.checked();
+  tips.click();
+  EXPECT_EQ(tips.checked(), mark);
+  EXPECT_FALSE(tips.visible());
+
+  t.m().item("mnuvorder").click();
+  t.m().item("mnuvorder").click();
+  EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>{"oben an", "oben aus"}));
+  EXPECT_TRUE(t.geschrieben.empty()) << "always-on-top is not stored";
+
+  engine::LohnFensterzustand& f = t.m().fenster();
+  const double bild = f.Bild1Hoehe;
+  const double kommentar = f.KommentarHoehe;
+  t.m().SymbolleisteUmschalten();
+  EXPECT_FALSE(f.picToolbarSichtbar);
+  EXPECT_EQ(f.Bild1Hoehe, bild + 390);
+  t.m().SymbolleisteUmschalten();
+  EXPECT_EQ(f.Bild1Hoehe, bild);
+  EXPECT_EQ(f.KommentarHoehe, kommentar);
+  t.m().StatuszeileUmschalten();
+  EXPECT_FALSE(f.lblStatusSichtbar);
+  EXPECT_EQ(f.KommentarHoehe, kommentar + 405);
+  t.m().StatuszeileUmschalten();
+  EXPECT_EQ(f.Bild1Hoehe, bild);
+  EXPECT_TRUE(t.geschrieben.empty());
+}
+
+TEST(Hilfe, DokumenteUndProgrammeOhneShell) {
+  RechnerFall t;
+  t.m().item("mnuLiesMich").click();
+  t.m().item("mnuhandbuch").click();
+  t.m().item("mnuini").click();
+  t.m().item("mnuRechner").click();
+  const auto& aufrufe = t.start.fakes.launcher.calls;
+  ASSERT_EQ(aufrufe.size(), 4u);
+  EXPECT_TRUE(aufrufe[0].document);
+  EXPECT_EQ(aufrufe[0].path, "/opt/merovant/share/liesmich.txt");
+  EXPECT_EQ(aufrufe[1].path, "/opt/merovant/share/brevanto.pdf");
+  EXPECT_FALSE(aufrufe[2].document);
+  EXPECT_EQ(aufrufe[2].path, "/opt/merovant/share/korvalix");
+  EXPECT_TRUE(aufrufe[2].arguments.empty());
+  EXPECT_EQ(aufrufe[3].path, "gnome-calculator");
+
+  // A missing program is reported.
+  t.start.fakes.launcher.missing = {"gnome-calculator"};
+  t.m().item("mnuRechner").click();
+  ASSERT_EQ(t.meldungen().size(), 1u);
+
+  t.m().item("mnuForum").click();
+  t.m().item("mnuhomepage").click();
+  t.m().item("mnuFAQ").click();
+  t.m().item("mnuInfo").click();
+  EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>{"Web " + Rechnerfenster::kForum,
+                                                         "Web " + Rechnerfenster::kHomepage, "FAQ", "Info"}));
+  // The hidden "&Hilfe" does nothing.
+  MenuItem& hilfe = t.m().item("mnuHilfe1");
+  EXPECT_FALSE(hilfe.visible());
+  t.dienste.aufrufe.clear();
+  hilfe.onClick();
+  EXPECT_TRUE(t.dienste.aufrufe.empty());
+}
+
+TEST(Menues, AufbauUndUnfertigeBefehle) {
+  RechnerFall t;
+  std::vector<std::string> namen;
+  for (const Menue& m : t.m().menues()) namen.push_back(m.beschriftung);
+  EXPECT_EQ(namen, (std::vector<std::string>{"&Datei", "&Einstellungen", "&Berechnungen", "&Kopieren", "&Fernsteuerung",
+                                             "&Ansicht", "&Hilfe"}));
+  EXPECT_EQ(t.m().eintrag("mnuDirekt")->beschriftung, "&Direkteingabe Brutto\tCtrl+D");
+  EXPECT_EQ(t.m().eintrag("mnuTabelle")->beschriftung, "Lohnsteuer&tabellen\tCtrl+T");
+  // Entries of the engine form are the form's own controls.
+  EXPECT_EQ(&t.m().item("mnuAnfSteu"), &t.start.form().mnuAnfSteu);
+  EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
+  // Every command that is not offered yet says so and the program goes on.
+  for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
+                           "mnupers", "mnu_einnett", "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuFrei",
+                           "mnunet", "mnuVerknuepfung"}) {
+    t.meldungen().clear();
+    t.m().item(name).click();
+    ASSERT_EQ(t.meldungen().size(), 1u) << name;
+    EXPECT_NE(t.meldungen()[0].text.find("noch nicht verfügbar"), std::string::npos) << name;
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechnerfenster
