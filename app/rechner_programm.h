@@ -1,0 +1,43 @@
+#pragma once
+// One run of the stand-alone calculator: the engine host started as the
+// planner starts it (with the command line for a profile), the calculator
+// window model and its Qt view. The executable and the window tests build
+// the program through this class.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/fenster/qt/rechner_ansicht.h"
+#include "calculator/fenster/rechnerfenster.h"
+#include "engine/lohn_host.h"
+#include "fall/einstellungen.h"
+#include "platform/ports.h"
+
+namespace mv::app {
+
+class RechnerProgramm {
+ public:
+  RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::vector<std::string> kommandozeile);
+  ~RechnerProgramm();
+  RechnerProgramm(const RechnerProgramm&) = delete;
+  RechnerProgramm& operator=(const RechnerProgramm&) = delete;
+
+  // Starts the engine and builds the window (not shown); false: the program ends.
+  bool starten();
+
+  engine::LohnHost& host() { return *host_; }
+  rechnerfenster::Rechnerfenster& modell() { return *modell_; }
+  rechnerfenster::RechnerAnsichtQt& fenster() { return *fenster_; }
+  rechnerfenster::QtRechnerDienste& dienste() { return *dienste_; }
+
+ private:
+  Ports ports_;
+  fall::EinstellungsOrte orte_;
+  std::unique_ptr<engine::LohnHost> host_;
+  std::unique_ptr<rechnerfenster::QtRechnerDienste> dienste_;
+  std::unique_ptr<rechnerfenster::Rechnerfenster> modell_;
+  std::unique_ptr<rechnerfenster::RechnerAnsichtQt> fenster_;
+};
+
+}  // namespace mv::app

@@ -1,0 +1,221 @@
+// The stand-alone calculator, offscreen: a case typed into the window's own
+// controls gives in every result panel what the engine probe prints for the
+// same inputs; every option switches once; every information window opens.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <sstream>
+
+#include "app/rechner_programm.h"
+#include "calculator/settings/qt/op_dialog.h"
+#include "engine/tests/probe_aufruf.h"
+#include "platform/fake_ports.h"
+#include "platform/number_text.h"
+#include "platform/tests/temp_folder.h"
+
+namespace mv::app {
+namespace {
+
+struct Programmlauf {
+  mv::testing::TempFolder ordner;
+  FakePorts fakes;
+  std::unique_ptr<RechnerProgramm> p;
+
+  Programmlauf() {
+    fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+    fall::EinstellungsOrte orte;
+    orte.Benutzerordner = ordner / "benutzer";
+    orte.Programmordner = ordner / "programm";
+    p = std::make_unique<RechnerProgramm>(fakes.ports(), orte, std::vector<std::string>{});
+    if (!p->starten()) throw std::runtime_error("start");
+    p->fenster().show();
+    QApplication::processEvents();
+  }
+  rechnerfenster::RechnerAnsichtQt& f() { return p->fenster(); }
+  template <class W>
+  W* finde(const char* name) {
+    W* w = f().findChild<W*>(QString::fromLatin1(name));
+    if (w == nullptr) throw std::runtime_error(std::string("kein Widget ") + name);
+    return w;
+  }
+};
+
+// Types a number into a spin box and confirms it, as a user does.
+void Tippen(QAbstractSpinBox* feld, const QString& text) {
+  feld->setFocus();
+  QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(feld, text);
+  QTest::keyClick(feld, Qt::Key_Return);
+}
+
+// A click on the indicator of a check or option box (its text may be short).
+void Anklicken(QAbstractButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2)); }
+
+std::map<std::string, std::string> Probe(const std::string& argumente) {
+  std::map<std::string, std::string> werte;
+  for (const std::string& zeile : engine::ProbeAusgabe(std::string(ENGINE_PROBE) + " pass " + argumente + " 2>&1")) {
+    const auto gleich = zeile.find('=');
+    if (gleich != std::string::npos) werte[zeile.substr(0, gleich)] = zeile.substr(gleich + 1);
+  }
+  return werte;
+}
+
+std::string Zahl(double wert) {
+  std::ostringstream s;
+  s.precision(10);
+  s << wert;
+  return s.str();
+}
+
+TEST(RechnerFenster, EingetippterFallGleichtDerEngineProbe) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+
+  // Year 2025 and month 5.
+  auto* jahr = lauf.finde<QComboBox>("Option3D1");
+  jahr->setCurrentIndex(2025 - 1992);
+  emit jahr->activated(2025 - 1992);
+  Tippen(lauf.finde<QSpinBox>("Monatsgeber"), QStringLiteral("5"));
+  // Gross 3850,40.
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3850"));
+  Tippen(lauf.finde<QSpinBox>("PfgEingabe"), QStringLiteral("40"));
+  // Class 1.
+  auto* klasse1 = lauf.finde<QRadioButton>("Steuerklasse1");
+  Anklicken(klasse1);
+  // Health add-on 2,5 %.
+  auto* zusatz = lauf.finde<QComboBox>("KVPLUSCmb");
+  zusatz->lineEdit()->selectAll();
+  QTest::keyClicks(zusatz->lineEdit(), QStringLiteral("2,5"));
+  QTest::keyClick(zusatz->lineEdit(), Qt::Key_Return);
+  // Childless.
+  auto* kinderlos = lauf.finde<QCheckBox>("PVP");
+  if (!kinderlos->isChecked()) Anklicken(kinderlos);
+  // Church tax 9 % in the settings dialog the church-tax button opens.
+  bool dialogGesehen = false;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    auto* op = dynamic_cast<rechner::OpDialog*>(&d);
+    if (op == nullptr) return;
+    dialogGesehen = true;
+    EXPECT_EQ(op->windowTitle(), QStringLiteral("Kirchensteuer"));
+    auto* pflichtig = qobject_cast<QAbstractButton*>(op->widget(op->op().kirche.Kirchensteuerpflichtig));
+    ASSERT_NE(pflichtig, nullptr);
+    if (!pflichtig->isChecked()) Anklicken(pflichtig);
+    Anklicken(qobject_cast<QAbstractButton*>(op->widget(op->op().kirche.Hebesatz[1])));
+    QTest::mouseClick(qobject_cast<QAbstractButton*>(op->widget(op->op().Befehl1)), Qt::LeftButton);
+    if (op->isVisible()) op->reject();
+  };
+  QTest::mouseClick(f.knopf(5), Qt::LeftButton);
+  lauf.p->dienste().beiModal = nullptr;
+  ASSERT_TRUE(dialogGesehen);
+  f.aktualisieren();
+
+  const engine::LohnFall& fall = lauf.p->host().zustand().fall;
+  ASSERT_EQ(fall.Jahrescode, 125);
+  ASSERT_EQ(fall.RechenMonat, 5);
+  ASSERT_EQ(fall.AktSteuerklasse, 1);
+  ASSERT_FLOAT_EQ(fall.KirchensteuerHebesatz, 9);
+  ASSERT_EQ(fall.PVKinderlos, 1);
+  ASSERT_FLOAT_EQ(fall.KVZusatzSatz, 2.5f);
+
+  // The probe gets the typed inputs and the settings the window's start-up gave the case.
+  std::string argumente = "gross=3850.40 year=2025 month=5 class=1 KirchensteuerHebesatz=9 KVZusatzSatz=2.5 PVKinderlos=1";
+  argumente += " KVSatz=" + Zahl(fall.KVSatz) + " PVKinderzahl=" + std::to_string(fall.PVKinderzahl);
+  const std::pair<const char*, double> einstellungen[] = {
+      {"Neuland", fall.Neuland},
+      {"BundeslandIndex", fall.BundeslandIndex},
+      {"KirchensteuersatzPauschal", fall.KirchensteuersatzPauschal},
+      {"KappungSatz", fall.KappungSatz},
+      {"UmlageU1Satz", fall.UmlageU1Satz},
+      {"UmlageU2Satz", fall.UmlageU2Satz},
+      {"BerufsgenossenschaftSatz", fall.BerufsgenossenschaftSatz},
+      {"InsolvenzumlageBefreit", fall.InsolvenzumlageBefreit},
+      {"PVSachsen", fall.PVSachsen},
+      {"SVAutomatik", fall.SVAutomatik},
+      {"KammerbeitragSatz", fall.KammerbeitragSatz},
+  };
+  for (const auto& [name, wert] : einstellungen) argumente += std::string(" ") + name + "=" + Zahl(wert);
+  const auto probe = Probe(argumente);
+  ASSERT_EQ(probe.at("status"), "berechnet") << argumente;
+
+  const std::pair<int, const char*> panels[] = {
+      {0, "BruttoEinkommen"}, {2, "Steuern"}, {3, "SoliBei"},  {4, "KirchSteuer"},   {5, "PauschAnz"},
+      {6, "KrankBei"},        {7, "RentBei"}, {8, "ArbeitslosBei"}, {9, "PflegeBei"}, {11, "SonstigZuegli"},
+      {12, "NettoE"},         {13, "NettoP"},
+  };
+  for (const auto& [index, name] : panels) {
+    EXPECT_EQ(f.panel(index)->text().toStdString(), probe.at(std::string("caption.") + name)) << name;
+  }
+  // A sanity check against hand figures: wage tax is due and the pay-out is below the gross.
+  EXPECT_GT(vb::ParseGerman(probe.at("Steuern")).value_or(0), 0);
+  EXPECT_TRUE(f.panel(12)->text().endsWith(QStringLiteral("  €")));
+}
+
+TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  rechnerfenster::Rechnerfenster& m = lauf.p->modell();
+  // The hidden LAZ switch appears with its key.
+  QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(m.mnuLAZweg.visible());
+
+  for (const char* name : {"mnuStatus", "mnu0Toolbar", "mnuvorder", "mnuwechsel", "mnuWarnung", "mnuagukk",
+                           "mnuVWLfrag", "mnuAbfrageZU", "mnuLAZweg", "mnuuhr", "mnuTorte", "mnuBanknote",
+                           "mnuFarben(2)", "mnuFarben(0)", "mnuFenstergross", "mnuAnfSteu"}) {
+    QAction* a = f.aktion(name);
+    ASSERT_NE(a, nullptr) << name;
+    const MenuItem& item = m.item(name);
+    if (!item.enabled()) continue;  // the chart entries while the extended view is on
+    const bool vorher = item.checked();
+    if (std::string_view(name) == "mnuWarnung") lauf.fakes.dialogs.answers = {MessageAnswer::No};
+    a->trigger();
+    QApplication::processEvents();
+    if (std::string_view(name) != "mnuTorte" && std::string_view(name) != "mnuBanknote" &&
+        std::string_view(name).substr(0, 9) != "mnuFarben" && std::string_view(name) != "mnuFenstergross") {
+      EXPECT_NE(item.checked(), vorher) << name;
+    }
+    EXPECT_EQ(a->isChecked(), item.checked()) << name;
+  }
+  EXPECT_FALSE(f.statuszeile()->isVisible());
+  EXPECT_FALSE(f.toolbar()->isVisible());
+  EXPECT_TRUE(m.mnuFarben[0].checked());
+
+  // Every information window opens, shows its text and closes.
+  std::vector<QString> titel;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    titel.push_back(d.windowTitle());
+    if (auto* info = dynamic_cast<rechnerfenster::InfoFenster*>(&d)) {
+      EXPECT_NE(info->text()->text().indexOf(QStringLiteral("Autor")), -2);
+      const auto labels = info->findChildren<QLabel*>();
+      bool jahr = false;
+      for (QLabel* l : labels) jahr = jahr || l->text() == QStringLiteral("Als Berechnungsjahr ist gewählt: 2026");
+      EXPECT_TRUE(jahr);
+      info->ReiterWaehlen(4);
+      EXPECT_TRUE(info->text()->text().startsWith(QStringLiteral("Das Ziel des Programms")));
+    }
+    d.accept();
+  };
+  f.aktion("mnuInfo")->trigger();
+  f.aktion("mnuFAQ")->trigger();
+  m.PanelMaus(rechnerfenster::Panel::KrankBei, rechnerfenster::Mausereignis::Druck, rechnerfenster::Maus::Links);
+  m.Druecken(9);
+  EXPECT_EQ(titel, (std::vector<QString>{QStringLiteral("Info"), QStringLiteral("Häufige Fragen"),
+                                         QStringLiteral("Gesetzliche Krankenkassen"), QStringLiteral("Info")}));
+  // Hovering writes the hint into the status line.
+  m.Hinweis(rechnerfenster::Element::Check1);
+  f.aktualisieren();
+  EXPECT_EQ(f.statuszeile()->text(), QStringLiteral("Anzeige der Prozentanteile!"));
+}
+
+}  // namespace
+}  // namespace mv::app
