@@ -250,6 +250,7 @@ InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : Q
   text_->setMinimumSize(410, 190);
   innen->addWidget(text_);
   auto* reiter = new QTabBar(this);
+  reiter_ = reiter;
   for (std::string_view r : kInfoReiter) reiter->addTab(QString::fromUtf8(r.data(), static_cast<int>(r.size())));
   auto* ok = new QPushButton(QStringLiteral("&OK - Jetzt weiß ich Bescheid!"), this);
   raster->addWidget(bild, 0, 0, 2, 1);
@@ -269,6 +270,10 @@ InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : Q
 }
 
 void InfoFenster::ReiterWaehlen(int reiter) {
+  {
+    const QSignalBlocker sperre(reiter_);
+    reiter_->setCurrentIndex(reiter);
+  }
   // The texts break their lines with CR; Qt breaks at LF.
   text_->setText(qtext(InfoText(reiter)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
@@ -861,6 +866,11 @@ void RechnerAnsichtQt::aktualisieren() {
   torte_->setVisible(a.RMChartX1Sichtbar);
   banknote_->setVisible(!a.RMChartX1Sichtbar);
   check1_->setVisible(w.Check1Sichtbar);
+  {
+    auto* prozent = static_cast<QCheckBox*>(check1_);
+    const QSignalBlocker sperre(prozent);
+    prozent->setChecked(modell_.Check1);
+  }
   torte_->update();
   const engine::LohnFensterzustand& fz = modell_.fenster();
   uhrwerk_->setVisible(fz.HGSichtbar);

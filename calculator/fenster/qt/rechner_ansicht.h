@@ -32,6 +32,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
+class QTabBar;
 class QToolButton;
 
 namespace mv::qtview {
@@ -84,6 +85,7 @@ class InfoFenster : public QDialog {
 
  private:
   QLabel* text_;
+  QTabBar* reiter_;
 };
 
 // `Form1`: the uniform statutory health-insurance rate.

@@ -127,7 +127,7 @@ void Banknote::paintEvent(QPaintEvent*) {
   p.setFont(f);
   p.drawText(schein.adjusted(12, 6, -12, -6), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("EURO"));
   // A coin in front of the note.
-  const QRectF muenze(schein.right() - 62, schein.bottom() - 26, 52, 52);
+  const QRectF muenze(schein.left() + 12, schein.bottom() - 26, 52, 52);
   p.setPen(QPen(QColor(0x9A, 0x8A, 0x50), 1.5));
   p.setBrush(QColor(0xE8, 0xDC, 0x9A));
   p.drawEllipse(muenze);
