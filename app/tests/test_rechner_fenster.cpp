@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/programmordner.h"
 #include "app/rechner_programm.h"
 #include "calculator/settings/qt/op_dialog.h"
 #include "engine/tests/probe_aufruf.h"
@@ -215,6 +216,14 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   m.Hinweis(rechnerfenster::Element::Check1);
   f.aktualisieren();
   EXPECT_EQ(f.statuszeile()->text(), QStringLiteral("Anzeige der Prozentanteile!"));
+}
+
+TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {
+  mv::testing::TempFolder wurzel;
+  std::filesystem::create_directories(wurzel / "bin");
+  EXPECT_EQ(Programmordner(wurzel / "bin"), wurzel / "bin");
+  std::filesystem::create_directories(wurzel / "share" / "merovant");
+  EXPECT_EQ(Programmordner(wurzel / "bin"), std::filesystem::weakly_canonical(wurzel / "share" / "merovant"));
 }
 
 }  // namespace
