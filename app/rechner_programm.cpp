@@ -46,6 +46,7 @@ bool RechnerProgramm::starten() {
       orte_.Programmordner.string(), "gnome-calculator", {}});
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);
   dienste_->setEltern(fenster_.get());
+  dienste_->setFensterzustand(&host_->fenster());
   dienste_->beenden = [this] { fenster_->close(); };
   return true;
 }

@@ -194,7 +194,7 @@ void QtRechnerDienste::EinstellungenZeigen(std::optional<int> tab, const std::st
 }
 
 void QtRechnerDienste::InfoZeigen() {
-  InfoFenster fenster(form_.fall().Jahrescode, false, eltern_);
+  InfoFenster fenster(form_.fall().Jahrescode, fenster_ != nullptr && fenster_->mnuFenstergross, eltern_);
   Modal(fenster);
 }
 
@@ -267,6 +267,14 @@ InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : Q
     resize(sizeHint() * 1.5);
     setSizeGripEnabled(true);
   }
+}
+
+bool InfoFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() == QEvent::MouseButtonRelease && objekt->objectName() == QStringLiteral("Anzeige1")) {
+    accept();
+    return true;
+  }
+  return QDialog::eventFilter(objekt, ereignis);
 }
 
 void InfoFenster::ReiterWaehlen(int reiter) {
@@ -962,7 +970,7 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
       if (objekt == krankBei_) {
         if (auto t = engine::KrankBei_Hinweis(modell_.zustand().fall.Jahrescode, true)) modell_.Status(*t);
       }
-      aktualisieren();
+      status_->setText(qtext(modell_.status()));
       return false;
     }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {

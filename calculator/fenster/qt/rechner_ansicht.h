@@ -51,6 +51,8 @@ class QtRechnerDienste : public RechnerDienste {
   QtRechnerDienste(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen, Ports ports);
   ~QtRechnerDienste() override;
   void setEltern(QWidget* eltern) { eltern_ = eltern; }
+  // The window state whose enlargement the information window follows.
+  void setFensterzustand(const engine::LohnFensterzustand* fenster) { fenster_ = fenster; }
   // Runs once the calculator window should close (the executable quits).
   std::function<void()> beenden;
 
@@ -73,6 +75,7 @@ class QtRechnerDienste : public RechnerDienste {
   const engine::EngineEinstellungen& einstellungen_;
   Ports ports_;
   QWidget* eltern_ = nullptr;
+  const engine::LohnFensterzustand* fenster_ = nullptr;
   QDialog* offen_ = nullptr;
 };
 
@@ -82,6 +85,10 @@ class InfoFenster : public QDialog {
   InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern = nullptr);
   QLabel* text() const { return text_; }
   void ReiterWaehlen(int reiter);
+
+ protected:
+  // A click on the icon closes the window as the OK button does.
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
  private:
   QLabel* text_;
