@@ -526,7 +526,9 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   faktor->setObjectName(QStringLiteral("Faktorverf"));
   faktor->setMaximumWidth(60);
   b_->textfeld(f.Faktorverf, faktor, qtview::Tastenfilter::ziffern(QStringLiteral(",")));
-  kl->addWidget(Beschriftung("Faktor:", klassen), 2, 0);
+  auto* faktorText = new QLabel(klassen);
+  b_->feldBeschriftung(f.Faktorverf, faktorText, QStringLiteral("Faktor:"));
+  kl->addWidget(faktorText, 2, 0);
   kl->addWidget(faktor, 2, 1, 1, 2);
   g->addWidget(klassen, r++, 0, 1, 3);
   Hinweisfeld(faktor, Element::Faktorverf);
@@ -561,11 +563,13 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   b_->beschriftung(f.SatzKrankK, satz);
   Hinweisfeld(satz, Element::SatzKrankK);
   g->addWidget(satz, r++, 2);
-  g->addWidget(Beschriftung("Zusatzbeitrag %:", w), r, 0);
+  auto* zusatzText = new QLabel(w);
+  g->addWidget(zusatzText, r, 0);
   auto* zusatz = new QComboBox(w);
   zusatz->setEditable(true);
   zusatz->setObjectName(QStringLiteral("KVPLUSCmb"));
   b_->liste(f.KVPLUSCmb, zusatz, qtview::Tastenfilter::ziffern(QStringLiteral(",")));
+  b_->feldBeschriftung(f.KVPLUSCmb, zusatzText, QStringLiteral("Zusatzbeitrag %:"));
   g->addWidget(zusatz, r++, 1);
   auto* kinderlos = new QCheckBox(w);
   kinderlos->setObjectName(QStringLiteral("PVP"));
