@@ -272,6 +272,20 @@ void Rechnerfenster::MenuesAufbauen() {
       e("mnuhomepage", "Internet-Home&page\tShift+F12", [this] { u_.dienste.WebseiteOeffnen(kHomepage); }),
   };
 
+  // A locked menu (the Euro information view) locks its entries and their keys too.
+  std::function<void(std::vector<Menueeintrag>&, MenuItem*)> sperren = [&](std::vector<Menueeintrag>& liste,
+                                                                           MenuItem* kopf) {
+    for (Menueeintrag& e : liste) {
+      if (e.item != nullptr && e.item->onClick) {
+        e.item->onClick = [kopf, befehl = std::move(e.item->onClick)] {
+          if (kopf->enabled()) befehl();
+        };
+      }
+      sperren(e.unter, kopf);
+    }
+  };
+  for (Menue* m : {&datei, &einst, &ber, &kopieren, &fern, &ansicht, &hilfe}) sperren(m->eintraege, m->kopf);
+
   menues_.push_back(std::move(datei));
   menues_.push_back(std::move(einst));
   menues_.push_back(std::move(ber));

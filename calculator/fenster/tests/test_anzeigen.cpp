@@ -365,7 +365,10 @@ TEST(Euroansicht, UmrechnenSperrenUndZurueck) {
   t.m().Command1_Click();
   EXPECT_EQ(t.start.host->rechnerDaten().Command1.find("Arbeitgeber") != std::string::npos, true);
   t.m().PanelMaus(Panel::RentBei, Mausereignis::Druck, Maus::Links);
+  t.m().item("mnuVers").click();  // the entry's key while its menu is locked
+  t.m().item("mnuDirekt").click();
   EXPECT_TRUE(t.dienste.einstellungen.empty());
+  EXPECT_TRUE(t.start.fakes.dialogs.inputRequests.empty());
   EXPECT_EQ(t.start.host->lohn().laufZaehler(), laeufe);
 
   // The share contained in the gross is recomputed from the stored share.
