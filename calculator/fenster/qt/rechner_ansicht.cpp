@@ -356,6 +356,9 @@ RechnerAnsichtQt::RechnerAnsichtQt(Rechnerfenster& modell, engine::RechnerDaten&
 }
 
 RechnerAnsichtQt::~RechnerAnsichtQt() {
+  for (const auto& a : abmelden_) a();
+  for (Control* c : gemeldet_) c->alsoNotify(nullptr);
+  for (OptionGroup* o : gemeldeteGruppen_) o->alsoNotify(nullptr);
   modell_.aenderungen().unsubscribe(tokens_[0]);
   formAenderungen_.unsubscribe(tokens_[1]);
   modell_.form().lblStatus.unsubscribe(tokens_[2]);
@@ -466,7 +469,7 @@ QWidget* RechnerAnsichtQt::ArbeitsflaecheAufbauen() {
 
 QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   engine::LohnFormular& f = modell_.form();
-  std::vector<std::function<void()>> abmelden;
+  std::vector<std::function<void()>>& abmelden = abmelden_;
   auto* w = new QWidget(this);
   auto* g = new QGridLayout(w);
   g->setContentsMargins(0, 0, 0, 0);
@@ -609,14 +612,14 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
                                                     &f.Faktorverf, &f.PVP, &f.PflegeKinderCmb, &f.KVPLUSCmb,
                                                     &f.MehrKind, &f.Kindgeldwahl, &f.ZTAB, &f.OhnSol,
                                                     &f.VorteilsGeld, &f.SonstFreiBetrag, &f.Sonderausgaben,
-                                                    &f.Anfangsfeld, &f.EURO_Knopf})
+                                                    &f.Anfangsfeld, &f.EURO_Knopf}) {
     c->alsoNotify(&formAenderungen_);
-  for (OptionGroup* o : {&f.Option3D1, &f.Steuerklasse, &f.Kinder, &f.VorPausch}) o->alsoNotify(&formAenderungen_);
-  // Keep the unsubscriptions of the own bindings with the view.
-  auto* halter = new QObject(this);
-  connect(halter, &QObject::destroyed, [abmelden] {
-    for (const auto& a : abmelden) a();
-  });
+    gemeldet_.push_back(c);
+  }
+  for (OptionGroup* o : {&f.Option3D1, &f.Steuerklasse, &f.Kinder, &f.VorPausch}) {
+    o->alsoNotify(&formAenderungen_);
+    gemeldeteGruppen_.push_back(o);
+  }
   return w;
 }
 

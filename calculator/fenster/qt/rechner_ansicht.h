@@ -153,6 +153,9 @@ class RechnerAnsichtQt : public QMainWindow {
   const Clock& uhr_;
   std::unique_ptr<qtview::Bindungen> b_;
   ChangeNotifier formAenderungen_;
+  std::vector<Control*> gemeldet_;        // engine controls that announce to formAenderungen_
+  std::vector<OptionGroup*> gemeldeteGruppen_;
+  std::vector<std::function<void()>> abmelden_;  // own bindings of scroll bars and option lists
   std::vector<ChangeNotifier::Token> tokens_;
   bool geplant_ = false;
 
