@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   FesterTag tag;
   const Ports desktop = qtPorts.ports();
   const Ports ports{keiner, tag, desktop.screen, desktop.printers, desktop.clipboard, desktop.files, desktop.launcher};
-  mainwindow::EinstellungsOrte orte;
+  fall::EinstellungsOrte orte;
   orte.Benutzerordner = einstellungen.filePath(QStringLiteral("benutzer")).toStdString();
   orte.Programmordner = einstellungen.filePath(QStringLiteral("programm")).toStdString();
   app::RechnerProgramm programm(ports, orte, {});

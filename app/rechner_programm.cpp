@@ -3,8 +3,43 @@
 #include <utility>
 
 #include "calculator/settings/lohn_op.h"
+#include "platform/atomic_file.h"
+#include "platform/profile_file.h"
 
 namespace mv::app {
+
+namespace {
+
+// Writes one key of the settings file. Where the program folder's file
+// cannot be written (an installed program) and the user has no settings file
+// yet, the user's file is created from the program folder's one and takes
+// the key; it then counts as the user's file at the next start. A user file
+// that exists is never replaced.
+FileResult EinstellungSchreiben(const std::string& iniPfad, const fall::EinstellungsOrte& orte, bool& umgezogen,
+                                std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+  const std::filesystem::path benutzerdatei = orte.Benutzerordner / fall::kEinstellungsdateiName;
+  if (umgezogen) return writeIniString(benutzerdatei, abschnitt, schluessel, wert);
+  FileResult r = fall::EinstellungSchreiben(iniPfad, abschnitt, schluessel, wert);
+  if (r.ok || orte.Benutzerordner.empty() || !orte.Benutzerordner.is_absolute()) return r;
+  const std::filesystem::path benutzer = orte.Benutzerordner / fall::kEinstellungsdateiName;
+  if (iniPfad == benutzer.string()) return r;
+  std::error_code fehler;
+  if (!std::filesystem::exists(benutzer, fehler)) {
+    const FileContent vorlage = readFile(std::filesystem::path(iniPfad));
+    const FileResult angelegt =
+        writeFileAtomically(benutzer, vorlage.status == FileContent::Status::Read ? vorlage.bytes : std::string());
+    if (!angelegt.ok) return r;
+    // The user's own file: the folder rule takes it from now on.
+    const std::string warnen = IniFile::load(benutzer).read("Warnungen", "Warnen", "99", MaxChars{4});
+    if (warnen == "99") (void)writeIniString(benutzer, "Warnungen", "Warnen", "0");
+  } else {
+    return r;
+  }
+  umgezogen = true;
+  return writeIniString(benutzerdatei, abschnitt, schluessel, wert);
+}
+
+}  // namespace
 
 RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::vector<std::string> kommandozeile)
     : ports_(ports), orte_(std::move(orte)) {
@@ -40,8 +75,8 @@ bool RechnerProgramm::starten() {
   const std::string iniPfad = host_->startwerte().IniPfad;
   modell_ = std::make_unique<rechnerfenster::Rechnerfenster>(rechnerfenster::RechnerUmgebung{
       host_->formular(), host_->fenster(), host_->startwerte(), host_->rechnerDaten(), ports_, *dienste_,
-      [iniPfad](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
-        return fall::EinstellungSchreiben(iniPfad, abschnitt, schluessel, wert);
+      [iniPfad, this](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+        return EinstellungSchreiben(iniPfad, orte_, benutzerdateiAngelegt_, abschnitt, schluessel, wert);
       },
       orte_.Programmordner.string(), "gnome-calculator", {}});
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);

@@ -34,6 +34,7 @@ class RechnerProgramm {
  private:
   Ports ports_;
   fall::EinstellungsOrte orte_;
+  bool benutzerdateiAngelegt_ = false;  // settings go to the user's file created at the first write
   std::unique_ptr<engine::LohnHost> host_;
   std::unique_ptr<rechnerfenster::QtRechnerDienste> dienste_;
   std::unique_ptr<rechnerfenster::Rechnerfenster> modell_;

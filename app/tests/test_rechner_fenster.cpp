@@ -23,6 +23,7 @@
 #include "engine/tests/probe_aufruf.h"
 #include "platform/fake_ports.h"
 #include "platform/number_text.h"
+#include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
 
 namespace mv::app {
@@ -216,6 +217,27 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   m.Hinweis(rechnerfenster::Element::Check1);
   f.aktualisieren();
   EXPECT_EQ(f.statuszeile()->text(), QStringLiteral("Anzeige der Prozentanteile!"));
+}
+
+TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzersAn) {
+  mv::testing::TempFolder wurzel;
+  // A program folder below a plain file cannot take a settings file, as an installed one cannot.
+  mv::testing::writeBytes(wurzel / "datei", "x");
+  FakePorts fakes;
+  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "benutzer";
+  orte.Programmordner = wurzel / "datei" / "programm";
+  RechnerProgramm p(fakes.ports(), orte, {});
+  ASSERT_TRUE(p.starten());
+  rechnerfenster::Rechnerfenster& m = p.modell();
+  m.item("mnuagukk").click();
+  m.item("mnuVWLfrag").click();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  const IniFile datei = IniFile::load(wurzel / "benutzer" / "brevanto.ini");
+  EXPECT_EQ(datei.read("Warnungen", "AG", "", MaxChars{10}), "1");
+  EXPECT_EQ(datei.read("VorNach", "VWLweg", "", MaxChars{10}), m.item("mnuVWLfrag").checked() ? "-1" : "0");
+  EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0") << "the next start takes the user's file";
 }
 
 TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {
