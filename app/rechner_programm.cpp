@@ -1,10 +1,13 @@
 #include "app/rechner_programm.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <utility>
 
 #include "calculator/settings/lohn_op.h"
 #include "platform/atomic_file.h"
 #include "platform/profile_file.h"
+#include "printouts/qt/tabelle_drucken.h"
 
 namespace mv::app {
 
@@ -59,6 +62,8 @@ RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::
 }
 
 RechnerProgramm::~RechnerProgramm() {
+  dienst_.reset();
+  verknuepfung_.reset();
   fenster_.reset();
   modell_.reset();
   dienste_.reset();
@@ -82,6 +87,31 @@ bool RechnerProgramm::starten() {
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);
   dienste_->setEltern(fenster_.get());
   dienste_->setFensterzustand(&host_->fenster());
+  dienste_->setStartwerte(&host_->startwerte());
+  dienste_->status = [this](const std::string& text) { modell_->Status(text); };
+  // The wage-tax table prints on a printer the user chooses, A4.
+  tabellenDrucker_ = std::make_unique<printouts::QtTabellenDrucker>([this](QPrinter& drucker) {
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&drucker, fenster_.get());
+    return dialog.exec() == QDialog::Accepted;
+  });
+  dienste_->tabellenDrucker = tabellenDrucker_.get();
+
+  // The local link service in place of the calculator's links with other programs.
+  const std::string& ini = host_->startwerte().IniPfad;
+  const std::string dienstWert =
+      ini.empty() ? std::string() : IniFile::load(ini).read(calc::kDienstAbschnitt, calc::kDienstSchluessel, "", MaxChars{8});
+  if (calc::DienstEingeschaltet(dienstWert)) {
+    verknuepfung_ = std::make_unique<calc::MotorVerknuepfung>(host_->formular(), &ports_.dialogs);
+    dienst_ = std::make_unique<calc::LokalerDienst>(*verknuepfung_);
+    std::string grund;
+    if (dienst_->starten(calc::LokalerDienst::Standardpfad(), grund)) {
+      fenster_->nachAktualisieren = [this] { dienst_->aenderungenMelden(); };
+    } else {
+      ports_.dialogs.warn("Der Verknüpfungsdienst wurde nicht gestartet.\n" + grund, "Merovant-Rechner");
+      dienst_.reset();
+    }
+  }
   dienste_->beenden = [this] { fenster_->close(); };
   return true;
 }

@@ -10,6 +10,9 @@
 
 #include "calculator/fenster/qt/rechner_ansicht.h"
 #include "calculator/fenster/rechnerfenster.h"
+#include "calculator/fernsteuerung/motor_verknuepfung.h"
+#include "calculator/fernsteuerung/qt/lokaler_dienst.h"
+#include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/lohn_host.h"
 #include "fall/einstellungen.h"
 #include "platform/ports.h"
@@ -30,15 +33,20 @@ class RechnerProgramm {
   rechnerfenster::Rechnerfenster& modell() { return *modell_; }
   rechnerfenster::RechnerAnsichtQt& fenster() { return *fenster_; }
   rechnerfenster::QtRechnerDienste& dienste() { return *dienste_; }
+  // The local link service; null unless the settings switch it on ([Fernsteuerung] "Dienst" = "1").
+  calc::LokalerDienst* verknuepfungsdienst() { return dienst_.get(); }
 
  private:
   Ports ports_;
   fall::EinstellungsOrte orte_;
   bool benutzerdateiAngelegt_ = false;  // settings go to the user's file created at the first write
   std::unique_ptr<engine::LohnHost> host_;
+  std::unique_ptr<calc::TabellenDrucker> tabellenDrucker_;
   std::unique_ptr<rechnerfenster::QtRechnerDienste> dienste_;
   std::unique_ptr<rechnerfenster::Rechnerfenster> modell_;
   std::unique_ptr<rechnerfenster::RechnerAnsichtQt> fenster_;
+  std::unique_ptr<calc::MotorVerknuepfung> verknuepfung_;
+  std::unique_ptr<calc::LokalerDienst> dienst_;
 };
 
 }  // namespace mv::app

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -20,6 +21,7 @@
 #include "app/programmordner.h"
 #include "app/rechner_programm.h"
 #include "calculator/settings/qt/op_dialog.h"
+#include "calculator/tabelle/qt/tab_schau_fenster.h"
 #include "engine/tests/probe_aufruf.h"
 #include "platform/fake_ports.h"
 #include "platform/number_text.h"
@@ -213,6 +215,15 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   m.Druecken(9);
   EXPECT_EQ(titel, (std::vector<QString>{QStringLiteral("Info"), QStringLiteral("Häufige Fragen"),
                                          QStringLiteral("Gesetzliche Krankenkassen"), QStringLiteral("Info")}));
+  // The wage-tax table window opens from its button and closes again.
+  bool tabelle = false;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    tabelle = dynamic_cast<calc::TabSchauFenster*>(&d) != nullptr;
+    d.reject();
+  };
+  QTest::mouseClick(f.knopf(21), Qt::LeftButton);
+  EXPECT_TRUE(tabelle);
+  EXPECT_FALSE(m.gedrueckt[21]);
   // Hovering writes the hint into the status line.
   m.Hinweis(rechnerfenster::Element::Check1);
   f.aktualisieren();
@@ -238,6 +249,42 @@ TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzer
   EXPECT_EQ(datei.read("Warnungen", "AG", "", MaxChars{10}), "1");
   EXPECT_EQ(datei.read("VorNach", "VWLweg", "", MaxChars{10}), m.item("mnuVWLfrag").checked() ? "-1" : "0");
   EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0") << "the next start takes the user's file";
+}
+
+TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
+  mv::testing::TempFolder wurzel;
+  const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+  std::filesystem::create_directories(wurzel / "laufzeit");
+  std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
+  FakePorts fakes;
+  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "benutzer";
+  orte.Programmordner = wurzel / "programm";
+  {
+    RechnerProgramm aus(fakes.ports(), orte, {});
+    ASSERT_TRUE(aus.starten());
+    EXPECT_EQ(aus.verknuepfungsdienst(), nullptr) << "off without the setting";
+  }
+  std::filesystem::create_directories(wurzel / "programm");
+  mv::testing::writeBytes(wurzel / "programm" / "brevanto.ini", "[Fernsteuerung]\r\nDienst=1\r\n");
+  RechnerProgramm an(fakes.ports(), orte, {});
+  ASSERT_TRUE(an.starten());
+  ASSERT_NE(an.verknuepfungsdienst(), nullptr);
+  an.host().formular().GeldEingabe.setValue(4000);
+  QLocalSocket client;
+  client.connectToServer(an.verknuepfungsdienst()->pfad());
+  ASSERT_TRUE(client.waitForConnected(2000));
+  client.write("REQUEST Form1 SteuernDDE\n");
+  std::string antwort;
+  for (int i = 0; i < 50 && antwort.find('\n') == std::string::npos; ++i) {
+    QTest::qWait(20);
+    antwort += client.readAll().toStdString();
+  }
+  EXPECT_EQ(antwort, "DATA Form1 SteuernDDE " + an.host().zustand().ansicht.SteuernDDE + "\n");
+  client.disconnectFromServer();
+  if (alt.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", alt);
 }
 
 TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {

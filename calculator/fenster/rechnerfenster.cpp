@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "calculator/werkzeuge/kopiertexte.h"
 #include "engine/fensterzustand.h"
 #include "engine/lauf_ergebnis.h"
 #include "platform/number_text.h"
@@ -198,21 +199,36 @@ void Rechnerfenster::MenuesAufbauen() {
   };
 
   Menue kopieren{"mnuZW", "&Kopieren", &mnuZW, {}};
-  const auto kopie = [&](std::string name, std::string text) {
-    return e(name, std::move(text), fehlt(name, "Das Kopieren von Werten"));
+  const auto kopie = [&](std::string name, std::string text, calc::Kopierbefehl befehl) {
+    return e(name, std::move(text), [this, name, befehl] {
+      protokoll.push_back(name);
+      calc::Kopieren(befehl, calc::KopierquelleAusMotor(u_.form), u_.ports.clipboard);
+    });
   };
   kopieren.eintraege = {
-      kopie("mnuFrei", "&Freibeträge übernehmen\tF5"),
-      kopie("mnuAbgabe", "&Abgaben übernehmen\tF6"),
-      kopie("mnuBeides", "&Beides übernehmen\tF7"),
-      kopie("mnuBR", "B&rutto und Netto\tF8"),
-      kopie("mnunet", "&Netto\tF9"),
-      kopie("mnuBW", "Brutto&wert\tShift+F9"),
-      kopie("mnulohnsteu", "&Lohnsteuer\tCtrl+F9"),
+      kopie("mnuFrei", "&Freibeträge übernehmen\tF5", calc::Kopierbefehl::Freibetraege),
+      kopie("mnuAbgabe", "&Abgaben übernehmen\tF6", calc::Kopierbefehl::Abgaben),
+      kopie("mnuBeides", "&Beides übernehmen\tF7", calc::Kopierbefehl::Beides),
+      kopie("mnuBR", "B&rutto und Netto\tF8", calc::Kopierbefehl::BruttoNetto),
+      kopie("mnunet", "&Netto\tF9", calc::Kopierbefehl::Netto),
+      kopie("mnuBW", "Brutto&wert\tShift+F9", calc::Kopierbefehl::Bruttowert),
+      kopie("mnulohnsteu", "&Lohnsteuer\tCtrl+F9", calc::Kopierbefehl::Lohnsteuer),
       trenner(),
-      an("mnuTortKop(0)", "Tortengrafik kopieren (Bitmap)", mnuTortKop[0], fehlt("mnuTortKop(0)", "Das Kopieren der Grafik")),
+      e("mnuBild(0)", "Fensterbild kopieren", [this] {
+        protokoll.push_back("Fensterbild kopieren");
+        u_.dienste.FensterbildKopieren();
+      }),
+      e("mnuBild(1)", "Fensterbild &speichern", [this] {
+        protokoll.push_back("Fensterbild speichern");
+        u_.dienste.FensterbildSpeichern();
+      }),
+      trenner(),
+      an("mnuTortKop(0)", "Tortengrafik kopieren (Bitmap)", mnuTortKop[0], [this] {
+        protokoll.push_back("Tortengrafik kopieren");
+        u_.dienste.DiagrammKopieren();
+      }),
       an("mnuTortKop(1)", "Tortengrafik kopieren (Metafile)", mnuTortKop[1],
-         fehlt("mnuTortKop(1)", "Das Kopieren der Grafik")),
+         fehlt("mnuTortKop(1)", "Das Kopieren der Grafik als Metafile")),
   };
 
   Menue fern{"mnufern", "&Fernsteuerung", &mnufern, {}};
@@ -384,7 +400,11 @@ void Rechnerfenster::Knopfbefehl(int index) {
       u_.form.SonstFreiBetrag_Click();
       break;
     case 17: Fehlt(name, "Das Drucken des Berechnungsblatts"); break;
-    case 21: Fehlt(name, "Die Lohnsteuertabelle"); break;
+    case 21:
+      protokoll.push_back("Tabelle");
+      u_.dienste.TabelleZeigen();
+      aenderungen_.notify();
+      break;
     default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 16, 18, 22 to 25
   }
 }
@@ -738,7 +758,10 @@ void Rechnerfenster::PanelMaus(Panel panel, Mausereignis ereignis, Maus taste) {
     case PanelAktion::Uebersicht: Fehlt("Uebersicht", "Die Übersicht der Abgaben von AG und AN"); return;
     case PanelAktion::Sachbezugsfenster: Fehlt("Sachbezug", "Das Fenster der Sachbezüge"); return;
     case PanelAktion::NettoHochrechnung: Fehlt("mnuVorweg", "Die Hochrechnung auf Brutto"); return;
-    case PanelAktion::NettoKopieren: Fehlt("mnunet", "Das Kopieren von Werten"); return;
+    case PanelAktion::NettoKopieren:
+      protokoll.push_back("mnunet");
+      calc::Kopieren(calc::Kopierbefehl::Netto, calc::KopierquelleAusMotor(u_.form), u_.ports.clipboard);
+      return;
     case PanelAktion::PersonalHochrechnung: Fehlt("mnupers", "Die Hochrechnung aus Personalkosten"); return;
     case PanelAktion::PersonalkostenBox: PersonalkostenDetailsZeigen(); return;
     case PanelAktion::BruttoEingabe:

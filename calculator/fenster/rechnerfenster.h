@@ -53,6 +53,10 @@ class RechnerDienste {
   virtual void WebseiteOeffnen(const std::string& adresse) = 0;
   virtual void ImmerObenSetzen(bool an) = 0;
   virtual void Beenden() = 0;             // closes the calculator window
+  virtual void TabelleZeigen() = 0;       // the wage-tax table window, modal
+  virtual void FensterbildKopieren() = 0; // a picture of the window to the clipboard
+  virtual void FensterbildSpeichern() = 0;
+  virtual void DiagrammKopieren() = 0;    // the pie chart as a picture to the clipboard
 };
 
 // One menu entry: the control, its command and its place.

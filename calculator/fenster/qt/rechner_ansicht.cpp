@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,6 +35,10 @@
 #include "calculator/settings/op.h"
 #include "calculator/settings/op_motor.h"
 #include "calculator/settings/qt/op_dialog.h"
+#include "calculator/tabelle/qt/tab_schau_fenster.h"
+#include "calculator/tabelle/tab_schau.h"
+#include "calculator/werkzeuge/fensterbild.h"
+#include "calculator/werkzeuge/qt/qt_fensterbild.h"
 #include "calculator/settings/lohn_op.h"
 #include "mainwindow/qt/steuerelement_bindung.h"
 
@@ -219,6 +224,42 @@ void QtRechnerDienste::ImmerObenSetzen(bool an) {
   const bool sichtbar = fenster->isVisible();
   fenster->setWindowFlag(Qt::WindowStaysOnTopHint, an);
   if (sichtbar) fenster->show();
+}
+
+void QtRechnerDienste::TabelleZeigen() {
+  calc::TabSchauDienste d;
+  d.dialoge = &ports_.dialogs;
+  d.zwischenablage = &ports_.clipboard;
+  d.drucker = tabellenDrucker;
+  if (startwerte_ != nullptr) d.fusszeile = calc::TabellenFusszeile(einstellungen_, *startwerte_);
+  calc::TabSchau modell(form_.lohn(), d);
+  calc::TabSchauFenster fenster(modell, status, eltern_);
+  Modal(fenster);
+}
+
+void QtRechnerDienste::FensterbildKopieren() {
+  if (eltern_ == nullptr) return;
+  calc::QtFensterbild bild(*eltern_->window());
+  if (!calc::FensterbildKopieren(bild, ports_.clipboard))
+    ports_.dialogs.warn("Das Fensterbild konnte nicht in die Zwischenablage kopiert werden.");
+}
+
+void QtRechnerDienste::FensterbildSpeichern() {
+  if (eltern_ == nullptr) return;
+  calc::QtFensterbild bild(*eltern_->window());
+  (void)calc::FensterbildSpeichern(bild, ports_.files, ports_.dialogs, einstellungen_.OrdnerGrafiken);
+}
+
+void QtRechnerDienste::DiagrammKopieren() {
+  auto* fenster = dynamic_cast<RechnerAnsichtQt*>(eltern_);
+  if (fenster == nullptr || fenster->torte() == nullptr) return;
+  QByteArray bytes;
+  QBuffer puffer(&bytes);
+  puffer.open(QIODevice::WriteOnly);
+  fenster->torte()->grab().save(&puffer, "PNG");
+  ports_.clipboard.clear();
+  if (!ports_.clipboard.setImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+    ports_.dialogs.warn("Die Grafik konnte nicht in die Zwischenablage kopiert werden.");
 }
 
 void QtRechnerDienste::Beenden() {
@@ -919,6 +960,7 @@ void RechnerAnsichtQt::aktualisieren() {
   }
   Farben();
   Layout();
+  if (nachAktualisieren) nachAktualisieren();
 }
 
 void RechnerAnsichtQt::Farben() {

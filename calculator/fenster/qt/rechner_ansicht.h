@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calculator/fenster/rechnerfenster.h"
+#include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/einstellungen_laden.h"
 
 class QAction;
@@ -63,6 +64,16 @@ class QtRechnerDienste : public RechnerDienste {
   void WebseiteOeffnen(const std::string& adresse) override;
   void ImmerObenSetzen(bool an) override;
   void Beenden() override;
+  void TabelleZeigen() override;
+  void FensterbildKopieren() override;
+  void FensterbildSpeichern() override;
+  void DiagrammKopieren() override;
+
+  // The start values (footer of the printed table); the calculator's status
+  // line (hints of the table window); the printer of the table (null: none).
+  void setStartwerte(const engine::LohnStartwerte* werte) { startwerte_ = werte; }
+  std::function<void(const std::string&)> status;
+  calc::TabellenDrucker* tabellenDrucker = nullptr;
 
   // The information window open at the moment, for tests (null when none).
   QDialog* offenesFenster() const { return offen_; }
@@ -76,6 +87,7 @@ class QtRechnerDienste : public RechnerDienste {
   Ports ports_;
   QWidget* eltern_ = nullptr;
   const engine::LohnFensterzustand* fenster_ = nullptr;
+  const engine::LohnStartwerte* startwerte_ = nullptr;
   QDialog* offen_ = nullptr;
 };
 
@@ -117,6 +129,8 @@ class RechnerAnsichtQt : public QMainWindow {
   static QIcon programmsymbol();
   // Brings every widget in line with the model and the engine at once.
   void aktualisieren();
+  // Runs at the end of every refresh (the link service reports changed items).
+  std::function<void()> nachAktualisieren;
 
   // Widgets for tests and the screenshot tool.
   QWidget* widget(const Control& control) const;

@@ -31,6 +31,10 @@ class AufgezeichneteDienste : public RechnerDienste {
   void WebseiteOeffnen(const std::string& adresse) override { aufrufe.push_back("Web " + adresse); }
   void ImmerObenSetzen(bool an) override { aufrufe.push_back(an ? "oben an" : "oben aus"); }
   void Beenden() override { aufrufe.push_back("Beenden"); }
+  void TabelleZeigen() override { aufrufe.push_back("Tabelle"); }
+  void FensterbildKopieren() override { aufrufe.push_back("Fensterbild kopieren"); }
+  void FensterbildSpeichern() override { aufrufe.push_back("Fensterbild speichern"); }
+  void DiagrammKopieren() override { aufrufe.push_back("Tortengrafik kopieren"); }
 };
 
 struct RechnerFall {

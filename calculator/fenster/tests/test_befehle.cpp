@@ -82,7 +82,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
                         Fall{9, "Info", false}, Fall{10, "Beenden", false}, Fall{11, nullptr, true},
                         Fall{12, nullptr, false}, Fall{16, nullptr, true}, Fall{17, nullptr, true},
-                        Fall{21, nullptr, true}, Fall{24, nullptr, true}}) {
+                        Fall{21, "Tabelle", false}, Fall{24, nullptr, true}}) {
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
     t.m().Druecken(f.knopf);
@@ -296,6 +296,27 @@ TEST(Hilfe, DokumenteUndProgrammeOhneShell) {
   EXPECT_TRUE(t.dienste.aufrufe.empty());
 }
 
+TEST(Menues, KopienUndBilder) {
+  RechnerFall t;
+  t.start.form().Option3D1.select(2026 - 1992);
+  t.start.form().GeldEingabe.setValue(2500);
+  t.m().item("mnunet").click();
+  EXPECT_EQ(t.start.fakes.clipboard.text(), t.m().zustand().ergebnis.ErgebnisNetto.Text);
+  t.m().item("mnuBW").click();
+  EXPECT_EQ(t.start.fakes.clipboard.text(), "2.500,00  €");
+  // The middle button on the net panel copies the net too.
+  t.m().item("mnuBW").click();
+  t.m().PanelMaus(Panel::NettoE, Mausereignis::Druck, Maus::Mitte);
+  EXPECT_EQ(t.start.fakes.clipboard.text(), t.m().zustand().ergebnis.ErgebnisNetto.Text);
+  if (t.m().mnuuhr.checked()) t.m().mnuuhr_Click();
+  if (!t.m().mnuTorte.checked()) t.m().mnuTorte_Click();
+  t.m().item("mnuBild(0)").click();
+  t.m().item("mnuBild(1)").click();
+  t.m().item("mnuTortKop(0)").click();
+  EXPECT_EQ(t.dienste.aufrufe,
+            (std::vector<std::string>{"Fensterbild kopieren", "Fensterbild speichern", "Tortengrafik kopieren"}));
+}
+
 TEST(Menues, AufbauUndUnfertigeBefehle) {
   RechnerFall t;
   std::vector<std::string> namen;
@@ -309,8 +330,8 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnupers", "mnu_einnett", "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuFrei",
-                           "mnunet", "mnuVerknuepfung"}) {
+                           "mnupers", "mnu_einnett", "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuTortKop(1)",
+                           "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
     ASSERT_EQ(t.meldungen().size(), 1u) << name;
