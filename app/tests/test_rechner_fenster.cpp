@@ -224,6 +224,10 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   QTest::mouseClick(f.knopf(21), Qt::LeftButton);
   EXPECT_TRUE(tabelle);
   EXPECT_FALSE(m.gedrueckt[21]);
+  // The before/after comparison runs from its button; its window, when the case allows one, closes again.
+  lauf.p->dienste().beiModal = [](QDialog& d) { d.reject(); };
+  m.Druecken(18);
+  EXPECT_FALSE(m.gedrueckt[18]);
   // Hovering writes the hint into the status line.
   m.Hinweis(rechnerfenster::Element::Check1);
   f.aktualisieren();

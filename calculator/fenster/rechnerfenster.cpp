@@ -30,7 +30,8 @@ std::string Rechnerfenster::NochNichtVerfuegbar(const std::string& funktion) {
   return funktion + " ist in dieser Version noch nicht verfügbar.";
 }
 
-Rechnerfenster::Rechnerfenster(RechnerUmgebung umgebung) : u_(std::move(umgebung)) {
+Rechnerfenster::Rechnerfenster(RechnerUmgebung umgebung)
+    : u_(std::move(umgebung)), loeser_(u_.form, u_.ports.dialogs) {
   for (int i = 0; i < kKnoepfe; ++i) {
     CommandButton& b = Button[static_cast<std::size_t>(i)];
     b.alsoNotify(&aenderungen_);
@@ -162,11 +163,14 @@ void Rechnerfenster::MenuesAufbauen() {
         protokoll.push_back("BruttoDirekteingabe");
         if (!euroAnsicht()) u_.form.BruttoDirekteingabe(engine::kLinkeMaustaste);
       }),
-      an("mnuVorweg", "Direkteingabe &Netto (DM)\tCtrl+F6", f.mnuVorweg, fehlt("mnuVorweg", "Die Hochrechnung auf Brutto")),
-      an("mnuneteur", "Direkteingabe Netto (E&UR)\tCtrl+E", f.mnuneteur, fehlt("mnuneteur", "Die Hochrechnung auf Brutto")),
+      an("mnuVorweg", "Direkteingabe &Netto (DM)\tCtrl+F6", f.mnuVorweg,
+         [this] { Loesen("mnuVorweg", &rechner::Loeser::mnuVorweg_Click); }),
+      an("mnuneteur", "Direkteingabe Netto (E&UR)\tCtrl+E", f.mnuneteur,
+         [this] { Loesen("mnuneteur", &rechner::Loeser::mnuneteur_Click); }),
       e("mnuStund", "Stunden&lohnrechner", fehlt("mnuStund", "Der Stundenlohnrechner")),
-      e("mnupers", "&Personalkosten\tCtrl+J", fehlt("mnupers", "Die Hochrechnung aus Personalkosten")),
-      e("mnu_einnett", "Netto&einmalzahlung\tCtrl+F5", fehlt("mnu_einnett", "Die Netto-Einmalzahlung")),
+      e("mnupers", "&Personalkosten\tCtrl+J", [this] { Loesen("mnupers", &rechner::Loeser::mnupers_Click); }),
+      e("mnu_einnett", "Netto&einmalzahlung\tCtrl+F5",
+        [this] { Loesen("mnu_einnett", &rechner::Loeser::mnu_einnett_Click); }),
       an("mnuAnfSteu", "&Anfangssteuersatz\tCtrl+F12", f.mnuAnfSteu,
          [this] {
            protokoll.push_back("SteuersatzmodusUmschalten");
@@ -178,7 +182,12 @@ void Rechnerfenster::MenuesAufbauen() {
       e("mnuTabelle", "Lohnsteuer&tabellen\tCtrl+T", knopf(21)),
       e("mnuerhoh", "L&ohnerhöhungen\tShift+F8", vergleich("mnuerhoh")),
       trenner(),
-      an("mnuvornach", "Vor&her/Nachher Altersvorsorge\tCtrl+Shift+F1", f.Vergleichsmenues[6], vergleich("mnuvornach")),
+      an("mnuvornach", "Vor&her/Nachher Altersvorsorge\tCtrl+Shift+F1", f.Vergleichsmenues[6],
+         [this] {
+           protokoll.push_back("mnuvornach");
+           u_.dienste.VorherNachherZeigen();
+           aenderungen_.notify();
+         }),
       e("mnuStaffel", "&Staffelberechnung Altersvorsorge", vergleich("mnuStaffel")),
       an("mnualterver", "Ver&gleich Altersvorsorge (brutto)\tCtrl+F2", f.Vergleichsmenues[0], vergleich("mnualterver")),
       an("mnugenion", "&Vergleich Altersvorsorge (netto)\tCtrl+Shift+F2", f.Vergleichsmenues[1],
@@ -393,7 +402,12 @@ void Rechnerfenster::Knopfbefehl(int index) {
       protokoll.push_back("Beenden");
       u_.dienste.Beenden();
       break;
-    case 11: Fehlt(name, "Die Hochrechnung auf Brutto"); break;
+    case 11: Loesen("mnuVorweg", &rechner::Loeser::mnuVorweg_Click); break;
+    case 18:
+      protokoll.push_back("mnuvornach");
+      u_.dienste.VorherNachherZeigen();
+      aenderungen_.notify();
+      break;
     case 12: mnuRechner(); break;
     case 14:
       protokoll.push_back("SonstFreiBetrag");
@@ -405,7 +419,7 @@ void Rechnerfenster::Knopfbefehl(int index) {
       u_.dienste.TabelleZeigen();
       aenderungen_.notify();
       break;
-    default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 16, 18, 22 to 25
+    default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 16, 22 to 25
   }
 }
 
@@ -757,12 +771,12 @@ void Rechnerfenster::PanelMaus(Panel panel, Mausereignis ereignis, Maus taste) {
     case PanelAktion::Knopf: Druecken(b.knopf); return;
     case PanelAktion::Uebersicht: Fehlt("Uebersicht", "Die Übersicht der Abgaben von AG und AN"); return;
     case PanelAktion::Sachbezugsfenster: Fehlt("Sachbezug", "Das Fenster der Sachbezüge"); return;
-    case PanelAktion::NettoHochrechnung: Fehlt("mnuVorweg", "Die Hochrechnung auf Brutto"); return;
+    case PanelAktion::NettoHochrechnung: Loesen("mnuVorweg", &rechner::Loeser::mnuVorweg_Click); return;
     case PanelAktion::NettoKopieren:
       protokoll.push_back("mnunet");
       calc::Kopieren(calc::Kopierbefehl::Netto, calc::KopierquelleAusMotor(u_.form), u_.ports.clipboard);
       return;
-    case PanelAktion::PersonalHochrechnung: Fehlt("mnupers", "Die Hochrechnung aus Personalkosten"); return;
+    case PanelAktion::PersonalHochrechnung: Loesen("mnupers", &rechner::Loeser::mnupers_Click); return;
     case PanelAktion::PersonalkostenBox: PersonalkostenDetailsZeigen(); return;
     case PanelAktion::BruttoEingabe:
       protokoll.push_back("BruttoDirekteingabe");
@@ -858,6 +872,12 @@ void Rechnerfenster::Starten(const std::string& programm, const std::vector<std:
   const LaunchResult r = u_.ports.launcher.startProgram(programm, argumente);
   if (!r.ok)
     u_.ports.dialogs.warn(r.reason.empty() ? "Das Programm " + programm + " kann nicht gestartet werden." : r.reason);
+}
+
+void Rechnerfenster::Loesen(const std::string& name, rechner::Suchergebnis (rechner::Loeser::*eingabe)()) {
+  protokoll.push_back(name);
+  (void)(loeser_.*eingabe)();
+  aenderungen_.notify();
 }
 
 void Rechnerfenster::mnuLiesMich() { Oeffnen("liesmich.txt"); }

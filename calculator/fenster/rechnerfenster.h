@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/comparisons/loeser.h"
 #include "calculator/fenster/rechner_tabellen.h"
 #include "engine/eingaben_zuruecksetzen.h"
 #include "engine/lohn_formular.h"
@@ -57,6 +58,7 @@ class RechnerDienste {
   virtual void FensterbildKopieren() = 0; // a picture of the window to the clipboard
   virtual void FensterbildSpeichern() = 0;
   virtual void DiagrammKopieren() = 0;    // the pie chart as a picture to the clipboard
+  virtual void VorherNachherZeigen() = 0; // the before/after pension comparison and its window
 };
 
 // One menu entry: the control, its command and its place.
@@ -202,6 +204,8 @@ class Rechnerfenster {
   std::string LiveText(int index) const;
   void Oeffnen(const std::string& datei);
   void Starten(const std::string& programm, const std::vector<std::string>& argumente);
+  // One solver entry; the result stays in the engine.
+  void Loesen(const std::string& name, rechner::Suchergebnis (rechner::Loeser::*eingabe)());
   const engine::LohnZustand& zustand() const { return u_.form.zustand(); }
 
   RechnerUmgebung u_;
@@ -212,6 +216,7 @@ class Rechnerfenster {
   std::array<std::string, kEuroTexte> euroAnzeige_{};
   bool schreibfehlerGemeldet_ = false;
   std::vector<ChangeNotifier::Token> abos_;
+  rechner::Loeser loeser_;
 };
 
 }  // namespace mv::rechnerfenster

@@ -32,6 +32,8 @@
 #include <exception>
 
 #include "calculator/fenster/qt/rechner_zeichnungen.h"
+#include "calculator/comparisons/qt/vergleich_aufrufe.h"
+#include "calculator/comparisons/qt/vornach2_dialog.h"
 #include "calculator/settings/op.h"
 #include "calculator/settings/op_motor.h"
 #include "calculator/settings/qt/op_dialog.h"
@@ -260,6 +262,31 @@ void QtRechnerDienste::DiagrammKopieren() {
   ports_.clipboard.clear();
   if (!ports_.clipboard.setImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
     ports_.dialogs.warn("Die Grafik konnte nicht in die Zwischenablage kopiert werden.");
+}
+
+void QtRechnerDienste::VorherNachherZeigen() {
+  if (!spalten_) spalten_ = std::make_unique<rechner::Vergleichsspalten>();
+  rechner::VergleichsRahmen rahmen(form_, ports_.dialogs, ports_.clipboard, ports_.files, *spalten_);
+  if (startwerte_ != nullptr) {
+    rahmen.schalter.FolgejahrAbfrage = startwerte_->FolgejahrAbfrage;
+    rahmen.schalter.GKVWechselAbfrage = startwerte_->GKVWechselAbfrage;
+    rahmen.schalter.AbfrageAGZuschuss = startwerte_->AbfrageAGZuschuss;
+    rahmen.schalter.AbfrageVWLAufloesung = startwerte_->AbfrageVWLAufloesung;
+    rahmen.schalter.AGEffektAus = startwerte_->AGEffektAus;
+    const calc::Fusszeile fuss = calc::TabellenFusszeile(einstellungen_, *startwerte_);
+    rahmen.fuss.FusszeileSchalter = fuss.FusszeileSchalter;
+    rahmen.fuss.FusszeileText = fuss.FusszeileText;
+    rahmen.fuss.DruckJahrZusatz = fuss.DruckJahrZusatz;
+    rahmen.fuss.Bezeichnung23 = fuss.Datum;
+  }
+  rahmen.einstellungsdatei = einstellungsdatei;
+  rahmen.eltern = eltern_;
+  rahmen.gezeigt = [this](rechner::Vornach2Dialog& d) {
+    offen_ = &d;
+    if (beiModal) QTimer::singleShot(0, &d, [this, &d] { beiModal(d); });
+  };
+  (void)rechner::VorherNachherAltersvorsorge(rahmen);
+  offen_ = nullptr;
 }
 
 void QtRechnerDienste::Beenden() {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+#include "calculator/comparisons/vergleichsspalten.h"
 #include "calculator/fenster/rechnerfenster.h"
 #include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/einstellungen_laden.h"
@@ -68,6 +69,7 @@ class QtRechnerDienste : public RechnerDienste {
   void FensterbildKopieren() override;
   void FensterbildSpeichern() override;
   void DiagrammKopieren() override;
+  void VorherNachherZeigen() override;
 
   // The start values (footer of the printed table); the calculator's status
   // line (hints of the table window); the printer of the table (null: none).
@@ -79,6 +81,8 @@ class QtRechnerDienste : public RechnerDienste {
   QDialog* offenesFenster() const { return offen_; }
   // Called with every modal window just before it runs (tests close it).
   std::function<void(QDialog&)> beiModal;
+  // The settings file the comparison keeps its last choice in.
+  std::string einstellungsdatei;
 
  private:
   void Modal(QDialog& fenster);
@@ -89,6 +93,7 @@ class QtRechnerDienste : public RechnerDienste {
   const engine::LohnFensterzustand* fenster_ = nullptr;
   const engine::LohnStartwerte* startwerte_ = nullptr;
   QDialog* offen_ = nullptr;
+  std::unique_ptr<rechner::Vergleichsspalten> spalten_;  // the comparison's columns, one per window
 };
 
 // `Form2`: the information window with its five tabs.

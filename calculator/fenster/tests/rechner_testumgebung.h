@@ -35,6 +35,7 @@ class AufgezeichneteDienste : public RechnerDienste {
   void FensterbildKopieren() override { aufrufe.push_back("Fensterbild kopieren"); }
   void FensterbildSpeichern() override { aufrufe.push_back("Fensterbild speichern"); }
   void DiagrammKopieren() override { aufrufe.push_back("Tortengrafik kopieren"); }
+  void VorherNachherZeigen() override { aufrufe.push_back("Vorher/Nachher"); }
 };
 
 struct RechnerFall {

@@ -80,7 +80,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   };
   RechnerFall t;
   for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
-                        Fall{9, "Info", false}, Fall{10, "Beenden", false}, Fall{11, nullptr, true},
+                        Fall{9, "Info", false}, Fall{10, "Beenden", false},
                         Fall{12, nullptr, false}, Fall{16, nullptr, true}, Fall{17, nullptr, true},
                         Fall{21, "Tabelle", false}, Fall{24, nullptr, true}}) {
     t.dienste.aufrufe.clear();
@@ -103,6 +103,26 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   t.dienste.aufrufe.clear();
   t.m().Button_Click(9, false);
   EXPECT_TRUE(t.dienste.aufrufe.empty());
+}
+
+TEST(Toolbar, NettoHochrechnungUndVergleich) {
+  RechnerFall t;
+  t.start.form().Option3D1.select(2026 - 1992);
+  t.start.form().GeldEingabe.setValue(3000);
+  t.meldungen().clear();
+  t.start.fakes.dialogs.inputs = {std::string("2000")};
+  t.m().Druecken(11);
+  ASSERT_EQ(t.start.fakes.dialogs.inputRequests.size(), 1u);
+  EXPECT_NEAR(t.m().zustand().ergebnis.ErgebnisNetto.Wert, 2000, 0.01) << "the engine holds the gross for the net";
+  EXPECT_LT(t.f().BruttoMonat, 3000);
+  // A left click on the net panel starts the same search; cancelling changes nothing.
+  const double brutto = t.f().BruttoMonat;
+  t.m().PanelMaus(Panel::NettoE, Mausereignis::Druck, Maus::Links);
+  EXPECT_EQ(t.start.fakes.dialogs.inputRequests.size(), 2u);
+  EXPECT_EQ(t.f().BruttoMonat, brutto);
+  t.m().Druecken(18);
+  t.m().item("mnuvornach").click();
+  EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>{"Vorher/Nachher", "Vorher/Nachher"}));
 }
 
 TEST(Toolbar, BruttosperreBei30000) {
@@ -330,7 +350,7 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnupers", "mnu_einnett", "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuTortKop(1)",
+                           "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuTortKop(1)",
                            "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
