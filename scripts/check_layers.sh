@@ -9,7 +9,8 @@
 #     calculator/fernsteuerung, calculator/werkzeuge
 #   5 fallablauf   6 driver
 #   7 results   8 printouts (statements are drawn from the results)
-#   9 effects, calculator/comparisons (printed through printouts/)   10 app
+#   9 effects, calculator/comparisons (printed through printouts/)
+#  10 calculator/fenster (the calculator window over all of the calculator's parts)   11 app
 # The calculator's subfolders are separate libraries and count as folders.
 # tools/ and bench/ may include anything.
 #
@@ -28,7 +29,8 @@ declare -A ebene=(
   [fallablauf]=5 [driver]=6
   [results]=7 [printouts]=8
   [effects]=9 [calculator/comparisons]=9
-  [app]=10
+  [calculator/fenster]=10
+  [app]=11
 )
 
 # "including file|included folder": allowed exceptions.

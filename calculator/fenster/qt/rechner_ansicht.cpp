@@ -42,7 +42,7 @@
 #include "calculator/werkzeuge/fensterbild.h"
 #include "calculator/werkzeuge/qt/qt_fensterbild.h"
 #include "calculator/settings/lohn_op.h"
-#include "mainwindow/qt/steuerelement_bindung.h"
+#include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::rechnerfenster {
 
