@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "engine/lauf_beitraege.h"
 #include "engine/lauf_ergebnis.h"
@@ -77,23 +78,49 @@ LaufErgebnis Lohn::Gesamtberechnung() {
   return ergebnis;
 }
 
+void Lohn::sichern() {
+  Sicherung& s = sicherung_;
+  s.fall = zustand_.fall;
+  s.parameter = zustand_.parameter;
+  // Every fill of a run is for the case's month, which no stage changes.
+  s.mitTabellen = zustand_.tabellen.GefuellterMonat() != zustand_.fall.RechenMonat;
+  if (s.mitTabellen) s.tabellen = zustand_.tabellen;
+  s.lauf = zustand_.lauf;
+  s.ergebnis = zustand_.ergebnis;
+  s.ansicht = zustand_.ansicht;
+}
+
+// Moves cannot fail, so the state comes back whole.
+void Lohn::zuruecklegen() {
+  Sicherung& s = sicherung_;
+  zustand_.fall = std::move(s.fall);
+  zustand_.parameter = s.parameter;
+  if (s.mitTabellen) zustand_.tabellen = s.tabellen;
+  zustand_.lauf = std::move(s.lauf);
+  zustand_.ergebnis = std::move(s.ergebnis);
+  zustand_.ansicht = std::move(s.ansicht);
+}
+
 LaufErgebnis Lohn::einLauf() {
   laeuft_ = true;
   Notizen notizen;
+  bool gesichert = false;
+  const auto abbrechen = [&](std::string grund) {
+    if (gesichert) zuruecklegen();
+    laeuft_ = false;
+    letzterFehler_ = std::move(grund);
+    return LaufErgebnis{LaufStatus::Fehlgeschlagen, letzterFehler_};
+  };
   try {
-    arbeit_ = zustand_;
-    LaufKontext k{arbeit_, notizen};
+    sichern();
+    gesichert = true;
+    LaufKontext k{zustand_, notizen};
     for (Stufe stufe : kStufen) stufe(k);
   } catch (const std::exception& e) {
-    laeuft_ = false;
-    letzterFehler_ = std::string("Berechnung abgebrochen: ") + e.what();
-    return {LaufStatus::Fehlgeschlagen, letzterFehler_};
+    return abbrechen(std::string("Berechnung abgebrochen: ") + e.what());
   } catch (...) {
-    laeuft_ = false;
-    letzterFehler_ = "Berechnung abgebrochen: unbekannter Fehler";
-    return {LaufStatus::Fehlgeschlagen, letzterFehler_};
+    return abbrechen("Berechnung abgebrochen: unbekannter Fehler");
   }
-  zustand_ = arbeit_;
   ++laufZaehler_;
   letzterFehler_.clear();
   // Still inside the run: a note handler that asks for a run gets it afterwards.

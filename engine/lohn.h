@@ -8,10 +8,15 @@
 //  - `Gesamtberechnung()` is the one calculation: every stage of the monthly
 //    run, in the fixed order, on the current inputs. Nothing of an earlier run
 //    is reused except what the program itself keeps between runs.
-//  - A run is atomic: it computes into a working copy of the state and
-//    publishes that copy only when every stage has finished. A run that fails
-//    (bad control text, a value outside the rules' range, an arithmetic
-//    overflow) leaves the previous state and result untouched and says why.
+//  - A run is atomic: what it publishes is either the whole new state or,
+//    when it fails (bad control text, a value outside the rules' range, an
+//    arithmetic overflow), the previous state and result untouched, with the
+//    reason. Since nobody can look at the state while a run is in progress
+//    (no re-entry, no events, notes held back), the run computes in the
+//    published state itself and keeps a copy of the parts it writes to put
+//    back on failure; the input controls and the handlers' values
+//    (`steuerelemente`, `merker`) it only reads, and the year tables it
+//    writes only when the month changes.
 //  - A run is never re-entered and never processes window events. A request
 //    that arrives while a run is in progress (from a note handler, say) is
 //    remembered and carried out once, right after the current run.
@@ -61,11 +66,24 @@ class Lohn {
  private:
   LaufErgebnis einLauf();
 
+  // What a run writes, as it stood before the run (the buffers are reused
+  // from run to run). The tables are kept only when the run refills them.
+  struct Sicherung {
+    LohnFall fall;
+    rules::JahresParameter parameter;
+    bool mitTabellen = false;
+    rules::SVTabellen tabellen;
+    LohnLaufwerte lauf;
+    Rechenergebnis ergebnis;
+    RechnerAnsicht ansicht;
+  };
+  void sichern();
+  void zuruecklegen();
+
   // The published state stays at one address, so callers may keep references
-  // to it across runs; a run computes in `arbeit_` and copies back on success
-  // (both copies reuse the buffers of the previous run).
+  // to it across runs.
   LohnZustand zustand_;
-  LohnZustand arbeit_;
+  Sicherung sicherung_;
   MeldungsPort* meldungen_ = nullptr;
   bool laeuft_ = false;
   bool nachlauf_ = false;

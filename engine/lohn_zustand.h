@@ -17,8 +17,8 @@
 //    "run writes"); everything else the run derives lives in `LohnLaufwerte`.
 //  - `LohnSteuerelemente` are the values of the engine's input controls. The
 //    run reads the two text boxes `KVPLUSCmb` and `Faktorverf` itself.
-//  - A run works on a copy of the whole state and publishes it only when it
-//    has finished (see lohn.h), so a reader never sees half a run.
+//  - A run publishes all of its results or, when it fails, none (see
+//    lohn.h), so a reader never sees half a run.
 //  - A stage of the run is a free function `void Stufe(LaufKontext&)`; the
 //    context carries the state being computed and the message port.
 #include <array>

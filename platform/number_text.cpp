@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -132,11 +132,54 @@ std::string formatDecimal(Decimal d, std::string_view format) {
   return out + suffix;
 }
 
+// "Standard" or "0" text of an amount in units of 10^-decimals (decimals 2
+// or 0): the whole part, grouped for "Standard", then the decimals.
+std::string plainText(bool negative, std::uint64_t units, int decimals, bool group) {
+  const std::uint64_t divisor = decimals == 2 ? 100 : 1;
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, units / divisor).ptr;
+  const std::size_t n = static_cast<std::size_t>(end - digits);
+  std::string out;
+  out.reserve(n + n / 3 + 4);
+  if (negative && units != 0) out += '-';
+  for (std::size_t i = 0; i < n; ++i) {
+    if (group && i > 0 && (n - i) % 3 == 0) out += '.';
+    out += digits[i];
+  }
+  if (decimals == 2) {
+    const auto cents = static_cast<char>(units % 100);
+    out += ',';
+    out += static_cast<char>('0' + cents / 10);
+    out += static_cast<char>('0' + cents % 10);
+  }
+  return out;
+}
+
+// |value| × 10^decimals (decimals 2 or 0) rounded half away from zero as from
+// the value's 15 significant digits, without producing the digits. Below 1e9
+// those digits differ from the binary value by less than 5e-7, i.e. 5e-5
+// hundredths, so every value whose scaled rest lies further than 1e-4 from a
+// half rounds the same from its exact binary value. nullopt for the rest (the
+// decimal path decides those).
+std::optional<std::uint64_t> roundedUnits(double value, int decimals) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e9)) return std::nullopt;
+  const double scale = decimals == 2 ? 100 : 1;
+  const double product = magnitude * scale;
+  const double error = std::fma(magnitude, scale, -product);  // product + error is exactly magnitude × scale
+  const double whole = std::floor(product);
+  const double rest = (product - whole) + error;
+  if (std::fabs(rest - 0.5) <= 1e-4) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+}
+
 std::string shortest(double value, int significant) {
   if (value == 0) return "0";
+  // to_chars with a precision writes what printf's "%.*g" writes, without
+  // its locale and format parsing.
   char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*g", significant, value);
-  std::string text = buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, significant).ptr;
+  std::string text(buffer, end);
   for (char& c : text) {
     if (c == '.') c = ',';
     if (c == 'e') c = 'E';
@@ -178,9 +221,29 @@ std::optional<std::string> normalizeGerman(std::string_view text) {
 
 }  // namespace
 
-std::string Format(double value, std::string_view format) { return formatDecimal(fromDouble(value), format); }
+// "Standard" and "0" are the money captions of every run, so they go without
+// the decimal digit strings whenever the rounding is clear from the value.
+std::string Format(double value, std::string_view format) {
+  const bool standard = format == "Standard";
+  if ((standard || format == "0") && std::isfinite(value)) {
+    const int decimals = standard ? 2 : 0;
+    if (const auto units = roundedUnits(value, decimals)) return plainText(value < 0, *units, decimals, standard);
+  }
+  return formatDecimal(fromDouble(value), format);
+}
 
-std::string Format(Currency value, std::string_view format) { return formatDecimal(fromCurrency(value), format); }
+std::string Format(Currency value, std::string_view format) {
+  const bool standard = format == "Standard";
+  if (standard || format == "0") {
+    const std::int64_t raw = value.raw();
+    // Four decimals to two or none, half away from zero; the magnitude of
+    // the smallest raw value fits an unsigned count.
+    const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+    const std::uint64_t step = standard ? 100 : 10000;
+    return plainText(raw < 0, (magnitude + step / 2) / step, standard ? 2 : 0, standard);
+  }
+  return formatDecimal(fromCurrency(value), format);
+}
 
 std::string SingleText(float value) { return shortest(static_cast<double>(value), 7); }
 

@@ -41,6 +41,7 @@ void KommendesJahrLesen(SVTabellen& t, const ZeitraumSchluesselLesen& lesen) {
   const float gerKnappWest = wertLesen(lesen, "KNAZUA", "400");
   const float gerKnappOst = wertLesen(lesen, "KNAZUN", "400");
 
+  t.EintraegeGeaendert();
   t.BBGKrankenTab[SVTabellen::Index(j, 0)] = kvWest;
   t.BBGPflegeTab[SVTabellen::Index(j, 0)] = kvWest;
   t.BBGKrankenTab[SVTabellen::Index(j, 1)] = kvOst;

@@ -93,8 +93,17 @@ std::size_t SVTabellen::Index(int jahrescode, int region, int knappschaft) {
   return flach + 3 * kTabellenJahre * static_cast<std::size_t>(knappschaft);
 }
 
+bool operator==(const SVTabellen& a, const SVTabellen& b) {
+  return a.RVSatzTab == b.RVSatzTab && a.AVSatzTab == b.AVSatzTab && a.PVSatzTab == b.PVSatzTab &&
+         a.KnappschaftZusatzSatzTab == b.KnappschaftZusatzSatzTab && a.PauschSatzTab == b.PauschSatzTab &&
+         a.BBGRenteTab == b.BBGRenteTab && a.GeringGrenzeTab == b.GeringGrenzeTab &&
+         a.BBGKrankenTab == b.BBGKrankenTab && a.BBGArbeitslosTab == b.BBGArbeitslosTab &&
+         a.BBGPflegeTab == b.BBGPflegeTab;
+}
+
 void SVTabellenFuellen(SVTabellen& t, int rechenMonat) {
   if (rechenMonat < 0 || rechenMonat > 12) ausserhalb("calculation month", rechenMonat, "0..12");
+  if (t.gefuellterMonat_ == rechenMonat) return;
 
   for (int y = 0; y < kTabellenJahre; ++y) {
     const Jahreszeile& z = kJahre[y];
@@ -147,6 +156,7 @@ void SVTabellenFuellen(SVTabellen& t, int rechenMonat) {
   }
   // 2023: care rate 3.4 from July (Pflegeunterstützungs- und -entlastungsgesetz).
   if (ab(7)) t.PVSatzTab[SVTabellen::Jahresindex(123)] = 3.4f;
+  t.gefuellterMonat_ = rechenMonat;
 }
 
 }  // namespace mv::rules

@@ -12,9 +12,14 @@
 //  - Every accessor checks its indexes and throws std::out_of_range with a
 //    message naming the bad value; no table is ever read outside its bounds.
 //  - A default-constructed SVTabellen is all zero, as the tables are before
-//    their first fill. SVTabellenFuellen writes every filled entry again each
-//    time, so values written in between (KommendesJahrLesen) last only until
-//    the next fill.
+//    their first fill. After SVTabellenFuellen the tables hold every filled
+//    entry as the constants give it for the month, so values written in
+//    between (KommendesJahrLesen) last only until the next fill.
+//  - The tables remember the month of their last fill. A fill for the month
+//    they already hold writes nothing, since it would write the same values:
+//    the engine asks for the fill several times per run, and the month changes
+//    rarely. So every writer of single entries must call EintraegeGeaendert(),
+//    which makes the next fill write everything again.
 //  - Amounts are monthly, in DM for 1991-2001 and in euro from 2002; they are
 //    32-bit floats, as the tables have always been held (every amount is exact
 //    in a float). Rates are percentages of gross (19.5 means 19.5 %), both
@@ -69,14 +74,25 @@ struct SVTabellen {
   float BBGArbeitslos(int jahrescode, int region) const { return BBGArbeitslosTab[Index(jahrescode, region)]; }
   float BBGPflege(int jahrescode, int region) const { return BBGPflegeTab[Index(jahrescode, region)]; }
 
-  friend bool operator==(const SVTabellen&, const SVTabellen&) = default;
+  // The month of the fill the tables hold unchanged (0..12), or -1 when
+  // they were never filled or single entries were written since.
+  int GefuellterMonat() const { return gefuellterMonat_; }
+  // To be called by every writer of single entries.
+  void EintraegeGeaendert() { gefuellterMonat_ = -1; }
+
+  // Equal entries; how they came about does not count.
+  friend bool operator==(const SVTabellen& a, const SVTabellen& b);
+
+ private:
+  friend void SVTabellenFuellen(SVTabellen& tabellen, int rechenMonat);
+  int gefuellterMonat_ = -1;
 };
 
 // Writes every filled entry from the statutory constants. The entries of 1999,
 // 2008, 2022 and 2023 that changed during the year take the value in force in
 // rechenMonat (0 = no month chosen yet: the value at the start of the year).
 // rechenMonat outside 0..12 throws std::out_of_range and leaves the tables as
-// they were.
+// they were. Tables that already hold the fill of rechenMonat stay as they are.
 void SVTabellenFuellen(SVTabellen& tabellen, int rechenMonat);
 
 }  // namespace mv::rules

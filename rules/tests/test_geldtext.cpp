@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/number_text.h"
 #include "platform/utf8.h"
 
 namespace mv::rules {
@@ -105,6 +113,171 @@ TEST(MonatsName, GermanNamesAndEmptyOutsideTheYear) {
   EXPECT_EQ(MonatsName(12), "Dezember");
   EXPECT_EQ(MonatsName(0), "");
   EXPECT_EQ(MonatsName(13), "");
+}
+
+// Money captions are formatted straight from the amount. The reference here
+// takes the way they were always formatted: the decimal digits (15
+// significant ones of a double, the four decimals of a currency amount),
+// rounded half away from zero on the digit string, thousands grouped.
+std::string Referenz(bool minus, std::string ziffern, int skala, int stellen, bool gruppe) {
+  if (skala < 0) {
+    ziffern.append(static_cast<std::size_t>(-skala), '0');
+    skala = 0;
+  }
+  if (static_cast<int>(ziffern.size()) <= skala) ziffern.insert(0, static_cast<std::size_t>(skala + 1) - ziffern.size(), '0');
+  if (skala > stellen) {
+    const std::size_t behalten = ziffern.size() - static_cast<std::size_t>(skala - stellen);
+    const bool auf = ziffern[behalten] >= '5';
+    ziffern.resize(behalten);
+    if (auf) {
+      std::size_t i = behalten;
+      while (i > 0 && ziffern[i - 1] == '9') ziffern[--i] = '0';
+      if (i == 0) ziffern.insert(0, "1");
+      else ++ziffern[i - 1];
+    }
+  } else {
+    ziffern.append(static_cast<std::size_t>(stellen - skala), '0');
+  }
+  std::string ganz = ziffern.substr(0, ziffern.size() - static_cast<std::size_t>(stellen));
+  const std::string bruch = ziffern.substr(ganz.size());
+  ganz.erase(0, std::min(ganz.find_first_not_of('0'), ganz.size() - 1));
+  const bool null = ganz == "0" && bruch.find_first_not_of('0') == std::string::npos;
+  std::string text = minus && !null ? "-" : "";
+  for (std::size_t i = 0; i < ganz.size(); ++i) {
+    if (gruppe && i > 0 && (ganz.size() - i) % 3 == 0) text += '.';
+    text += ganz[i];
+  }
+  return stellen > 0 ? text + "," + bruch : text;
+}
+
+std::string Referenz(double betrag, int stellen) {
+  if (betrag == 0) return Referenz(false, "0", 0, stellen, stellen == 2);
+  char text[40];
+  std::snprintf(text, sizeof text, "%.14e", std::fabs(betrag));
+  const std::string t = text;
+  const std::size_t e = t.find('e');
+  return Referenz(betrag < 0, t.substr(0, 1) + t.substr(2, e - 2), 14 - std::stoi(t.substr(e + 1)), stellen,
+                  stellen == 2);
+}
+
+std::string Referenz(Currency betrag, int stellen) {
+  std::string text = betrag.toPlainString();
+  const bool minus = text[0] == '-';
+  if (minus) text.erase(0, 1);
+  text.erase(text.find('.'), 1);
+  return Referenz(minus, text, 4, stellen, stellen == 2);
+}
+
+template <typename Betrag>
+std::string Erwartet(Betrag betrag, const Waehrungsanzeige& anzeige) {
+  return Referenz(betrag, 2) + Waehrungstext(anzeige);
+}
+template <typename Betrag>
+std::string ErwartetGanz(Betrag betrag, const Waehrungsanzeige& anzeige) {
+  return Referenz(betrag, 0) + Waehrungstext(anzeige);
+}
+
+TEST(GeldtextFormat, EveryThousandthAndItsNeighboursAsTheDecimalPathFormatsThem) {
+  // Every amount of three decimals to ±300 (the half-cent ties among them),
+  // each with the doubles right beside it, in all three currency texts.
+  int fehler = 0;
+  for (std::int64_t k = -300000; k <= 300000 && fehler < 10; ++k) {
+    const double mitte = static_cast<double>(k) / 1000;
+    const Waehrungsanzeige& anzeige = k % 3 == 0 ? dm : k % 3 == 1 ? euroZeichen : euroText;
+    for (const double betrag : {std::nextafter(mitte, -1e300), mitte, std::nextafter(mitte, 1e300)}) {
+      const std::string neu = BetragMitWaehrung(betrag, anzeige);
+      const std::string ganz = BetragGanzMitWaehrung(betrag * 100, anzeige);
+      if (neu != Erwartet(betrag, anzeige) || ganz != ErwartetGanz(betrag * 100, anzeige)) {
+        ++fehler;
+        ADD_FAILURE() << std::hexfloat << betrag << ": " << neu << " != " << Erwartet(betrag, anzeige) << " or "
+                      << ganz << " != " << ErwartetGanz(betrag * 100, anzeige);
+      }
+    }
+  }
+  for (const double betrag : {0.005, -0.005, 0.015, 2.675, -2.675, 1.005, 999.995, -999.995, 1e-300, -1e-300, 0.0,
+                              -0.0, 0.0049999999999999, 123456789.125, 999999999.995, 1e9, -1e9 - 0.005, 1e15 + 0.5,
+                              4.5e15, -9.9e17, 1.7e308}) {
+    EXPECT_EQ(BetragMitWaehrung(betrag, euroText), Erwartet(betrag, euroText)) << betrag;
+    EXPECT_EQ(BetragGanzMitWaehrung(betrag, dm), ErwartetGanz(betrag, dm)) << betrag;
+  }
+}
+
+TEST(GeldtextFormat, RandomAmountsOfEveryMagnitudeAsTheDecimalPathFormatsThem) {
+  std::mt19937_64 zufall(20261212);
+  std::uniform_real_distribution<double> exponent(-8, 16);
+  std::uniform_int_distribution<std::int64_t> cents(-300000000, 300000000);
+  int fehler = 0;
+  for (int i = 0; i < 300000 && fehler < 10; ++i) {
+    // Wide spread of magnitudes, and amounts that are sums of cents with a
+    // float's or a product's error on them, as the run produces.
+    const double weit = std::pow(10.0, exponent(zufall)) * (i % 2 == 0 ? 1 : -1);
+    const double c = static_cast<double>(cents(zufall)) / 100;
+    const double summe = c * 0.19 + static_cast<double>(static_cast<float>(c));
+    for (const double betrag : {weit, c, summe, c / 2 + 0.005}) {
+      const std::string neu = BetragMitWaehrung(betrag, euroZeichen);
+      const std::string ganz = BetragGanzMitWaehrung(betrag, euroText);
+      if (neu != Erwartet(betrag, euroZeichen) || ganz != ErwartetGanz(betrag, euroText)) {
+        ++fehler;
+        ADD_FAILURE() << std::hexfloat << betrag << ": " << neu << " != " << Erwartet(betrag, euroZeichen) << " or "
+                      << ganz << " != " << ErwartetGanz(betrag, euroText);
+      }
+    }
+  }
+}
+
+TEST(GeldtextFormat, CurrencyAmountsAsTheDecimalPathFormatsThem) {
+  int fehler = 0;
+  // Every ten-thousandth to ±200: every tie at the half cent, both signs.
+  for (std::int64_t roh = -2000000; roh <= 2000000 && fehler < 10; ++roh) {
+    const Currency betrag = Currency::fromRaw(roh);
+    const Waehrungsanzeige& anzeige = roh % 3 == 0 ? euroText : roh % 3 == 1 ? dm : euroZeichen;
+    if (BetragMitWaehrung(betrag, anzeige) != Erwartet(betrag, anzeige) ||
+        BetragGanzMitWaehrung(betrag, anzeige) != ErwartetGanz(betrag, anzeige)) {
+      ++fehler;
+      ADD_FAILURE() << betrag.toPlainString() << ": " << BetragMitWaehrung(betrag, anzeige) << " / "
+                    << BetragGanzMitWaehrung(betrag, anzeige);
+    }
+  }
+  std::mt19937_64 zufall(33);
+  for (int i = 0; i < 200000; ++i) {
+    const Currency betrag = Currency::fromRaw(static_cast<std::int64_t>(zufall()) >> (i % 60));
+    ASSERT_EQ(BetragMitWaehrung(betrag, dm), Erwartet(betrag, dm)) << betrag.toPlainString();
+    ASSERT_EQ(BetragGanzMitWaehrung(betrag, euroText), ErwartetGanz(betrag, euroText)) << betrag.toPlainString();
+  }
+  for (const std::int64_t roh : {INT64_MIN, INT64_MIN + 1, INT64_MAX, std::int64_t{-50}, std::int64_t{-49},
+                                 std::int64_t{49}, std::int64_t{50}, std::int64_t{9999950}, std::int64_t{-9999950}}) {
+    const Currency betrag = Currency::fromRaw(roh);
+    EXPECT_EQ(BetragMitWaehrung(betrag, euroZeichen), Erwartet(betrag, euroZeichen)) << betrag.toPlainString();
+    EXPECT_EQ(BetragGanzMitWaehrung(betrag, euroZeichen), ErwartetGanz(betrag, euroZeichen)) << betrag.toPlainString();
+  }
+}
+
+// The plain number texts of the run (CStr of a Double and of a Single) are
+// what printf's "%.15g" and "%.7g" write, with a decimal comma.
+TEST(GeldtextFormat, NumberTextsAsPrintfWritesThem) {
+  const auto printf = [](double wert, int stellen) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*g", stellen, wert);
+    std::string t = text;
+    for (char& c : t) {
+      if (c == '.') c = ',';
+      if (c == 'e') c = 'E';
+    }
+    return wert == 0 ? std::string("0") : t;
+  };
+  std::mt19937_64 zufall(15);
+  std::uniform_real_distribution<double> exponent(-20, 20);
+  for (int i = 0; i < 200000; ++i) {
+    const double wert = std::pow(10.0, exponent(zufall)) * (i % 2 == 0 ? 1 : -1);
+    const double cent = std::round(wert * 100) / 100;
+    ASSERT_EQ(vb::DoubleText(wert), printf(wert, 15)) << std::hexfloat << wert;
+    ASSERT_EQ(vb::DoubleText(cent), printf(cent, 15)) << std::hexfloat << cent;
+    const float einfach = static_cast<float>(wert);
+    ASSERT_EQ(vb::SingleText(einfach), printf(static_cast<double>(einfach), 7)) << std::hexfloat << wert;
+  }
+  for (const double wert : {0.0, -0.0, 1e15, 1e16, 123456789012345.6, 0.1, 1e-5, 1e-4, 5e-324, 1.7976931348623157e308}) {
+    EXPECT_EQ(vb::DoubleText(wert), printf(wert, 15)) << wert;
+  }
 }
 
 }  // namespace

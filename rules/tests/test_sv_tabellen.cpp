@@ -185,6 +185,27 @@ ZeitraumSchluesselLesen leser(std::map<std::string, std::string> werte) {
   };
 }
 
+// The tables skip a fill for the month they already hold; every path that
+// changes them must still end in the fill of the month asked for.
+TEST(SVTabellenFuellen, AFillAfterAnyOtherFillOrEntryWriteGivesTheFreshFill) {
+  for (int vorher = 0; vorher <= 12; ++vorher) {
+    for (int monat = 0; monat <= 12; ++monat) {
+      SVTabellen t = gefuellt(vorher);
+      SVTabellenFuellen(t, monat);
+      EXPECT_TRUE(unterschiede(t, gefuellt(monat)).empty()) << vorher << " -> " << monat;
+      EXPECT_EQ(t.GefuellterMonat(), monat);
+    }
+    SVTabellen t = gefuellt(vorher);
+    KommendesJahrLesen(t, [](std::string_view) -> std::optional<std::string> { return "1"; });
+    EXPECT_EQ(t.GefuellterMonat(), -1);
+    SVTabellenFuellen(t, vorher);
+    EXPECT_TRUE(unterschiede(t, gefuellt(vorher)).empty()) << "next-period values over month " << vorher;
+  }
+  SVTabellen t = gefuellt(5);
+  EXPECT_THROW(SVTabellenFuellen(t, 13), std::out_of_range);
+  EXPECT_EQ(t.GefuellterMonat(), 5);
+}
+
 TEST(KommendesJahrLesen, MissingKeysGiveTheDefaultsInThe2007Entries) {
   SVTabellen t = gefuellt(1);
   KommendesJahrLesen(t, leser({}));
