@@ -34,6 +34,12 @@ double ZehnHoch(int n) {
 double FormatGerundet(double wert, int stellen) {
   if (!std::isfinite(wert)) throw std::overflow_error("Zahl nicht darstellbar");
   if (wert == 0 || stellen < 0 || stellen > 15) return wert == 0 ? 0.0 : wert;
+  // Most amounts round the same from their binary value; only those close to
+  // a half need the digits.
+  if (const auto einheiten = vb::RoundedUnits(wert, stellen)) {
+    const double betrag = static_cast<double>(*einheiten) / ZehnHoch(stellen);
+    return wert < 0 ? -betrag : betrag;
+  }
   // The 15 significant digits the program formats from, as d.dddddddddddddde±x
   // (correctly rounded, the same digits printf's "%.14e" gives).
   char text[40];

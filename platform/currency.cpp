@@ -110,8 +110,6 @@ Currency operator*(Currency a, std::int64_t n) { return Currency(checked(static_
 
 namespace vb {
 
-double Int(double value) { return std::floor(value); }
-
 Currency Int(Currency value) {
   std::int64_t whole = value.raw() / Currency::kScale;
   if (value.raw() % Currency::kScale < 0) whole -= 1;

@@ -13,6 +13,7 @@
 //    fourth decimal round ties to even.
 // Rates and percentages are plain `float` (the original's Single) at the call
 // sites that say so; `double` where the original computes in Double.
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -63,7 +64,7 @@ class Currency {
 namespace vb {
 
 // Int(): the largest whole number not above the value.
-double Int(double value);
+inline double Int(double value) { return std::floor(value); }
 Currency Int(Currency value);
 // Fix(): the whole part, truncated toward zero.
 double Fix(double value);

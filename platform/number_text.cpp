@@ -155,26 +155,33 @@ std::string plainText(bool negative, std::uint64_t units, int decimals, bool gro
   return out;
 }
 
-// |value| × 10^decimals (decimals 2 or 0) rounded half away from zero as from
-// the value's 15 significant digits, without producing the digits. Below 1e9
-// those digits differ from the binary value by less than 5e-7, i.e. 5e-5
-// hundredths, so every value whose scaled rest lies further than 1e-4 from a
-// half rounds the same from its exact binary value. nullopt for the rest (the
-// decimal path decides those).
-std::optional<std::uint64_t> roundedUnits(double value, int decimals) {
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < 1e9)) return std::nullopt;
-  const double scale = decimals == 2 ? 100 : 1;
-  const double product = magnitude * scale;
-  const double error = std::fma(magnitude, scale, -product);  // product + error is exactly magnitude × scale
-  const double whole = std::floor(product);
-  const double rest = (product - whole) + error;
-  if (std::fabs(rest - 0.5) <= 1e-4) return std::nullopt;
-  return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+// A plain "%.15g" text of a value that is the double of a whole number of
+// hundredths below 1e13: such a value has at most 15 significant digits and
+// lies far closer to them than half the 15th, so printf writes exactly them,
+// in fixed notation, trailing zeros and point dropped. nullopt otherwise.
+std::optional<std::string> centsText(double value) {
+  if (!(std::fabs(value) < 1e13)) return std::nullopt;
+  const double hundredths = std::nearbyint(value * 100);
+  if (hundredths / 100 != value) return std::nullopt;
+  const auto magnitude = static_cast<std::uint64_t>(std::fabs(hundredths));
+  char buffer[24];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 100).ptr;
+  const auto cents = static_cast<unsigned>(magnitude % 100);
+  if (cents != 0) {
+    *end++ = ',';
+    *end++ = static_cast<char>('0' + cents / 10);
+    if (cents % 10 != 0) *end++ = static_cast<char>('0' + cents % 10);
+  }
+  std::string text = value < 0 ? "-" : "";
+  text.append(buffer, end);
+  return text;
 }
 
 std::string shortest(double value, int significant) {
   if (value == 0) return "0";
+  if (significant == 15) {
+    if (auto text = centsText(value)) return *text;
+  }
   // to_chars with a precision writes what printf's "%.*g" writes, without
   // its locale and format parsing.
   char buffer[48];
@@ -221,13 +228,28 @@ std::optional<std::string> normalizeGerman(std::string_view text) {
 
 }  // namespace
 
+// Below 1e9 the 15 significant digits differ from the binary value by less
+// than 5e-7, i.e. 5e-5 hundredths, so every value whose scaled rest lies
+// further than 1e-4 from a half rounds the same from its exact binary value.
+std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < 1e9) || decimals < 0 || decimals > 2) return std::nullopt;
+  const double scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
+  const double product = magnitude * scale;
+  const double error = std::fma(magnitude, scale, -product);  // product + error is exactly magnitude × scale
+  const double whole = std::floor(product);
+  const double rest = (product - whole) + error;
+  if (std::fabs(rest - 0.5) <= 1e-4) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+}
+
 // "Standard" and "0" are the money captions of every run, so they go without
 // the decimal digit strings whenever the rounding is clear from the value.
 std::string Format(double value, std::string_view format) {
   const bool standard = format == "Standard";
   if ((standard || format == "0") && std::isfinite(value)) {
     const int decimals = standard ? 2 : 0;
-    if (const auto units = roundedUnits(value, decimals)) return plainText(value < 0, *units, decimals, standard);
+    if (const auto units = RoundedUnits(value, decimals)) return plainText(value < 0, *units, decimals, standard);
   }
   return formatDecimal(fromDouble(value), format);
 }
@@ -252,7 +274,12 @@ std::string DoubleText(double value) { return shortest(value, 15); }
 std::optional<double> ParseGerman(std::string_view text) {
   const auto plain = normalizeGerman(text);
   if (!plain) return std::nullopt;
-  return std::strtod(plain->c_str(), nullptr);
+  // Correctly rounded, as strtod; strtod keeps the last word on values
+  // beyond the range of a double.
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+  if (error != std::errc() || end != plain->data() + plain->size()) return std::strtod(plain->c_str(), nullptr);
+  return value;
 }
 
 std::optional<Currency> ParseGermanCurrency(std::string_view text) {

@@ -7,6 +7,7 @@
 // decimal form: a Currency exactly, a double from its 15 significant digits
 // (so 2.675 formats as "2,68", as the original does, not as the binary value
 // would). A result that rounds to zero carries no minus sign.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ namespace mv::vb {
 // An unknown format throws std::invalid_argument.
 std::string Format(double value, std::string_view format);
 std::string Format(Currency value, std::string_view format);
+
+// |value| × 10^decimals (decimals 0, 1 or 2) rounded half away from zero
+// from the value's 15 significant digits, as Format rounds, but without
+// producing the digits. nullopt where only the digits can tell: from 1e9 on,
+// and within 1e-4 of a half.
+std::optional<std::uint64_t> RoundedUnits(double value, int decimals);
 
 // The original's CStr of a Single: up to 7 significant digits, shortest form,
 // German decimal comma ("14,6", "0,35", "1,95583").

@@ -8,7 +8,10 @@
 #include "platform/number_text.h"
 #include "rules/soli.h"
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 namespace mv::engine {
@@ -40,6 +43,23 @@ TEST(LaufZahlen, FormatRoundingFromFifteenDigitsHalfAwayFromZero) {
   EXPECT_DOUBLE_EQ(Int(FormatGerundet(1000.0 / 12, 4)) / 100, 0.83);
   EXPECT_DOUBLE_EQ(Int(FormatGerundet(1200.0 / 12, 4)) / 100, 1.00);
   EXPECT_THROW(FormatGerundet(std::numeric_limits<double>::infinity(), 2), std::overflow_error);
+}
+
+// Rounding to two, one or no decimals skips the digits where the binary value
+// decides; it must give what the text of the same amount says, bit for bit.
+TEST(LaufZahlen, FormatRoundingEqualsTheAmountOfItsText) {
+  std::mt19937_64 zufall(12);
+  std::uniform_int_distribution<std::int64_t> tausendstel(-40000000, 40000000);
+  std::uniform_real_distribution<double> exponent(-6, 12);
+  for (int i = 0; i < 300000; ++i) {
+    const double mitte = static_cast<double>(tausendstel(zufall)) / 1000;
+    const double weit = std::pow(10.0, exponent(zufall)) * (i % 2 == 0 ? 1 : -1);
+    for (const double wert : {mitte, std::nextafter(mitte, 1e300), std::nextafter(mitte, -1e300), weit, mitte / 7}) {
+      ASSERT_EQ(FormatGerundet(wert, 2), *vb::ParseGerman(vb::Format(wert, "Fixed"))) << std::hexfloat << wert;
+      ASSERT_EQ(FormatGerundet(wert, 1), *vb::ParseGerman(vb::Format(wert, "0.0"))) << std::hexfloat << wert;
+      ASSERT_EQ(FormatGerundet(wert, 0), *vb::ParseGerman(vb::Format(wert, "0"))) << std::hexfloat << wert;
+    }
+  }
 }
 
 TEST(LaufSoliKirche, ChurchTaxCapOnTheTaxableIncome) {
