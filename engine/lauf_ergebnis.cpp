@@ -209,19 +209,23 @@ void Chart_Zeigen(LohnZustand& z) {
   if (z.fall.GrafikSperre == 1) return;
   auto& a = z.ansicht;
   const auto& werte = z.lauf.Tortenwerte;
+  bool neu = a.TortenDaten.empty();
   for (std::size_t i = 0; i < werte.size(); ++i) {
     if (!a.TortenwerteText[i].empty() && a.TortenwerteGezeichnet[i] == werte[i]) continue;
     a.TortenwerteText[i] =
         kTortenwertSingle[i] ? Tortenwerttext(static_cast<float>(werte[i])) : Tortenwerttext(werte[i]);
     a.TortenwerteGezeichnet[i] = werte[i];
+    neu = true;
   }
+  ++a.TortenZeichnungen;
+  // The data are the texts joined; unchanged texts give the same data.
+  if (!neu) return;
   std::string daten;
   for (std::size_t i = 0; i < a.TortenwerteText.size(); ++i) {
     if (i > 0) daten += " * ";
     daten += a.TortenwerteText[i];
   }
   a.TortenDaten = std::move(daten);
-  ++a.TortenZeichnungen;
 }
 
 void ErgebnisBerechnen(LaufKontext& k) {

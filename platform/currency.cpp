@@ -34,7 +34,7 @@ Currency Currency::fromWhole(std::int64_t units) { return Currency(checked(stati
 
 Currency Currency::fromDouble(double value) {
   if (!std::isfinite(value)) throw std::overflow_error("Überlauf im Währungsbetrag");
-  const double scaled = std::nearbyint(value * kScale);  // default rounding mode: ties to even
+  const double scaled = std::rint(value * kScale);  // default rounding mode: ties to even
   if (scaled >= 9.2233720368547758e18 || scaled < -9.2233720368547758e18)
     throw std::overflow_error("Überlauf im Währungsbetrag");
   return Currency(static_cast<std::int64_t>(scaled));
@@ -121,13 +121,13 @@ double Fix(double value) { return std::trunc(value); }
 Currency Fix(Currency value) { return Currency::fromWhole(value.raw() / Currency::kScale); }
 
 std::int32_t CLng(double value) {
-  const double r = std::nearbyint(value);
+  const double r = std::rint(value);  // ties to even
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) throw std::overflow_error("Überlauf bei Ganzzahlumwandlung");
   return static_cast<std::int32_t>(r);
 }
 
 std::int16_t CInt(double value) {
-  const double r = std::nearbyint(value);
+  const double r = std::rint(value);  // ties to even
   if (!(r >= -32768.0 && r <= 32767.0)) throw std::overflow_error("Überlauf bei Ganzzahlumwandlung");
   return static_cast<std::int16_t>(r);
 }

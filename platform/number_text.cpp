@@ -1,5 +1,6 @@
 #include "platform/number_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -161,7 +162,7 @@ std::string plainText(bool negative, std::uint64_t units, int decimals, bool gro
 // in fixed notation, trailing zeros and point dropped. nullopt otherwise.
 std::optional<std::string> centsText(double value) {
   if (!(std::fabs(value) < 1e13)) return std::nullopt;
-  const double hundredths = std::nearbyint(value * 100);
+  const double hundredths = std::rint(value * 100);
   if (hundredths / 100 != value) return std::nullopt;
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(hundredths));
   char buffer[24];
@@ -228,28 +229,45 @@ std::optional<std::string> normalizeGerman(std::string_view text) {
 
 }  // namespace
 
-// Below 1e9 the 15 significant digits differ from the binary value by less
-// than 5e-7, i.e. 5e-5 hundredths, so every value whose scaled rest lies
+// Below 1e9 / 10^(decimals - 2) the 15 significant digits differ from the
+// binary value by less than 5e-5 units, so every value whose scaled rest lies
 // further than 1e-4 from a half rounds the same from its exact binary value.
+// The binary value is taken apart into a whole mantissa and a power of two,
+// so the scaling and the rest are exact integer arithmetic.
 std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
+  constexpr double kLimit[] = {1e9, 1e9, 1e9, 1e8, 1e7};
+  constexpr unsigned kScale[] = {1, 10, 100, 1000, 10000};
   const double magnitude = std::fabs(value);
-  if (!(magnitude < 1e9) || decimals < 0 || decimals > 2) return std::nullopt;
-  const double scale = decimals == 2 ? 100 : decimals == 1 ? 10 : 1;
-  const double product = magnitude * scale;
-  const double error = std::fma(magnitude, scale, -product);  // product + error is exactly magnitude × scale
-  const double whole = std::floor(product);
-  const double rest = (product - whole) + error;
-  if (std::fabs(rest - 0.5) <= 1e-4) return std::nullopt;
-  return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
+  if (decimals < 0 || decimals > 4 || !(magnitude < kLimit[decimals])) return std::nullopt;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return 0;  // zero or subnormal
+  using Exact = unsigned __int128;
+  const Exact mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift > 22 below 1e9
+  if (shift >= 72) return 0;        // below 2^-19: far from half a unit
+  const Exact scaled = mantissa * kScale[decimals];  // below 2^67
+  const Exact whole = scaled >> shift;
+  const Exact rest = scaled - (whole << shift);
+  const Exact half = Exact{1} << (shift - 1);
+  const Exact distance = rest > half ? rest - half : half - rest;
+  if (distance <= (Exact{1} << shift) / 10000) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
 }
 
-// "Standard" and "0" are the money captions of every run, so they go without
-// the decimal digit strings whenever the rounding is clear from the value.
+// "Standard", "Fixed" and "0" are the money captions of every run, so they
+// go without the decimal digit strings whenever the rounding is clear from
+// the value.
 std::string Format(double value, std::string_view format) {
   const bool standard = format == "Standard";
-  if ((standard || format == "0") && std::isfinite(value)) {
-    const int decimals = standard ? 2 : 0;
+  const bool ganz = format == "0";
+  if ((standard || ganz || format == "Fixed") && std::isfinite(value)) {
+    const int decimals = ganz ? 0 : 2;
     if (const auto units = RoundedUnits(value, decimals)) return plainText(value < 0, *units, decimals, standard);
+  }
+  // The tax quota of every run: the value's hundredths of a percent.
+  if (format == "Percent" && std::isfinite(value)) {
+    if (const auto units = RoundedUnits(value, 4)) return plainText(value < 0, *units, 2, false) + "%";
   }
   return formatDecimal(fromDouble(value), format);
 }

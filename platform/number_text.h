@@ -23,10 +23,10 @@ namespace mv::vb {
 std::string Format(double value, std::string_view format);
 std::string Format(Currency value, std::string_view format);
 
-// |value| × 10^decimals (decimals 0, 1 or 2) rounded half away from zero
-// from the value's 15 significant digits, as Format rounds, but without
-// producing the digits. nullopt where only the digits can tell: from 1e9 on,
-// and within 1e-4 of a half.
+// |value| × 10^decimals (decimals 0 to 4) rounded half away from zero from
+// the value's 15 significant digits, as Format rounds, but without producing
+// the digits. nullopt where only the digits can tell: from 1e9 on (1e8 for
+// three decimals, 1e7 for four), and within 1e-4 of a half.
 std::optional<std::uint64_t> RoundedUnits(double value, int decimals);
 
 // The original's CStr of a Single: up to 7 significant digits, shortest form,

@@ -29,26 +29,37 @@ std::int64_t faktor(int stellen) {
 
 }  // namespace
 
-std::string Waehrungstext(const Waehrungsanzeige& anzeige) {
+namespace {
+
+const char* waehrung(const Waehrungsanzeige& anzeige) {
   if (anzeige.Jahrescode < 102) return " DM";
   if (anzeige.EURStattZeichen != 0) return "EUR";
   return "  €";
 }
 
+std::string mitWaehrung(std::string betrag, const Waehrungsanzeige& anzeige) {
+  betrag += waehrung(anzeige);
+  return betrag;
+}
+
+}  // namespace
+
+std::string Waehrungstext(const Waehrungsanzeige& anzeige) { return waehrung(anzeige); }
+
 std::string BetragMitWaehrung(Currency betrag, const Waehrungsanzeige& anzeige) {
-  return vb::Format(betrag, "Standard") + Waehrungstext(anzeige);
+  return mitWaehrung(vb::Format(betrag, "Standard"), anzeige);
 }
 
 std::string BetragMitWaehrung(double betrag, const Waehrungsanzeige& anzeige) {
-  return vb::Format(betrag, "Standard") + Waehrungstext(anzeige);
+  return mitWaehrung(vb::Format(betrag, "Standard"), anzeige);
 }
 
 std::string BetragGanzMitWaehrung(Currency betrag, const Waehrungsanzeige& anzeige) {
-  return vb::Format(betrag, "0") + Waehrungstext(anzeige);
+  return mitWaehrung(vb::Format(betrag, "0"), anzeige);
 }
 
 std::string BetragGanzMitWaehrung(double betrag, const Waehrungsanzeige& anzeige) {
-  return vb::Format(betrag, "0") + Waehrungstext(anzeige);
+  return mitWaehrung(vb::Format(betrag, "0"), anzeige);
 }
 
 std::optional<Currency> GeldtextWert(std::string_view geldtext) {

@@ -45,7 +45,7 @@ TEST(LaufZahlen, FormatRoundingFromFifteenDigitsHalfAwayFromZero) {
   EXPECT_THROW(FormatGerundet(std::numeric_limits<double>::infinity(), 2), std::overflow_error);
 }
 
-// Rounding to two, one or no decimals skips the digits where the binary value
+// Rounding to four decimals or fewer skips the digits where the binary value
 // decides; it must give what the text of the same amount says, bit for bit.
 TEST(LaufZahlen, FormatRoundingEqualsTheAmountOfItsText) {
   std::mt19937_64 zufall(12);
@@ -55,9 +55,13 @@ TEST(LaufZahlen, FormatRoundingEqualsTheAmountOfItsText) {
     const double mitte = static_cast<double>(tausendstel(zufall)) / 1000;
     const double weit = std::pow(10.0, exponent(zufall)) * (i % 2 == 0 ? 1 : -1);
     for (const double wert : {mitte, std::nextafter(mitte, 1e300), std::nextafter(mitte, -1e300), weit, mitte / 7}) {
-      ASSERT_EQ(FormatGerundet(wert, 2), *vb::ParseGerman(vb::Format(wert, "Fixed"))) << std::hexfloat << wert;
+      ASSERT_EQ(FormatGerundet(wert, 2), *vb::ParseGerman(vb::Format(wert, "0.00"))) << std::hexfloat << wert;
       ASSERT_EQ(FormatGerundet(wert, 1), *vb::ParseGerman(vb::Format(wert, "0.0"))) << std::hexfloat << wert;
       ASSERT_EQ(FormatGerundet(wert, 0), *vb::ParseGerman(vb::Format(wert, "0"))) << std::hexfloat << wert;
+      ASSERT_EQ(FormatGerundet(wert / 100, 4), *vb::ParseGerman(vb::Format(wert / 100, "0.0000")))
+          << std::hexfloat << wert / 100;
+      ASSERT_EQ(FormatGerundet(wert / 10, 3), *vb::ParseGerman(vb::Format(wert / 10, "0.000")))
+          << std::hexfloat << wert / 10;
     }
   }
 }

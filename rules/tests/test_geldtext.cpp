@@ -252,6 +252,28 @@ TEST(GeldtextFormat, CurrencyAmountsAsTheDecimalPathFormatsThem) {
   }
 }
 
+// The tax quota is the amount's hundredths of a percent, rounded on its digits.
+TEST(GeldtextFormat, PercentTextsAsTheDigitsRoundThem) {
+  const auto referenz = [](double quote) {
+    if (quote == 0) return std::string("0,00%");
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(quote));
+    const std::string t = text;
+    const std::size_t e = t.find('e');
+    return Referenz(quote < 0, t.substr(0, 1) + t.substr(2, e - 2), 12 - std::stoi(t.substr(e + 1)), 2, false) + "%";
+  };
+  std::mt19937_64 zufall(7);
+  std::uniform_int_distribution<std::int64_t> hunderttausendstel(-2000000, 2000000);
+  std::uniform_real_distribution<double> exponent(-9, 9);
+  for (int i = 0; i < 300000; ++i) {
+    const double mitte = static_cast<double>(hunderttausendstel(zufall)) / 100000;
+    const double weit = std::pow(10.0, exponent(zufall)) * (i % 2 == 0 ? 1 : -1);
+    for (const double quote : {mitte, std::nextafter(mitte, 1.0), std::nextafter(mitte, -1.0), weit, mitte / 3}) {
+      ASSERT_EQ(vb::Format(quote, "Percent"), referenz(quote)) << std::hexfloat << quote;
+    }
+  }
+}
+
 // The plain number texts of the run (CStr of a Double and of a Single) are
 // what printf's "%.15g" and "%.7g" write, with a decimal comma.
 TEST(GeldtextFormat, NumberTextsAsPrintfWritesThem) {
