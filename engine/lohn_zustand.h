@@ -164,6 +164,8 @@ struct LohnFall {
   std::string AbzugName1 = "Netto-Be-/Abzug 1:";  // names of the net additions/deductions 1..3
   std::string AbzugName2 = "Netto-Be-/Abzug 2:";
   std::string AbzugName3 = "Netto-Be-/Abzug 3:";
+
+  friend bool operator==(const LohnFall&, const LohnFall&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -186,6 +188,8 @@ struct LohnSteuerelemente {
   int Kindgeldwahl = 0;                 // check box: 1 = child benefit instead of allowances
   int ZTAB = 0;                         // check box "Z-Tabelle"
   int OhnSol = 0;                       // check box "ohne Soli" (constant-rate mode): 1 = ticked
+
+  friend bool operator==(const LohnSteuerelemente&, const LohnSteuerelemente&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -310,6 +314,8 @@ struct LohnLaufwerte {
   double BGEinmal = 0;
   float ANPauschalsteuerMonat = 0;
   float ANPauschalsteuerVerzicht = 0;
+
+  friend bool operator==(const LohnLaufwerte&, const LohnLaufwerte&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -317,6 +323,8 @@ struct LohnLaufwerte {
 struct ErgebnisFeld {
   double Wert = 0;       // the number the caption shows
   std::string Text;      // the caption: a `Geldtext` ("Percent" text for the tax quota)
+
+  friend bool operator==(const ErgebnisFeld&, const ErgebnisFeld&) = default;
 };
 
 struct Rechenergebnis {
@@ -333,6 +341,8 @@ struct Rechenergebnis {
   ErgebnisFeld ErgebnisNetto;           // `NettoE`: `NettoWert`
   ErgebnisFeld ErgebnisPersonalkosten;  // `NettoP`: `Personalkostenwert`
   ErgebnisFeld ErgebnisSteuerquote;     // `Prozent`: wage tax relative to the gross ("Percent"; Wert is the fraction)
+
+  friend bool operator==(const Rechenergebnis&, const Rechenergebnis&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -342,6 +352,8 @@ struct Rechenergebnis {
 struct BeitragsBezeichnung {
   bool Warnfarbe = false;       // the liable gross exceeds the ceiling (label in the warning colour)
   bool Unterstrichen = false;   // the liable gross exceeds the compulsory-insurance limit (health, care)
+
+  friend bool operator==(const BeitragsBezeichnung&, const BeitragsBezeichnung&) = default;
 };
 
 struct RechnerAnsicht {
@@ -382,6 +394,8 @@ struct RechnerAnsicht {
   std::array<int, 12> Farbtabelle{};               // Windows colours &H00BBGGRR of the scheme
   std::array<int, 12> Panelfarben{};               // the colours panels and gauges carry (the table as last applied)
   int Grenzwarnfarbe = 0;                          // entry 11: colour of a contribution label above its ceiling
+
+  friend bool operator==(const RechnerAnsicht&, const RechnerAnsicht&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -404,6 +418,8 @@ struct LohnEingabeMerker {
   float FreibetragGeparkt = 0;            // per year: tax-card allowance parked while the constant-rate mode is on
   int OhneSoli = 0;                       // copy of the check "ohne Soli" for the income profile
   int UmrechnungBeiWaehrungswechsel = 0;  // non-zero: convert the money inputs when the year crosses 2001/2002
+
+  friend bool operator==(const LohnEingabeMerker&, const LohnEingabeMerker&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -412,11 +428,13 @@ struct LohnZustand {
   LohnFall fall;
   LohnSteuerelemente steuerelemente;
   rules::JahresParameter parameter;   // year switch; the run refills it first (and writes a few values back)
-  rules::SVTabellen tabellen;         // social-insurance year tables; refilled at the start of every run
+  rules::SVTabellen tabellen;         // social-insurance year tables; filled for the case's month at the start of every run
   LohnLaufwerte lauf;
   Rechenergebnis ergebnis;
   RechnerAnsicht ansicht;
   LohnEingabeMerker merker;           // kept by the input handlers (engine/lohn_formular.h)
+
+  friend bool operator==(const LohnZustand&, const LohnZustand&) = default;
 };
 
 // ---------------------------------------------------------------------------

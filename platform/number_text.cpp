@@ -235,8 +235,8 @@ std::optional<std::string> normalizeGerman(std::string_view text) {
 // The binary value is taken apart into a whole mantissa and a power of two,
 // so the scaling and the rest are exact integer arithmetic.
 std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
-  constexpr double kLimit[] = {1e9, 1e9, 1e9, 1e8, 1e7};
-  constexpr unsigned kScale[] = {1, 10, 100, 1000, 10000};
+  static constexpr double kLimit[] = {1e9, 1e9, 1e9, 1e8, 1e7};
+  static constexpr unsigned kScale[] = {1, 10, 100, 1000, 10000};
   const double magnitude = std::fabs(value);
   if (decimals < 0 || decimals > 4 || !(magnitude < kLimit[decimals])) return std::nullopt;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -251,7 +251,7 @@ std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
   const Exact rest = scaled - (whole << shift);
   const Exact half = Exact{1} << (shift - 1);
   const Exact distance = rest > half ? rest - half : half - rest;
-  if (distance <= (Exact{1} << shift) / 10000) return std::nullopt;
+  if (distance * 10000 <= (Exact{1} << shift)) return std::nullopt;
   return static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
 }
 

@@ -79,6 +79,41 @@ TEST(LaufLohn, AFailedRunKeepsThePreviousResultAndSaysWhy) {
   }
 }
 
+// The run computes in the published state and puts back what it wrote when
+// it fails: early (the year switch, after the tables were refilled for a new
+// month) or halfway (an amount beyond the currency range, after the captions
+// of the allowances were written).
+TEST(LaufLohn, AFailedRunLeavesTheWholeStateAsItWasBeforeTheRun) {
+  struct Zeile {
+    const char* name;
+    void (*verderben)(Lohn&);
+  } zeilen[] = {
+      {"year outside the rules in a new month",
+       [](Lohn& l) {
+         l.fall().RechenMonat = 7;
+         l.fall().Jahrescode = 127;
+       }},
+      {"add-on rate not a number", [](Lohn& l) { l.steuerelemente().KVPLUSCmb = "abc"; }},
+      {"benefit in kind beyond the currency range", [](Lohn& l) { l.fall().GeldwerterVorteil = 1e18f; }},
+  };
+  for (const auto& z : zeilen) {
+    SCOPED_TRACE(z.name);
+    Lohn lohn;
+    FallSetzen(lohn, 2023, 6, 3, 4000);
+    lohn.fall().KinderfreibetragZahl = 2;
+    Rechnen(lohn);
+    test::BruttoSetzen(lohn, 5123.45);
+    lohn.fall().VWLGesamt = 40;
+    z.verderben(lohn);
+    const LohnZustand vorher = lohn.zustand();
+    ASSERT_EQ(lohn.Gesamtberechnung().status, LaufStatus::Fehlgeschlagen);
+    EXPECT_TRUE(lohn.zustand() == vorher);
+    EXPECT_TRUE(lohn.zustand().tabellen == vorher.tabellen);
+    EXPECT_TRUE(lohn.zustand().ansicht == vorher.ansicht);
+    EXPECT_TRUE(lohn.zustand().lauf == vorher.lauf);
+  }
+}
+
 TEST(LaufLohn, ARunAfterAFailureComputesAgain) {
   Lohn lohn;
   FallSetzen(lohn, 2024, 6, 1, 4000);
