@@ -292,12 +292,7 @@ std::string DoubleText(double value) { return shortest(value, 15); }
 std::optional<double> ParseGerman(std::string_view text) {
   const auto plain = normalizeGerman(text);
   if (!plain) return std::nullopt;
-  // Correctly rounded, as strtod; strtod keeps the last word on values
-  // beyond the range of a double.
-  double value = 0;
-  const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
-  if (error != std::errc() || end != plain->data() + plain->size()) return std::strtod(plain->c_str(), nullptr);
-  return value;
+  return std::strtod(plain->c_str(), nullptr);
 }
 
 std::optional<Currency> ParseGermanCurrency(std::string_view text) {
