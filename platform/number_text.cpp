@@ -227,6 +227,31 @@ std::optional<std::string> normalizeGerman(std::string_view text) {
   return plain;
 }
 
+// The plain text's value when its digits form a whole number below 2^53 and
+// it has at most 22 decimals: both that number and the power of ten are exact
+// doubles, so the one division is correctly rounded, as strtod is. nullopt
+// for longer texts.
+std::optional<double> exactShortDecimal(std::string_view plain) {
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const bool negative = !plain.empty() && plain[0] == '-';
+  if (negative) plain.remove_prefix(1);
+  std::uint64_t digits = 0;
+  int count = 0;
+  int decimals = -1;
+  for (const char c : plain) {
+    if (c == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (++count > 15) return std::nullopt;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  const double value = static_cast<double>(digits) / kPowers[decimals < 0 ? 0 : decimals];
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 // Below 1e9 / 10^(decimals - 2) the 15 significant digits differ from the
@@ -292,6 +317,7 @@ std::string DoubleText(double value) { return shortest(value, 15); }
 std::optional<double> ParseGerman(std::string_view text) {
   const auto plain = normalizeGerman(text);
   if (!plain) return std::nullopt;
+  if (const auto value = exactShortDecimal(*plain)) return value;
   return std::strtod(plain->c_str(), nullptr);
 }
 

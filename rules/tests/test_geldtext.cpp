@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -300,6 +301,28 @@ TEST(GeldtextFormat, NumberTextsAsPrintfWritesThem) {
   for (const double wert : {0.0, -0.0, 1e15, 1e16, 123456789012345.6, 0.1, 1e-5, 1e-4, 5e-324, 1.7976931348623157e308}) {
     EXPECT_EQ(vb::DoubleText(wert), printf(wert, 15)) << wert;
   }
+}
+
+// German number text reads as strtod reads the same number, for short texts
+// (read without strtod) and long ones alike.
+TEST(GeldtextFormat, GermanNumbersReadAsStrtodReadsThem) {
+  std::mt19937_64 zufall(99);
+  for (int i = 0; i < 300000; ++i) {
+    std::string ganz = std::to_string(zufall() % 1000000000000ULL >> (zufall() % 40));
+    std::string bruch = std::to_string(zufall() % 100000000ULL);
+    bruch = std::string(zufall() % 12, '0') + bruch.substr(0, zufall() % (bruch.size() + 1));
+    const bool minus = zufall() % 2 == 0;
+    const std::string deutsch = (minus ? "-" : "") + ganz + (bruch.empty() ? "" : "," + bruch);
+    const std::string c = (minus ? "-" : "") + ganz + (bruch.empty() ? "" : "." + bruch);
+    const auto gelesen = vb::ParseGerman(deutsch);
+    ASSERT_TRUE(gelesen.has_value()) << deutsch;
+    const double erwartet = std::strtod(c.c_str(), nullptr);
+    ASSERT_EQ(std::signbit(*gelesen), std::signbit(erwartet)) << deutsch;
+    ASSERT_EQ(*gelesen, erwartet) << deutsch;
+  }
+  EXPECT_EQ(*vb::ParseGerman("0,912"), 0.912);
+  EXPECT_EQ(*vb::ParseGerman("1,7"), 1.7);
+  EXPECT_EQ(*vb::ParseGerman("1.234,5"), 1234.5);
 }
 
 }  // namespace
