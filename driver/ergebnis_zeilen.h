@@ -131,6 +131,9 @@ struct Ergebnisse {
   // (the employer statement prints these, not a recomputation).
   Currency BKVSVAufPraemie;          // social insurance on the premium (before 2020)
   Currency BKVPauschsteuerAG;        // flat tax with surcharge and church tax (settlement kind 1)
+  // The church rate of flat taxes the passes used, % (0 when the case is no
+  // church member for the modules; the statements' flat taxes use it too).
+  float KirchensteuersatzPauschal = 0;
 
   // The chosen modules as the run found them.
   BausteinListe Bausteine;

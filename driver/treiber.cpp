@@ -104,6 +104,7 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
   }
   r.PassVorher = vorher;
   r.PassNachher = nachher;
+  r.KirchensteuersatzPauschal = einrichtung.KirchensteuersatzPauschal;
   aus.fertig = true;
 }
 

@@ -81,7 +81,7 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.KVZusatzbeitragLauf = er.PassNachher.KVZusatzbeitrag;
   d.BBGKranken = er.PassNachher.BBGKranken;
   d.BBGRente = er.PassNachher.BBGRente;
-  d.KirchensteuersatzPauschal = fz.KirchensteuersatzPauschal;
+  d.KirchensteuersatzPauschal = er.KirchensteuersatzPauschal;
 
   d.Jahrescode = z.regeln.Jahrescode;
   d.RechenMonat = lf.RechenMonat;

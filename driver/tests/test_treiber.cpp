@@ -317,5 +317,18 @@ TEST(Treiber, VWLUebergabeAnDasErgebnisfenster) {
   EXPECT_EQ(a.ergebnisse.VWLArbeitgeberAnteil, 0.0f);
 }
 
+// The statements take the flat church rate of the run, not the state's rate
+// the case holds: 0 for a case that is no church member for the modules.
+TEST(Treiber, DerKirchensatzDerPauschsteuernBleibtBeimErgebnis) {
+  for (int mitglied : {0, 1}) {
+    Aufbau a;
+    a.e.fall.KirchensteuersatzPauschalLand = 7;
+    a.e.fall.KirchensteuerpflichtBausteine = mitglied;
+    a.e.einstellungen.PKircheVoll = 0;  // the state's flat rate, not the full one
+    ASSERT_EQ(a.Klick(2), Ausgang::Ergebnis);
+    EXPECT_EQ(a.ergebnisse.KirchensteuersatzPauschal, mitglied == 1 ? 7.0f : 0.0f);
+  }
+}
+
 }  // namespace
 }  // namespace mv::driver
