@@ -170,7 +170,7 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
   speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
   FallBefehleBinden();
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
-      druckziel_, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
+      druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
         // The window exists only after a completed run, whose inputs are kept.
         const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
         return printouts::NachweisdatenSammeln({fenster, bausteine_, lauf, ergebnisse_,

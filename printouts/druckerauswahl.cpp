@@ -18,15 +18,21 @@ Druckerauswahl::Druckerauswahl(const PrinterList& drucker, UserDialogs& dialoge,
       rueckkehrFenster_(rueckkehrFenster),
       ergebnisZeigen_(std::move(ergebnisZeigen)) {}
 
+std::string AktuellerDrucker(const Druckziel& ziel, const PrinterList& drucker) {
+  if (ziel.pdf) return {};
+  return ziel.drucker.empty() ? drucker.defaultName() : ziel.drucker;
+}
+
 void Druckerauswahl::Form_Load() {
   eintraege_ = drucker_.names();
   druckerAnzahl_ = static_cast<int>(eintraege_.size());
+  const std::string aktuell = AktuellerDrucker(ziel_, drucker_);
   listIndex_ = -1;
   for (int i = 0; i < druckerAnzahl_; ++i) {
-    if (!ziel_.pdf && eintraege_[static_cast<std::size_t>(i)] == ziel_.drucker) listIndex_ = i;
+    if (!aktuell.empty() && eintraege_[static_cast<std::size_t>(i)] == aktuell) listIndex_ = i;
   }
   eintraege_.push_back(kPdfEintrag);
-  if (ziel_.pdf) listIndex_ = druckerAnzahl_;
+  if (aktuell.empty()) listIndex_ = druckerAnzahl_;
   geladen_ = true;
   if (druckerAnzahl_ == 0) dialoge_.inform(kKeinDrucker, kDruckerauswahlTitel);
 }

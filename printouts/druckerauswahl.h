@@ -4,12 +4,16 @@
 // take the selection, and the return to the results window.
 //
 // Policies:
+//  - The current printer is the one chosen in this window, else the system's
+//    default printer; the statements print on it. Without either they print
+//    into a PDF file the user names.
 //  - The entries are the printers in the system's order, unsorted, so an
-//    entry's index is the printer's index; with equal names the last match
-//    is preselected. A last entry "PDF-Datei" lets the statements print into
-//    a PDF file the user names (also when no printer is installed).
-//  - Without any printer installed the window says so once; the current
-//    choice is kept and only the PDF entry can be chosen.
+//    entry's index is the printer's index; the current printer is
+//    preselected, with equal names the last match. A last entry "PDF-Datei"
+//    lets the statements print into a PDF file the user names; it is
+//    preselected when that is where they go now.
+//  - Without any printer installed the window says so once, and the PDF
+//    entry is preselected, the only one to choose.
 //  - OK with nothing selected changes nothing; closing the window by its
 //    close box keeps the current choice.
 //  - The choice lasts for the program run and is not written to the
@@ -37,6 +41,10 @@ struct Druckziel {
   bool pdf = false;
   friend bool operator==(const Druckziel&, const Druckziel&) = default;
 };
+
+// The printer the statements print on: the one chosen, else the system's
+// default; "" when they go into a PDF file.
+std::string AktuellerDrucker(const Druckziel& ziel, const PrinterList& drucker);
 
 // The zoom of an enlarged dialog: (FensterMass + 5) / 4 when windows are
 // enlarged (FensterGross -1) and the enlarged height fits the screen, else 1.

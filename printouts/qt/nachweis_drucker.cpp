@@ -95,9 +95,14 @@ Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformul
   return ausgang;
 }
 
-NachweisDrucker::NachweisDrucker(Druckziel& ziel, FileDialogs& dateien, UserDialogs& dialoge, Sammler sammeln,
-                                 results::ErgebnisDrucker* altesFormular)
-    : ziel_(ziel), dateien_(dateien), dialoge_(dialoge), sammeln_(std::move(sammeln)), altesFormular_(altesFormular) {}
+NachweisDrucker::NachweisDrucker(Druckziel& ziel, const PrinterList& drucker, FileDialogs& dateien,
+                                 UserDialogs& dialoge, Sammler sammeln, results::ErgebnisDrucker* altesFormular)
+    : ziel_(ziel),
+      drucker_(drucker),
+      dateien_(dateien),
+      dialoge_(dialoge),
+      sammeln_(std::move(sammeln)),
+      altesFormular_(altesFormular) {}
 
 results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::ErgebnisForm& fenster,
                                                             const results::Druckauftrag& auftrag) {
@@ -111,7 +116,8 @@ results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::Ergeb
     return {false, kMeldungGutscheinname};
   }
   QPrinter drucker(QPrinter::HighResolution);
-  if (ziel_.pdf || ziel_.drucker.empty()) {
+  const std::string name = AktuellerDrucker(ziel_, drucker_);
+  if (name.empty()) {
     FileDialogRequest frage;
     frage.title = "Nachweis als PDF-Datei speichern";
     frage.fileName = auftrag.name + ".pdf";
@@ -122,10 +128,10 @@ results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::Ergeb
     PdfEinrichten(drucker, datei);
   } else {
     // A printer chosen earlier may have gone since.
-    if (QPrinterInfo::printerInfo(q(ziel_.drucker)).isNull()) {
-      return {false, Problemtext(482, "Der Drucker \"" + ziel_.drucker + "\" ist nicht verfügbar")};
+    if (QPrinterInfo::printerInfo(q(name)).isNull()) {
+      return {false, Problemtext(482, "Der Drucker \"" + name + "\" ist nicht verfügbar")};
     }
-    drucker.setPrinterName(q(ziel_.drucker));
+    drucker.setPrinterName(q(name));
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
   }

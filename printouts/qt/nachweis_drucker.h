@@ -7,8 +7,9 @@
 //    on; only a page that fits is painted, so a discarded pass never reaches
 //    the printer and a failure leaves no half page.
 //  - The job carries the print command's job name (the document name).
-//  - Without a chosen printer, or with the PDF entry chosen, the user names a
-//    PDF file; cancelling prints nothing and reports nothing.
+//  - The statements print on the current printer (the one chosen, else the
+//    system's default). With the PDF entry chosen, or with no printer at all,
+//    the user names a PDF file; cancelling prints nothing and reports nothing.
 //  - A4 portrait. A PDF has a printable area 5 mm inside the sheet, as a
 //    usual office printer has, so both give the same page.
 //  - Failures come back as the message for the results window to show (the
@@ -47,13 +48,14 @@ void PdfEinrichten(QPrinter& drucker, const std::string& datei);
 class NachweisDrucker : public results::ErgebnisDrucker {
  public:
   using Sammler = std::function<Nachweisdaten(const results::ErgebnisForm&)>;
-  NachweisDrucker(Druckziel& ziel, FileDialogs& dateien, UserDialogs& dialoge, Sammler sammeln,
-                  results::ErgebnisDrucker* altesFormular = nullptr);
+  NachweisDrucker(Druckziel& ziel, const PrinterList& drucker, FileDialogs& dateien, UserDialogs& dialoge,
+                  Sammler sammeln, results::ErgebnisDrucker* altesFormular = nullptr);
 
   Ergebnis drucken(const results::ErgebnisForm& fenster, const results::Druckauftrag& auftrag) override;
 
  private:
   Druckziel& ziel_;
+  const PrinterList& drucker_;
   FileDialogs& dateien_;
   UserDialogs& dialoge_;
   Sammler sammeln_;

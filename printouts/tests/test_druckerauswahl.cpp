@@ -70,7 +70,20 @@ TEST(Druckerauswahl, DasSchliessfeldBehaeltDenDruckerUndZeigtDasErgebnisfenster)
   }
 }
 
-TEST(Druckerauswahl, OhneDruckerEineMeldungUndNurDieWahlDerPdfDatei) {
+TEST(Druckerauswahl, OhneWahlIstDerStandarddruckerVorgewaehlt) {
+  Umgebung u;
+  u.drucker.printerNames = {"Laser", "Tinte"};
+  u.drucker.defaultPrinter = "Tinte";
+  Druckerauswahl f = u.fenster();
+  f.Form_Load();
+  EXPECT_EQ(f.ListIndex(), 1);
+  EXPECT_TRUE(f.okAktiv());
+  EXPECT_EQ(AktuellerDrucker(u.ziel, u.drucker), "Tinte");
+  f.Command1_Click();
+  EXPECT_EQ(u.ziel, (Druckziel{"Tinte", false}));
+}
+
+TEST(Druckerauswahl, OhneDruckerEineMeldungUndDiePdfDateiVorgewaehlt) {
   Umgebung u;
   u.ziel.drucker = "";
   Druckerauswahl f = u.fenster();
@@ -78,10 +91,11 @@ TEST(Druckerauswahl, OhneDruckerEineMeldungUndNurDieWahlDerPdfDatei) {
   ASSERT_EQ(u.dialoge.messages.size(), 1u);
   EXPECT_EQ(u.dialoge.messages[0].text, kKeinDrucker);
   EXPECT_EQ(f.cmbPrinters(), (std::vector<std::string>{"PDF-Datei"}));
-  EXPECT_EQ(f.ListIndex(), -1);
-  EXPECT_FALSE(f.okAktiv());
-  f.Command1_Click();  // nothing selected: nothing changes
-  EXPECT_EQ(u.ziel, (Druckziel{"", false}));
+  EXPECT_EQ(f.ListIndex(), 0);
+  EXPECT_TRUE(f.okAktiv());
+  EXPECT_EQ(AktuellerDrucker(u.ziel, u.drucker), "");
+  f.Command1_Click();
+  EXPECT_EQ(u.ziel, (Druckziel{"", true}));
 }
 
 TEST(Druckerauswahl, EinDruckerDerNichtMehrDaIstWirdNichtVorgewaehlt) {

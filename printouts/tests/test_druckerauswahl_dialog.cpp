@@ -40,18 +40,29 @@ TEST(DruckerauswahlDialog, SchliessenBehaeltDenDrucker) {
   EXPECT_EQ(gezeigt, 1);
 }
 
-TEST(DruckerauswahlDialog, OhneDruckerMeldungUndOKGesperrt) {
+TEST(DruckerauswahlDialog, OhneDruckerMeldungUndDiePdfDateiVorgewaehlt) {
   FakePrinterList drucker;
   FakeUserDialogs dialoge;
   Druckziel ziel;
   Druckerauswahl modell(drucker, dialoge, ziel, 3, {});
   DruckerauswahlDialog dialog(modell, 1.0);
   EXPECT_EQ(dialoge.messages.size(), 1u);
-  EXPECT_FALSE(dialog.Command1()->isEnabled());
-  dialog.cmbPrinters()->setCurrentIndex(0);  // the PDF entry
+  EXPECT_EQ(dialog.cmbPrinters()->currentIndex(), 0);  // the PDF entry
   EXPECT_TRUE(dialog.Command1()->isEnabled());
   dialog.Command1()->click();
   EXPECT_TRUE(ziel.pdf);
+}
+
+TEST(DruckerauswahlDialog, DerStandarddruckerIstVorgewaehlt) {
+  FakePrinterList drucker;
+  drucker.printerNames = {"Laser", "Tinte"};
+  drucker.defaultPrinter = "Tinte";
+  FakeUserDialogs dialoge;
+  Druckziel ziel;
+  Druckerauswahl modell(drucker, dialoge, ziel, 3, {});
+  DruckerauswahlDialog dialog(modell, 1.0);
+  EXPECT_EQ(dialog.cmbPrinters()->currentIndex(), 1);
+  EXPECT_TRUE(dialog.Command1()->isEnabled());
 }
 
 }  // namespace

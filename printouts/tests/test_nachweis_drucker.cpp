@@ -10,6 +10,7 @@
 #include "printouts/arbeitgeber_nachweis.h"
 #include "printouts/nachweis_sammeln.h"
 #include "printouts/qt/nachweis_drucker.h"
+#include "printouts/tests/aufzeichnung.h"
 #include "results/tests/ergebnis_beispiel.h"
 
 namespace mv::printouts {
@@ -22,9 +23,10 @@ struct Druckstand {
   driver::TreiberEingaben lauf;
   driver::Ergebnisse ergebnisse;
   Druckziel ziel{"", true};
+  FakePrinterList drucker_liste;
   FakeFileDialogs dateien;
   FakeUserDialogs dialoge;
-  NachweisDrucker drucker{ziel, dateien, dialoge, [this](const results::ErgebnisForm& f) {
+  NachweisDrucker drucker{ziel, drucker_liste, dateien, dialoge, [this](const results::ErgebnisForm& f) {
                             Fenstertexte texte;
                             texte.SachLbl[0] = "Waren/Tankgutschein:";
                             texte.CafeCombo3 = "Pensionskasse";
@@ -136,6 +138,29 @@ TEST(NachweisDrucker, EinFehlenderDruckerOderDasAlteFormularWerdenGemeldet) {
   EXPECT_TRUE(s.dateien.calls.empty());
 }
 
+// Nothing chosen in the printer choice: the statement goes to the system's
+// default printer (here one the print system does not know, so the failure
+// names it), not into a PDF file; only without any printer the PDF file is
+// offered.
+TEST(NachweisDrucker, OhneWahlDerStandarddruckerOhneDruckerDiePdfDatei) {
+  Druckstand s;
+  s.ziel = Druckziel{"", false};
+  s.drucker_liste.printerNames = {"Büro-Laser", "Etiketten"};
+  s.drucker_liste.defaultPrinter = "Büro-Laser";
+  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  EXPECT_FALSE(e.gedruckt);
+  EXPECT_NE(e.fehler.find("Büro-Laser"), std::string::npos) << e.fehler;
+  EXPECT_TRUE(s.dateien.calls.empty());
+
+  s.drucker_liste.printerNames.clear();
+  s.drucker_liste.defaultPrinter.clear();
+  const auto ohne = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  EXPECT_FALSE(ohne.gedruckt);
+  EXPECT_TRUE(ohne.fehler.empty()) << ohne.fehler;  // the file dialog was cancelled
+  ASSERT_EQ(s.dateien.calls.size(), 1u);
+  EXPECT_EQ(s.dateien.calls[0].request.defaultExtension, "pdf");
+}
+
 TEST(NachweisDrucker, OhneGutscheinnamenNurDieMeldungUndKeinDateidialog) {
   Druckstand s;
   s.stand.fall.zustand.einstellungen.Warengutscheinname.clear();
@@ -143,6 +168,34 @@ TEST(NachweisDrucker, OhneGutscheinnamenNurDieMeldungUndKeinDateidialog) {
   EXPECT_FALSE(e.gedruckt);
   EXPECT_EQ(e.fehler, kMeldungGutscheinname);
   EXPECT_TRUE(s.dateien.calls.empty());
+}
+
+// Bremen, no church member: the case holds the state's flat church rate, the
+// run used none. The employer's flat taxes on the statement (company health
+// insurance and recreation aid) follow the run, as the employer view does.
+TEST(NachweisDrucker, PauschsteuernMitDemKirchensatzDesLaufs) {
+  Druckstand s;
+  s.stand.fall.zustand.fall.KirchensteuersatzPauschal = 7;
+  s.ergebnisse.KirchensteuersatzPauschal = 0;
+  s.lauf.bausteine.BKVAktiv = 1;
+  s.lauf.bausteine.BKVVerrechnungsArt = 1;
+  s.lauf.bausteine.BKVAGBeitrag = Currency::fromWhole(30);
+  s.stand.fall.zustand.fall.BKVPauschalProzent = 20;
+  s.stand.fall.zustand.fall.ErholungsbeihilfeJahr = Currency::fromWhole(120);
+  s.stand.fall.zustand.fall.ErholungPauschAG = 1;
+  s.stand.fall.zustand.fall.ErholungPauschAN = 0;
+  const Nachweisdaten d =
+      NachweisdatenSammeln({*s.stand.form, s.stand.fall.bausteine, s.lauf, s.ergebnisse, {}, 0, "11.03.2026"});
+  EXPECT_EQ(d.KirchensteuersatzPauschal, 0.0f);
+  Aufzeichnung a;
+  ArbeitgeberKoerper(d, a);
+  const auto* bkv = a.finde("AG-Pauschalsteuern bKV:");
+  ASSERT_NE(bkv, nullptr);
+  EXPECT_EQ(bkv->nachher, Geld("6.33"));  // 30 x 20 % x (1 + 5,5 %), no church tax
+  ASSERT_FALSE(a.ablauf.empty());
+  // 120 x 0.25 x 1.055
+  EXPECT_EQ(a.ablauf.back(),
+            "zeile: Die darauf entfallenden Pauschalsteuern in Höhe von " + Geld("31.65") + " trägt der Arbeitgeber.");
 }
 
 }  // namespace
