@@ -34,7 +34,9 @@ std::string Zahltext(Currency betrag) { return vb::DoubleText(betrag.toDouble())
 // Step 5: a tax class typed into the box (one chosen from the list passes).
 bool SteuerklassePruefen(Verdienst& v) {
   fall::FallZustand& f = v.fall();
-  if (v.Combo1.listIndex() != -1) return true;
+  // A class typed into the box is checked as typed, also when its text is
+  // that of a list entry ("6"); only a choice from the list skips the check.
+  if (v.Combo1.listIndex() != -1 && !v.Combo1.textTyped()) return true;
   const std::string& text = v.Combo1.text();
   if (text == "0" || text.empty()) return Ablehnen(v, "Bitte Steuerklasse angeben!");
   const std::optional<double> zahl = rules::ZahlImText(text);

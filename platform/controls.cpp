@@ -151,6 +151,7 @@ void ComboBox::setItems(std::vector<std::string> items) {
   items_ = std::move(items);
   listIndex_ = -1;
   text_.clear();
+  typed_ = false;
   changed();
 }
 
@@ -158,6 +159,7 @@ void ComboBox::clear() { setItems({}); }
 
 void ComboBox::setListIndex(int index) {
   if (!acceptsListIndex(index)) invalidValue("ListIndex", index);
+  typed_ = false;
   if (index == listIndex_) return;
   listIndex_ = index;
   text_ = index >= 0 ? items_[static_cast<std::size_t>(index)] : std::string();
@@ -165,7 +167,12 @@ void ComboBox::setListIndex(int index) {
   runHandler(onClick);
 }
 
-void ComboBox::setText(std::string text) {
+void ComboBox::setText(std::string text) { storeText(std::move(text), false); }
+
+void ComboBox::typeText(std::string text) { storeText(std::move(text), true); }
+
+void ComboBox::storeText(std::string text, bool typed) {
+  typed_ = typed;
   if (text == text_) return;
   text_ = std::move(text);
   const auto it = std::find(items_.begin(), items_.end(), text_);

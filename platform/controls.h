@@ -176,6 +176,10 @@ class MenuItem : public CommandButton {
 //    ("" for -1) and runs onClick (the list-choice event), not onChange.
 //  - setText(t) with a different text runs onChange; the list index becomes
 //    the first entry whose text equals t exactly, or -1.
+//  - typeText(t) is the user typing into the box: as setText, and the box
+//    remembers that its text was typed (textTyped) until the next list
+//    choice or text set in code. A typed "6" thus still names the entry "6"
+//    but is no choice from the list.
 //  - addItem, clear and setItems change the list without running handlers;
 //    clear and setItems leave no entry chosen and an empty text.
 class ComboBox : public Control {
@@ -193,14 +197,18 @@ class ComboBox : public Control {
   bool acceptsListIndex(int index) const { return index >= -1 && index < listCount(); }
   const std::string& text() const { return text_; }
   void setText(std::string text);
+  void typeText(std::string text);
+  bool textTyped() const { return typed_; }
 
   Handler onClick;   // list choice
   Handler onChange;  // text change
 
  private:
+  void storeText(std::string text, bool typed);
   std::vector<std::string> items_;
   int listIndex_ = -1;
   std::string text_;
+  bool typed_ = false;
 };
 // A list box behaves as a combo box whose text the user cannot type.
 using ListBox = ComboBox;

@@ -96,9 +96,10 @@ TEST(Uebergabe, RefusalsInOrderWithTheirTexts) {
        },
        "Kein Tariflohn bzw. Mindestlohn angegeben!"},
       {"no tax class", [](Uebergabe& u) { u.v().Combo1.setListIndex(-1); }, "Bitte Steuerklasse angeben!"},
-      // A text equal to a list entry selects that entry (the shared combo box
-      // rule), so a typed class is one that no entry spells.
-      {"typed class 6", [](Uebergabe& u) { u.v().Combo1.setText("06"); }, "Berechnung für Steuerklasse 6 nicht zulässig!"},
+      // A class typed as it stands in the list names that entry, yet it is
+      // checked as typed.
+      {"typed class 6", [](Uebergabe& u) { u.v().Combo1.typeText("6"); }, "Berechnung für Steuerklasse 6 nicht zulässig!"},
+      {"typed class 06", [](Uebergabe& u) { u.v().Combo1.typeText("06"); }, "Berechnung für Steuerklasse 6 nicht zulässig!"},
       {"typed class 8", [](Uebergabe& u) { u.v().Combo1.setText("8"); }, "Eine Steuerklasse über 6 gibt es nicht!"},
       {"gross pay 0",
        [](Uebergabe& u) {

@@ -224,7 +224,7 @@ void Bindungen::liste(ComboBox& liste, QComboBox* w, Tastenfilter f) {
   });
   if (w->isEditable()) {
     connect(w->lineEdit(), &QLineEdit::textEdited, this, [&liste, spiegeln](const QString& t) {
-      weitergeben([&] { liste.setText(utf8(t)); });
+      weitergeben([&] { liste.typeText(utf8(t)); });
       spiegeln();
     });
     filter(w->lineEdit(), f);

@@ -239,6 +239,23 @@ TEST(ComboBoxState, ListChoiceAndTextStayConsistent) {
   EXPECT_EQ(events, expected);
 }
 
+TEST(ComboBoxState, TypedTextIsNoListChoiceUntilTheListOrCodeSpeaks) {
+  ComboBox klasse;
+  klasse.setItems({"1", "2", "3", "4", "5", "6"});
+  int changes = 0;
+  klasse.onChange = [&] { ++changes; };
+  klasse.typeText("6");
+  EXPECT_EQ(klasse.listIndex(), 5);  // the entry it spells, as a text set in code
+  EXPECT_TRUE(klasse.textTyped());
+  EXPECT_EQ(changes, 1);
+  klasse.setListIndex(5);  // the same entry chosen from the list
+  EXPECT_FALSE(klasse.textTyped());
+  klasse.typeText("3");
+  klasse.setText("3");  // code writes the same text: no event, but no longer typed
+  EXPECT_FALSE(klasse.textTyped());
+  EXPECT_EQ(changes, 2);
+}
+
 TEST(ComboBoxState, RefillingTheListRaisesNothingAndChoosesNothing) {
   ComboBox states;
   states.setItems({"Berlin", "Brandenburg"});
