@@ -198,7 +198,8 @@ bool Programm::starten() {
 
 void Programm::FallBefehleBinden() {
   mainwindow::Verdienst& v = *verdienst_;
-  v.mnuSpeichern.onClick = [this] { ablauf_->Speichern(fallablauf::Speicherfenster::Verdienst, false); };
+  v.mnuSpeichern[0].onClick = [this] { ablauf_->Speichern(fallablauf::Speicherfenster::Verdienst, false); };
+  v.mnuSpeichern[1].onClick = [this] { ablauf_->Speichern(fallablauf::Speicherfenster::Verdienst, true); };
   v.mnuLaden.onClick = [this] { ablauf_->Laden(); };
   v.mnuImpNet.onClick = [this] { ablauf_->ProfilImportieren(); };
   v.mnuMitImport.onClick = [this] { ablauf_->MitarbeiterImportieren(); };

@@ -30,7 +30,7 @@ Verdienst::Verdienst(fall::GemeinsamerZustand& zustand, Ports ports, EngineZugri
           &SexCmb,       &Geburtsdatum,  &EintrittsDatum, &PNrTxT,     &BruVer,      &TarifWertTxt,
           &NichtTarifTxt, &VWLgesamtTxT, &VWLAGTxT,     &BAValtges,    &BAValtAG,    &Text3,       &Text4,
           &Check1,       &Check2,        &Label18,      &Label21,      &Label24,     &Label7,      &Image1,
-          &lblStatus,    &Command2,      &Rech,         &ScreenMach,   &mnuLaden,    &mnuSpeichern,
+          &lblStatus,    &Command2,      &Rech,         &ScreenMach,   &mnuLaden,
           &mnuImpNet,    &mnuMitImport,  &mnuKopf,      &mnuReiheKop,  &mnulinie2,   &mnuNeueBerSach,
           &mnuende,      &mnuFenster,    &mnuEinst,     &mnuEinfuehrung, &strich,    &mnuUeber});
   melden(Fensternachricht, PZuCmb);
@@ -38,6 +38,7 @@ Verdienst::Verdienst(fall::GemeinsamerZustand& zustand, Ports ports, EngineZugri
   melden(Fensternachricht, ZuWertFreiTxt);
   melden(Fensternachricht, Command1);
   melden(Fensternachricht, mnuVergr);
+  melden(Fensternachricht, mnuSpeichern);
   for (auto* reihe : {&ZuWertSt, &ZuWertPau, &ZuschlPautxt, &FrZuschl}) {
     for (ZahlfeldMitHaken& feld : *reihe) {
       feld.alsoNotify(&Fensternachricht);

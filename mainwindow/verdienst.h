@@ -202,7 +202,7 @@ class Verdienst {
 
   // --- Menus ------------------------------------------------------------------------------
   MenuItem mnuLaden;
-  MenuItem mnuSpeichern;
+  std::array<MenuItem, 2> mnuSpeichern;  // "Berechnungsfall &speichern", "... speichern &unter"
   MenuItem mnuImpNet;
   MenuItem mnuMitImport;   // "Import &Mitarbeiter-Datei" (edition 3)
   MenuItem mnuKopf;        // "Köpfe für Wertereihe kopieren" (edition 5)

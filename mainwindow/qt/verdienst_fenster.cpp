@@ -164,11 +164,10 @@ void VerdienstFenster::menuesAufbauen() {
 
   QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
   eintrag(datei, m_.mnuLaden, QStringLiteral("&Berechnungsfall laden"), QKeySequence(QStringLiteral("Ctrl+O")));
-  eintrag(datei, m_.mnuSpeichern, QStringLiteral("Berechnungsfall &speichern"), QKeySequence(QStringLiteral("Ctrl+S")));
-  // The second save entry has no control of its own in the model yet.
-  QAction* speichernUnter = datei->addAction(QStringLiteral("Berechnungsfall speichern &unter"));
-  speichernUnter->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
-  speichernUnter->setEnabled(false);
+  eintrag(datei, m_.mnuSpeichern[0], QStringLiteral("Berechnungsfall &speichern"),
+          QKeySequence(QStringLiteral("Ctrl+S")));
+  eintrag(datei, m_.mnuSpeichern[1], QStringLiteral("Berechnungsfall speichern &unter"),
+          QKeySequence(QStringLiteral("Ctrl+U")));
   eintrag(datei, m_.mnuImpNet, QStringLiteral("&Import Brevanto-Datei"), QKeySequence(QStringLiteral("Ctrl+N")));
   eintrag(datei, m_.mnuMitImport, QStringLiteral("Import &Mitarbeiter-Datei"));
   trenner(datei, &m_.mnulinie2);
