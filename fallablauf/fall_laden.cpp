@@ -77,6 +77,10 @@ void HauptfensterFuellen(Verdienst& v, fall::FallNebenwerte& n, const fall::Bere
   f.StFreibetragMonat = fall::BetragAusFeldtext(f.FallFreibetragText);
   fall::Schritt([&] { v.GesamtPKPV.setText(fall::Zahltext(f.PKVPVGesamt)); });
   fall::Schritt([&] { v.SexCmb.setListIndex(f.AnredeIndex); });
+  // A choice made in code runs only the list's click handler, which keeps the
+  // index; the benefit-module window, the results header and the statements
+  // print the text, so it follows the box here.
+  f.AnredeText = v.SexCmb.text();
 
   e.UniSexFrau = 100 - e.UniSexMann;
   e.RentMinSatz = static_cast<float>(e.RentMinIndex * 0.0025);

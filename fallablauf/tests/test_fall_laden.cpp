@@ -188,6 +188,7 @@ TEST(FallLaden, TheFixtureFillsBothWindows) {
   EXPECT_EQ(v.KundenName.text(), "Müller");
   EXPECT_EQ(v.KundenVorname.text(), "Anna");
   EXPECT_EQ(v.SexCmb.listIndex(), 0);
+  EXPECT_EQ(u.f().AnredeText, "Frau");  // the text the other windows and the statements print
   EXPECT_EQ(v.JahrCombo.text(), "2025");
   EXPECT_EQ(v.MonatCombo.text(), "Juli");
   EXPECT_EQ(u.f().Basisentgelt, C("3500"));
