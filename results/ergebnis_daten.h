@@ -28,6 +28,10 @@ struct ErgebnisUebergabe {
   std::array<Currency, kErgebnisZeilen> AGSichtVorher{};
   std::array<Currency, kErgebnisZeilen> AGSichtNachher{};
   Currency AGSonstKostenDiff;  // other employer costs, after minus before (employer chart)
+  // The employee's chamber contribution of the passes (Bremen, Saarland); the
+  // engine's net is after it, so the table shows it as a row of its own.
+  Currency KammerbeitragVorher;
+  Currency KammerbeitragNachher;
 
   // Case values the window shows in its header.
   int FallSteuerklasse = 1;          // 1..6

@@ -19,7 +19,7 @@ constexpr std::array<const char*, kZeilenAnzahl> kZeilenBeschriftung = {
     "Lohnsteuer:",            "AN-Pauschalsteuern:",    "Solidaritätszuschlag:",
     "Kirchensteuer:",         "Krankenversicherung:",   "Rentenversicherung:",
     "Arbeitslosenversicherung:", "Pflegeversicherung:", "sonst. Be-, Abzüge:",
-    "Überweisung VWL:",       "Überweisung+Gutscheine:", "",
+    "Überweisung VWL:",       "Überweisung+Gutscheine:", "Kammerbeitrag:",
     "Lohnerhöhung:",          "BAV-AG-Zuschuss:",       "Lohnänderung:",
     "BAV-AN-Entgeltumwandlung:", "Wertkonto:",          "eingesetzte Bausteine:",
     "verfügbar:",             "",                       "",
@@ -51,12 +51,12 @@ ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::Bau
     Label1[k].setCaption(kZeilenBeschriftung[k]);
     Label2[k].setBackColour(kFensterHintergrund);
     Label5[k].setBackColour(i == 5 || i == 23 ? kNachherBausteinFarbe : kNachherFarbe);
-    const bool ohneVorher = BausteinZeile(i) || i == 20 || i == 28 || i == 29;
+    const bool ohneVorher = BausteinZeile(i) || i == 28 || i == 29;
     if (ohneVorher) Label2[k].setVisible(false);
     Label5[k].onChange = [this] { NettoFaerben(); };
   }
   for (int i : {20, 26, 27, 28, 29}) Label1[static_cast<std::size_t>(i)].setVisible(false);
-  for (int i : {26, 27}) Label2[static_cast<std::size_t>(i)].setVisible(false);
+  for (int i : {20, 26, 27}) Label2[static_cast<std::size_t>(i)].setVisible(false);
   for (int i : {20, 26, 27}) Label5[static_cast<std::size_t>(i)].setVisible(false);
   LabelVerz.setCaption("Netto-Plus im Monat:");
   Label20.setCaption("BAV-Plus im Monat:");
@@ -125,6 +125,13 @@ rules::Waehrungsanzeige ErgebnisForm::Anzeige() const {
 }
 
 std::string ErgebnisForm::Geld(Currency betrag) const { return rules::BetragMitWaehrung(betrag, Anzeige()); }
+
+void ErgebnisForm::KammerZeileZeigen(bool zeigen) {
+  const auto k = static_cast<std::size_t>(kKammerbeitragZeile);
+  Label1[k].setVisible(zeigen);
+  Label2[k].setVisible(zeigen);
+  Label5[k].setVisible(zeigen);
+}
 
 bool ErgebnisForm::Zeile17Sichtbar() const {
   const Currency versicherungen =
@@ -202,6 +209,14 @@ void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
                           b.WeitererBausteinBetrag - b.Werkzeuggeld - b.Handykosten - b.Kinderbetreuung -
                           b.Garagengeld - b.HaushaltBetrag - b.Internetpauschale - b.Entfernungsgeld -
                           b.VerPflFreiGeld - b.VerPflPauGeld;
+
+  // The engine's net is after the chamber contribution: without its row the
+  // listed deductions would not lead to the payout.
+  const auto kammer = static_cast<std::size_t>(kKammerbeitragZeile);
+  kammerbeitrag_ = u.KammerbeitragVorher > Currency() || u.KammerbeitragNachher > Currency();
+  Label2[kammer].setCaption(kammerbeitrag_ ? Geld(u.KammerbeitragVorher) : std::string());
+  Label5[kammer].setCaption(kammerbeitrag_ ? Geld(u.KammerbeitragNachher) : std::string());
+  KammerZeileZeigen(kammerbeitrag_);
 
   Label5[30].setCaption(Geld(f.GruppenunfallBetrag));
   Label5[29].setCaption(Geld(b.BAVANBetrag + b.BAVAGBetrag));

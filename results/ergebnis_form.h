@@ -179,6 +179,11 @@ class ErgebnisForm {
   void GroesseUndOrt();
   void GehtnichtPruefen(bool beimLaden);
   bool Zeile17Sichtbar() const;
+  // Shows or hides the chamber-contribution row (only in the employee view,
+  // only where a contribution is levied).
+  void KammerZeileZeigen(bool zeigen);
+  // The quit question (or, with unsaved changes, the save question); true: quit.
+  bool BeendenBestaetigt();
   std::string Geld(Currency betrag) const;
   rules::Waehrungsanzeige Anzeige() const;
 
@@ -230,6 +235,7 @@ class ErgebnisForm {
   std::vector<std::uint8_t> image2_;
   Currency svBruttoNachher_;
   Currency agSonstKostenDiff_;
+  bool kammerbeitrag_ = false;  // the run has an employee chamber contribution
 };
 
 }  // namespace mv::results

@@ -85,6 +85,7 @@ void ErgebnisForm::AnsichtWechseln() {
     Label1[17].setVisible(true);
     Label2[17].setVisible(true);
     Label5[17].setVisible(true);
+    KammerZeileZeigen(false);  // the employer does not bear it
     for (std::size_t i : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 28}) {
       anSichtVorherTexte_[i] = Label2[i].caption();
       anSichtNachherTexte_[i] = Label5[i].caption();
@@ -118,6 +119,7 @@ void ErgebnisForm::AnsichtWechseln() {
     Label1[17].setVisible(zeile17);
     Label2[17].setVisible(zeile17);
     Label5[17].setVisible(zeile17);
+    KammerZeileZeigen(kammerbeitrag_);
     for (std::size_t i : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 28}) {
       Label2[i].setCaption(anSichtVorherTexte_[i]);
       Label5[i].setCaption(anSichtNachherTexte_[i]);

@@ -30,13 +30,16 @@ struct Tabellenzeile {
   int oben;   // top in twips
 };
 
-// The visible rows from top to bottom. Rows 20, 26 and 27 have no place:
-// they stay hidden but keep their texts for the printouts and the clipboard.
-inline constexpr std::array<Tabellenzeile, 28> kZeilenReihenfolge = {{
-    {0, 1620},  {1, 1875},  {2, 2130},  {3, 2385},  {4, 2640},  {5, 2895},  {23, 3150},
-    {30, 3405}, {22, 3660}, {24, 3915}, {21, 4170}, {25, 4415}, {6, 4740},  {7, 4995},
-    {8, 5250},  {9, 5505},  {10, 5760}, {11, 6015}, {12, 6270}, {13, 6525}, {14, 6780},
-    {15, 7035}, {16, 7290}, {18, 7545}, {17, 7800}, {19, 8070}, {28, 8490}, {29, 8760},
+// The visible rows from top to bottom. Rows 26 and 27 have no place: they
+// stay hidden but keep their texts for the printouts and the clipboard.
+// Row 20 is the employee's chamber contribution, shown only where one is
+// levied, so that the deductions add up to the payout.
+inline constexpr int kKammerbeitragZeile = 20;
+inline constexpr std::array<Tabellenzeile, 29> kZeilenReihenfolge = {{
+    {0, 1620},  {1, 1875},  {2, 2130},  {3, 2385},  {4, 2640},  {5, 2895},  {23, 3150}, {30, 3405},
+    {22, 3660}, {24, 3915}, {21, 4170}, {25, 4415}, {6, 4740},  {7, 4995},  {8, 5250},  {9, 5505},
+    {10, 5760}, {11, 6015}, {12, 6270}, {13, 6525}, {14, 6780}, {15, 7035}, {16, 7290}, {20, 7545},
+    {18, 7800}, {17, 8055}, {19, 8325}, {28, 8580}, {29, 8790},
 }};
 
 // Rows whose caption and cells are bold.

@@ -45,7 +45,9 @@ std::string ErgebnisTabellenText(const ErgebnisForm& f) {
   }
   for (int r = 0; r <= 5; ++r) zeilen.push_back(zeile(r));
   for (int r : {23, 30, 22, 24, 21, 25}) zeilen.push_back(nurNachher(r));
-  for (int r = 6; r <= 19; ++r) zeilen.push_back(zeile(r));
+  for (int r = 6; r <= 16; ++r) zeilen.push_back(zeile(r));
+  if (f.Label1[static_cast<std::size_t>(kKammerbeitragZeile)].visible()) zeilen.push_back(zeile(kKammerbeitragZeile));
+  for (int r = 17; r <= 19; ++r) zeilen.push_back(zeile(r));
   zeilen.push_back(f.LabelVerz.caption() + tab + zwischen + f.Label5[28].caption() + crlf);
 
   std::string text;

@@ -15,6 +15,8 @@ ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const d
     u.AGSichtNachher[i] = ergebnisse.AGSichtNachher[i].Betrag;
   }
   u.AGSonstKostenDiff = ergebnisse.AGSonstKostenDiff;
+  u.KammerbeitragVorher = ergebnisse.KammerbeitragVorher;
+  u.KammerbeitragNachher = ergebnisse.KammerbeitragNachher;
   u.FallSteuerklasse = fall.SteuerklasseEingabe;
   u.Kirchensteuerpflicht = fall.Kirchensteuerpflicht;
   u.ZuschlagSteuerfreiSumme = fall.ZuschlagSteuerfrei[0] + fall.ZuschlagSteuerfrei[1];

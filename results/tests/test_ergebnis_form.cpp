@@ -62,6 +62,35 @@ TEST(ErgebnisFormLaden, ArbeitnehmerSichtZeigtBeideSpalten) {
   EXPECT_EQ(f.Command1[3].caption(), "&AG-Sicht");
 }
 
+// Bremen and Saarland levy an employee chamber contribution: the engine's
+// net is after it, so it has a row of its own in the employee view (worded
+// as the statements word it), none in the employer view, and none where no
+// contribution is levied.
+TEST(ErgebnisFormLaden, KammerbeitragAlsEigeneZeile) {
+  {
+    ErgebnisPruefstand s;
+    ErgebnisForm& f = s.laden();
+    EXPECT_FALSE(f.Label1[20].visible());
+    EXPECT_FALSE(f.Label5[20].visible());
+  }
+  ErgebnisPruefstand s;
+  s.fall.uebergabe.KammerbeitragVorher = Currency::fromRaw(56000);  // 5,60
+  s.fall.uebergabe.KammerbeitragNachher = Currency::fromRaw(53200);
+  ErgebnisForm& f = s.laden();
+  EXPECT_EQ(f.Label1[20].caption(), "Kammerbeitrag:");
+  EXPECT_TRUE(f.Label1[20].visible());
+  EXPECT_TRUE(f.Label2[20].visible());
+  EXPECT_TRUE(f.Label5[20].visible());
+  EXPECT_EQ(f.Label2[20].caption(), Euro(560));
+  EXPECT_EQ(f.Label5[20].caption(), Euro(532));
+  f.Command1[3].click();  // employer view
+  EXPECT_FALSE(f.Label1[20].visible());
+  EXPECT_FALSE(f.Label5[20].visible());
+  f.Command1[3].click();
+  EXPECT_TRUE(f.Label1[20].visible());
+  EXPECT_EQ(f.Label5[20].caption(), Euro(532));
+}
+
 TEST(ErgebnisFormLaden, AbgeleiteteWerte) {
   ErgebnisPruefstand s;
   s.laden();
