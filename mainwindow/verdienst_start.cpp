@@ -365,18 +365,20 @@ void Verdienst::StartmonatSetzen() {
   r.RechenMonat = std::clamp(ports_.clock.today().month, 1, 12);
 
   const int jc = r.Jahrescode;
+  std::string pvpBeschriftung;  // empty: the caption stays as designed
   if (jc <= 104) {
     f.PVZuschlagAN = 0;
   } else if (jc <= 121) {
     f.PVZuschlagAN = 0.25f;
-    PVP.setCaption("PV-&Zuschlag 0,25% (kinderlos)");
+    pvpBeschriftung = "PV-&Zuschlag 0,25% (kinderlos)";
   } else if (jc == 122 || (jc == 123 && r.RechenMonat <= 6)) {
     f.PVZuschlagAN = 0.35f;
-    PVP.setCaption("PV-&Zuschlag 0,35% (kinderlos)");
+    pvpBeschriftung = "PV-&Zuschlag 0,35% (kinderlos)";
   } else {
     f.PVZuschlagAN = 0.6f;
-    PVP.setCaption("PV-&Zuschlag 0,6% (kinderlos)");
+    pvpBeschriftung = "PV-&Zuschlag 0,6% (kinderlos)";
   }
+  if (!pvpBeschriftung.empty()) PVP.setCaption(pvpBeschriftung);
 
   if (jc == 115 && r.RechenMonat == 12) {
     ports_.dialogs.message(
@@ -392,6 +394,9 @@ void Verdienst::StartmonatSetzen() {
     r.RechenMonat = 11;
   }
   MonatCombo.setListIndex(r.RechenMonat - 1);
+  // Choosing the month runs the period handler, which writes the caption it
+  // gives a changed period; after the start the childless caption stands.
+  if (!pvpBeschriftung.empty()) PVP.setCaption(pvpBeschriftung);
 
   if (jc == 109) {
     f.KVAllgSatz = r.RechenMonat >= 7 ? 14.0f : 14.6f;
@@ -438,7 +443,12 @@ void Verdienst::ZusatzUndKinderlisten() {
   KVPlusCmb.setItems(std::move(saetze));
   KVPlusCmb.setListIndex(0);
   KinderCmb.setItems({"0", "1", "2", "3", "4", "5"});
+  // The choice runs the children handler, so the child code and the care
+  // rate follow the list; its caption for a parent would replace the one
+  // the start period gave the childless box, which stands.
+  const std::string pvpBeschriftung = PVP.caption();
   KinderCmb.setListIndex(0);
+  PVP.setCaption(pvpBeschriftung);
 }
 
 void Verdienst::Fenstergroesse() {

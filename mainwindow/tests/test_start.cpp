@@ -143,18 +143,23 @@ struct Uhrfall {
   bool sonderrechnung;
   bool kinderliste;
   float pvZuschlag;
+  const char* pvpBeschriftung;  // the childless box's caption after the start
 };
 
 TEST(Start, StartzeitraumNachDerUhr) {
   const Uhrfall faelle[] = {
-      {"clock after 2026", {2027, 5, 2}, "2026", "Mai", "Es wird für das Jahr 2026 gerechnet!\nDiese Software berechnet nur Jahre bis 2026!", false, true, 0.6f},
-      {"clock before the year list", {2005, 5, 2}, "2009", "Mai", nullptr, false, false, 0.25f},
+      {"clock after 2026", {2027, 5, 2}, "2026", "Mai", "Es wird für das Jahr 2026 gerechnet!\nDiese Software berechnet nur Jahre bis 2026!", false, true, 0.6f,
+       "PV-&Zuschlag 0,6% (kinderlos)"},
+      {"clock before the year list", {2005, 5, 2}, "2009", "Mai", nullptr, false, false, 0.25f,
+       "PV-&Zuschlag 0,25% (kinderlos)"},
       {"December 2015 goes back to November", {2015, 12, 1}, "2015", "November",
-       "Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben", false, false, 0.25f},
-      {"December 2024 is a special calculation", {2024, 12, 20}, "2024", "Dezember", nullptr, true, true, 0.6f},
-      {"June 2023", {2023, 6, 30}, "2023", "Juni", nullptr, false, false, 0.35f},
-      {"July 2023", {2023, 7, 1}, "2023", "Juli", nullptr, false, true, 0.6f},
-      {"2022", {2022, 1, 15}, "2022", "Januar", nullptr, false, false, 0.35f},
+       "Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben", false, false, 0.25f,
+       "PV-&Zuschlag 0,25% (kinderlos)"},
+      {"December 2024 is a special calculation", {2024, 12, 20}, "2024", "Dezember", nullptr, true, true, 0.6f,
+       "PV-&Zuschlag 0,6% (kinderlos)"},
+      {"June 2023", {2023, 6, 30}, "2023", "Juni", nullptr, false, false, 0.35f, "PV-&Zuschlag 0,35% (kinderlos)"},
+      {"July 2023", {2023, 7, 1}, "2023", "Juli", nullptr, false, true, 0.6f, "PV-&Zuschlag 0,6% (kinderlos)"},
+      {"2022", {2022, 1, 15}, "2022", "Januar", nullptr, false, false, 0.35f, "PV-&Zuschlag 0,35% (kinderlos)"},
   };
   for (const Uhrfall& c : faelle) {
     SCOPED_TRACE(c.name);
@@ -166,6 +171,7 @@ TEST(Start, StartzeitraumNachDerUhr) {
     EXPECT_EQ(u.v().Label28.visible(), c.sonderrechnung);
     EXPECT_EQ(u.v().KinderCmb.visible(), c.kinderliste);
     EXPECT_FLOAT_EQ(u.z.fall.PVZuschlagAN, c.pvZuschlag);
+    EXPECT_EQ(u.v().PVP.caption(), c.pvpBeschriftung);
     const auto& meldungen = u.fakes.dialogs.messages;
     if (c.meldung) {
       ASSERT_EQ(meldungen.size(), 1u);
