@@ -129,7 +129,16 @@ std::optional<std::string> QtUserDialogs::input(const InputRequest& request) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(titleFor(request.title));
   dialog.setLabelText(q(request.prompt));
-  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  if (auto* label = dialog.findChild<QLabel*>()) {
+    label->setTextFormat(Qt::PlainText);
+    // A long prompt wraps: the box is as wide as its text, at most two thirds
+    // of the screen, so it never reaches past the screen's edge.
+    label->setWordWrap(true);
+    const QScreen* screen = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
+    const int limit = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
+    const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 4;
+    label->setMinimumWidth(std::max(200, std::min(text, limit)));
+  }
   dialog.setTextValue(q(request.defaultText));
   if (request.password) {
     dialog.setTextEchoMode(QLineEdit::Password);

@@ -157,6 +157,31 @@ TEST(QtUserDialogs, PasswordEntryHidesItsText) {
   EXPECT_EQ(dialogs.input({"Wochenstunden:", "MiLo", "40", false}), std::nullopt);
 }
 
+// The minimum-wage prompt is one long sentence: the box wraps it and stays on
+// the screen, and the whole prompt is shown.
+TEST(QtUserDialogs, ALongPromptWrapsWithinTheScreen) {
+  QtUserDialogs dialogs;
+  const std::string prompt =
+      "Als nicht zu unterschreitenden Betrag können Sie einen Mindestlohn einsetzen. Geben Sie dazu bitte die Anzahl "
+      "der Wochenarbeitsstunden ein. Daraus wird für 4,34 Wochen und einem Mindestlohn von 13,9 € ab 01.01.2026 der "
+      "nicht zu unterschreitende Mindestmonatslohn ermittelt!";
+  int breite = 0;
+  int bildschirm = 0;
+  bool ganz = false;
+  whenDialogShows<QInputDialog>([&](QInputDialog* dialog) {
+    breite = dialog->frameGeometry().width();
+    bildschirm = dialog->screen()->availableGeometry().width();
+    if (auto* label = dialog->findChild<QLabel*>()) {
+      ganz = label->wordWrap() && label->height() >= label->heightForWidth(label->width());
+    }
+    dialog->reject();
+  });
+  EXPECT_EQ(dialogs.input({prompt, "Wochenstunden für Mindestlohnberücksichtigung", "40", false}), std::nullopt);
+  EXPECT_GT(breite, 0);
+  EXPECT_LE(breite, bildschirm);
+  EXPECT_TRUE(ganz);
+}
+
 // --- File dialogs ---------------------------------------------------------------------
 
 TEST(QtFileDialogs, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
