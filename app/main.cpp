@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
                         desktop.printers,
                         desktop.clipboard,
                         desktop.files,
-                        desktop.launcher};
+                        desktop.launcher,
+                        nullptr};
 
   // The program run: its state, the engine, the windows of the main road
   // (main window, benefit-module window, results window) and their views.

@@ -127,6 +127,29 @@ class Programm::ErgebnisSpeichern final : public results::FallSpeichern {
   Programm& p_;
 };
 
+// Unsaved changes of the case: the save question and the one save sequence.
+class Programm::Aenderungen final : public UnsavedChanges {
+ public:
+  explicit Aenderungen(Programm& p) : p_(p) {}
+  bool pending() const override { return p_.zustand_.programm.DatenGeaendert == 1; }
+  bool resolve() override {
+    const MessageAnswer antwort = p_.ports_.dialogs.message(
+        {kAenderungenFrage, "", MessageIcon::Question, MessageButtons::YesNoCancel, MessageAnswer::Yes});
+    switch (antwort) {
+      case MessageAnswer::Yes:
+        // A cancelled or failed save keeps the case and everything else.
+        return p_.ablauf_ && p_.ablauf_->Speichern(fallablauf::Speicherfenster::Verdienst, false).gespeichert();
+      case MessageAnswer::No:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  Programm& p_;
+};
+
 namespace {
 
 engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOrte& orte) {
@@ -151,6 +174,9 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
       host_(std::make_unique<engine::LohnHost>(StartUmgebung(ports_, orte_))),
       schalter_(std::make_unique<EngineSchalter>(*host_)),
       kontext_(std::make_unique<QObject>()) {
+  // Every window asks through the same ports before the case is given up.
+  aenderungen_ = std::make_unique<Aenderungen>(*this);
+  ports_.unsaved = aenderungen_.get();
   verdienst_ = std::make_unique<mainwindow::Verdienst>(zustand_, ports_, *schalter_, orte_);
   cafeNachbarn_ = std::make_unique<CafeNachbarn>(*this);
   hauptfenster_ = std::make_unique<fallablauf::VerdienstHauptfenster>(*verdienst_);

@@ -18,6 +18,11 @@
 //    on the printer chosen for the program run (or into a PDF file).
 //  - The case commands (save from the three windows, load, reset, imports,
 //    value rows) are the one case sequence (`fallablauf::Fallablauf`).
+//  - With unsaved changes (`DatenGeaendert` = 1), quitting from any window,
+//    loading another case and the imports first ask whether to save the case
+//    ("Ja": the save sequence, going on only when it saved; "Nein": go on;
+//    "Abbrechen": nothing happens). Without changes the windows' own
+//    questions stand.
 //  - What the program does not offer yet (the settings window, the
 //    social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
 //    changes nothing.
@@ -58,6 +63,10 @@ class ErgebnisFenster;
 }
 
 namespace mv::app {
+
+// The question before unsaved changes are given up.
+inline constexpr const char* kAenderungenFrage =
+    "Der Berechnungsfall wurde geändert. Möchten Sie die Änderungen speichern?";
 
 // The message of a function the program does not offer yet.
 std::string NochNichtVerfuegbar(const std::string& funktion);
@@ -104,6 +113,7 @@ class Programm {
   class TreiberNachbarn;
   class ErgebnisNachbarn;
   class ErgebnisSpeichern;
+  class Aenderungen;
   friend class CafeNachbarn;
   friend class TreiberNachbarn;
   friend class ErgebnisNachbarn;
@@ -117,6 +127,7 @@ class Programm {
   void DruckerwahlZeigen();
 
   Ports ports_;
+  std::unique_ptr<Aenderungen> aenderungen_;
   fall::EinstellungsOrte orte_;
   fall::GemeinsamerZustand zustand_;
   modules::BausteinZustand bausteine_;

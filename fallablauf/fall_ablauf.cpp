@@ -40,11 +40,19 @@ fallablauf::Speicherergebnis Fallablauf::Speichern(fallablauf::Speicherfenster f
   return ergebnis;
 }
 
-bool Fallablauf::Laden() { return FallLaden(v_, cafe_(), b_, n_); }
+bool Fallablauf::Laden() {
+  if (!AenderungenGeklaert()) return false;
+  return FallLaden(v_, cafe_(), b_, n_);
+}
+
+bool Fallablauf::AenderungenGeklaert() { return ResolveUnsavedChanges(v_.ports()).value_or(true); }
 
 bool Fallablauf::EintraegeLoeschen() { return fallablauf::EintraegeLoeschen(v_, cafe_(), b_, n_); }
 
-bool Fallablauf::ProfilImportieren() { return fallablauf::ProfilImportieren(v_, n_); }
+bool Fallablauf::ProfilImportieren() {
+  if (!AenderungenGeklaert()) return false;
+  return fallablauf::ProfilImportieren(v_, n_);
+}
 
 std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(BausteinZustand& b) {
   return [&b](const fall::Mitarbeiterdatei& m) {
@@ -56,6 +64,7 @@ std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(Baus
 }
 
 bool Fallablauf::MitarbeiterImportieren() {
+  if (!AenderungenGeklaert()) return false;
   return fallablauf::MitarbeiterImportieren(v_, n_, MitarbeiterBausteinwerte(b_));
 }
 

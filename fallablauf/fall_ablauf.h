@@ -11,7 +11,9 @@
 //    write in a message box and sets that window's caption after a save. The
 //    results and effects windows get the result back and do both themselves.
 //  - Each command is one of the sequences in mainwindow/ and modules/; this
-//    file adds no rule of its own.
+//    file adds only this: loading and the imports first settle unsaved
+//    changes of the current case (the ports' `UnsavedChanges`), and
+//    "Abbrechen" there leaves everything as it was.
 #include <functional>
 #include <string>
 
@@ -52,6 +54,8 @@ class Fallablauf {
   std::string WertereiheKopieren();
 
  private:
+  // True when the current case may be given up.
+  bool AenderungenGeklaert();
   mainwindow::Verdienst& v_;
   std::function<modules::Cafe&()> cafe_;
   modules::BausteinZustand& b_;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kKurzeinfuehrung = "kuvendo.pdf";
 
 bool BeendenBestaetigt(Verdienst& v) {
+  // Unsaved changes: their question stands in for the quit question.
+  if (const std::optional<bool> weiter = ResolveUnsavedChanges(v.ports())) return *weiter;
   return v.ports().dialogs.message({"Möchten Sie das Programm beenden?", "Achtung!", MessageIcon::Question,
                                     MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
 }

@@ -1,6 +1,7 @@
 #include "modules/cafe.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "platform/number_text.h"
@@ -361,9 +362,14 @@ void Cafe::FensterTitel() {
 
 bool Cafe::Form_QueryUnload(int modus) {
   if (modus != 0) return false;
-  const auto antwort = ports_.dialogs.message({"Möchten Sie das Programm beenden?", "Achtung!", MessageIcon::Question,
-                                               MessageButtons::YesNo, MessageAnswer::No});
-  return antwort != MessageAnswer::Yes;
+  return !BeendenBestaetigt();
+}
+
+bool Cafe::BeendenBestaetigt() {
+  // Unsaved changes: their question stands in for the quit question.
+  if (const std::optional<bool> weiter = ResolveUnsavedChanges(ports_)) return *weiter;
+  return ports_.dialogs.message({"Möchten Sie das Programm beenden?", "Achtung!", MessageIcon::Question,
+                                 MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
 }
 
 void Cafe::Form_Unload(bool benutzerBestaetigt) {
@@ -409,9 +415,7 @@ void Cafe::KopfBinden() {
     Schritt([this] { Verstecken(); });
   };
   Command1[1].onClick = [this] {
-    const auto antwort = ports_.dialogs.message({"Möchten Sie das Programm beenden?", "Achtung!",
-                                                 MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No});
-    if (antwort != MessageAnswer::Yes) return;
+    if (!BeendenBestaetigt()) return;
     Form_Unload(true);
   };
   Command1[2].onClick = [this] { umgebung_.ErgebnisdarstellungStarten(); };

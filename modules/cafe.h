@@ -154,6 +154,8 @@ class Cafe {
   void Form_Activate();
   // Close request: mode 0 = the user's close box; returns true to keep the window.
   bool Form_QueryUnload(int modus);
+  // The quit question (or, with unsaved changes, the save question); true: quit.
+  bool BeendenBestaetigt();
   // Unload; `benutzerBestaetigt`: the user confirmed ending the program in this window.
   void Form_Unload(bool benutzerBestaetigt);
   void Form_MouseMove();

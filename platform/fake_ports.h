@@ -110,7 +110,7 @@ struct FakePorts {
   FakeFileDialogs files;
   FakeLauncher launcher;
 
-  Ports ports() { return Ports{dialogs, clock, screen, printers, clipboard, files, launcher}; }
+  Ports ports() { return Ports{dialogs, clock, screen, printers, clipboard, files, launcher, nullptr}; }
 };
 
 }  // namespace mv

@@ -176,6 +176,21 @@ class Launcher {
   virtual LaunchResult startProgram(const std::string& program, const std::vector<std::string>& arguments) = 0;
 };
 
+// --- Unsaved changes ---------------------------------------------------------------------------
+
+// Asked before the current case is given up (quitting from any window, loading
+// another case, an import) while it holds changes that were not saved. The
+// application wires it to the one save sequence of the case.
+class UnsavedChanges {
+ public:
+  virtual ~UnsavedChanges() = default;
+  // Whether the case holds changes that were not saved.
+  virtual bool pending() const = 0;
+  // Asks whether to save them: "Ja" runs the save sequence and goes on only
+  // when the case was saved, "Nein" goes on, "Abbrechen" stops. True: go on.
+  virtual bool resolve() = 0;
+};
+
 // --- All of them -------------------------------------------------------------------------------
 
 // The set a window model receives; the owner (the application or a test's
@@ -188,6 +203,15 @@ struct Ports {
   Clipboard& clipboard;
   FileDialogs& files;
   Launcher& launcher;
+  UnsavedChanges* unsaved;  // null: nothing is asked about unsaved changes
 };
+
+// The question about unsaved changes, where one is pending: nullopt when
+// there is nothing to ask (the caller asks its own question, if any), else
+// whether to go on.
+inline std::optional<bool> ResolveUnsavedChanges(const Ports& ports) {
+  if (ports.unsaved == nullptr || !ports.unsaved->pending()) return std::nullopt;
+  return ports.unsaved->resolve();
+}
 
 }  // namespace mv

@@ -1,6 +1,7 @@
 // The results window: buttons, view switch, print dispatch, copies, saving
 // and the menus.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "platform/profile_file.h"
@@ -41,9 +42,15 @@ void ErgebnisForm::Command1_Click(int index) {
 }
 
 void ErgebnisForm::Beenden() {
+  if (BeendenBestaetigt()) dienste_.navigation.programmBeenden();
+}
+
+bool ErgebnisForm::BeendenBestaetigt() {
+  // Unsaved changes: their question stands in for the quit question.
+  if (const std::optional<bool> weiter = ResolveUnsavedChanges(ports_)) return *weiter;
   MessageRequest frage{"Möchten Sie das Programm beenden?", "Achtung!", MessageIcon::Question, MessageButtons::YesNo,
                        MessageAnswer::No};
-  if (ports_.dialogs.message(frage) == MessageAnswer::Yes) dienste_.navigation.programmBeenden();
+  return ports_.dialogs.message(frage) == MessageAnswer::Yes;
 }
 
 void ErgebnisForm::Drucken() {

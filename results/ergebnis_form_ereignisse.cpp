@@ -106,9 +106,7 @@ void ErgebnisForm::GehtnichtPruefen(bool beimLaden) {
 
 bool ErgebnisForm::Form_QueryUnload(bool vomBenutzer) {
   if (!vomBenutzer) return true;
-  MessageRequest frage{"Möchten Sie das Programm beenden?", "Achtung!", MessageIcon::Question, MessageButtons::YesNo,
-                       MessageAnswer::No};
-  if (ports_.dialogs.message(frage) != MessageAnswer::Yes) return false;
+  if (!BeendenBestaetigt()) return false;
   dienste_.navigation.programmBeenden();
   return true;
 }

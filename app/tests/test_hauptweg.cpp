@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,9 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include "app/programm.h"
 #include "app/treiber_bindung.h"
@@ -27,6 +30,7 @@
 #include "platform/fake_ports.h"
 #include "platform/tests/temp_folder.h"
 #include "results/qt/ergebnis_fenster.h"
+#include "rules/geldtext.h"
 
 namespace mv::app {
 namespace {
@@ -100,7 +104,7 @@ class Hauptweg : public ::testing::Test {
   // A 2026 case through the main window's widgets: class 1, Hessen, church
   // member, by default 4.000,00 in March; the name for the header.
   void VerdienstFuellen(const QString& monat = "März", const QString& brutto = "4000",
-                        const QString& zusatzbeitrag = {}) {
+                        const QString& zusatzbeitrag = {}, const QString& land = "Hessen") {
     auto& v = p->verdienst();
     Waehlen(Widget<QComboBox>(vw(v.JahrCombo)), "2026");
     Waehlen(Widget<QComboBox>(vw(v.MonatCombo)), monat);
@@ -110,7 +114,7 @@ class Hauptweg : public ::testing::Test {
     }
     Waehlen(Widget<QComboBox>(vw(v.Combo1)), "1");
     QTest::mouseClick(Widget<QAbstractButton>(vw(v.Landgruppe[0])), Qt::LeftButton);
-    Waehlen(Widget<QComboBox>(vw(v.Kombi1)), "Hessen");
+    Waehlen(Widget<QComboBox>(vw(v.Kombi1)), land);
     auto* kirche = Widget<QCheckBox>(vw(v.Check1));
     if (!kirche->isChecked()) QTest::mouseClick(kirche, Qt::LeftButton);
     Tippen(Widget<QLineEdit>(vw(v.KundenVorname)), "Erika");
@@ -336,11 +340,114 @@ TEST_F(Hauptweg, SpeichernLoeschenLaden) {
   EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency());
   EXPECT_NE(v.KundenName.text(), "Mustermann");
 
+  // The reset leaves the case changed: loading first asks about saving it.
+  fakes.dialogs.answers.push_back(MessageAnswer::No);
   fakes.files.answers.push_back(datei.string());
   v.mnuLaden.click();
+  EXPECT_EQ(fakes.dialogs.messages.back().text, kAenderungenFrage);
   EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(4000));
   EXPECT_EQ(Widget<QLineEdit>(vw(v.KundenName))->text().toStdString(), "Mustermann");
   EXPECT_EQ(p->bausteine().Warengutschein, Currency()) << "no module was entered before the save";
+}
+
+// A class typed into the class box is checked as typed, also when it is the
+// text of a list entry: class 6 is refused and `cafe` stays closed.
+TEST_F(Hauptweg, GetippteSteuerklasseWirdGeprueft) {
+  VerdienstFuellen();
+  auto* klasse = Widget<QComboBox>(vw(p->verdienst().Combo1));
+  Tippen(klasse->lineEdit(), "6");
+  EXPECT_EQ(p->verdienst().Combo1.text(), "6");
+  Uebergeben();
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].text, "Berechnung für Steuerklasse 6 nicht zulässig!");
+  EXPECT_FALSE(p->cafeFenster().isVisible());
+  EXPECT_TRUE(p->verdienstFenster().isVisible());
+}
+
+// "Berechnungsfall speichern &unter" in the main window: the dialog, the
+// caption, and the next plain save writes to that file without asking.
+TEST_F(Hauptweg, SpeichernUnterImHauptfenster) {
+  VerdienstFuellen();
+  QAction* unter = p->verdienstFenster().aktionFuer(p->verdienst().mnuSpeichern[1]);
+  ASSERT_NE(unter, nullptr);
+  EXPECT_EQ(unter->text().toStdString(), "Berechnungsfall speichern &unter");
+  EXPECT_EQ(unter->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+  ASSERT_TRUE(unter->isEnabled());
+  const auto datei = wurzel / "unter.kvr";
+  fakes.files.answers.push_back(datei.string());
+  unter->trigger();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  ASSERT_EQ(fakes.files.calls.size(), 1u);
+  EXPECT_EQ(fakes.files.calls[0].request.title, "Merovant-Profil speichern unter");
+  QApplication::processEvents();
+  EXPECT_NE(p->verdienstFenster().windowTitle().toStdString().find("[unter.kvr]"), std::string::npos)
+      << p->verdienstFenster().windowTitle().toStdString();
+  EXPECT_EQ(p->zustand().programm.DatenGeaendert, 0);
+
+  Tippen(Widget<QLineEdit>(vw(p->verdienst().BruVer)), "4100");
+  p->verdienstFenster().aktionFuer(p->verdienst().mnuSpeichern[0])->trigger();
+  EXPECT_EQ(fakes.files.calls.size(), 1u) << "the plain save asks no more";
+  fall::FallLeseumfeld umfeld;
+  const fall::FallGelesen gelesen = fall::BerechnungsfallLesen(datei.string(), {}, umfeld);
+  ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
+  EXPECT_EQ(gelesen.fall->FallBasisEntgelt.value_or(Currency()), Currency::fromWhole(4100));
+}
+
+// A case saved with "Frau": after loading, `cafe`, the results header and the
+// statements say "Frau" as the main window does.
+TEST_F(Hauptweg, AnredeNachDemLaden) {
+  VerdienstFuellen();
+  Waehlen(Widget<QComboBox>(vw(p->verdienst().SexCmb)), "Frau");
+  const auto datei = wurzel / "frau.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->verdienstFenster().aktionFuer(p->verdienst().mnuSpeichern[1])->trigger();
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[2])), Qt::LeftButton);
+  ASSERT_EQ(p->zustand().fall.AnredeText, "Herr");
+
+  fakes.dialogs.answers.push_back(MessageAnswer::No);  // the reset case is not saved
+  fakes.files.answers.push_back(datei.string());
+  p->verdienst().mnuLaden.click();
+  EXPECT_EQ(Widget<QComboBox>(vw(p->verdienst().SexCmb))->currentText().toStdString(), "Frau");
+  EXPECT_EQ(p->zustand().fall.AnredeText, "Frau");
+  fakes.dialogs.messages.clear();
+  Uebergeben();
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  EXPECT_EQ(Widget<QLabel>(cw(p->cafe().Label12))->text().toStdString(), "Beraten wird:  Frau Erika Mustermann");
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_NE(p->ergebnis(), nullptr);
+  EXPECT_EQ(p->ergebnis()->KundenName.caption(), "Frau Erika Mustermann");
+}
+
+// Bremen levies an employee chamber contribution: the results table shows it
+// as a row, and the before column adds up from the gross to the payout.
+TEST_F(Hauptweg, KammerbeitragImErgebnis) {
+  VerdienstFuellen("März", "4000", {}, "Bremen");
+  Uebergeben();
+  ASSERT_TRUE(p->cafeFenster().isVisible());
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p->ergebnisFenster()));
+  Bild(*p->ergebnisFenster(), "kammerbeitrag.png");
+  const driver::Ergebnisse& r = p->ergebnisse();
+  ASSERT_GT(r.KammerbeitragVorher, Currency());
+  auto* f = p->ergebnis();
+  EXPECT_EQ(f->Label1[20].caption(), "Kammerbeitrag:");
+  EXPECT_TRUE(Zeigt(*p->ergebnisFenster(), "Kammerbeitrag:"));
+  const rules::Waehrungsanzeige anzeige{p->zustand().regeln.Jahrescode, p->zustand().regeln.EURStattZeichen};
+  EXPECT_EQ(f->Label2[20].caption(), rules::BetragMitWaehrung(r.KammerbeitragVorher, anzeige));
+  EXPECT_TRUE(Zeigt(*p->ergebnisFenster(), f->Label5[20].caption()));
+
+  namespace Z = driver::ErgebnisZeilen;
+  const auto& v = r.ErgebnisVorher;
+  Currency abzuege = r.KammerbeitragVorher;
+  for (int i = Z::Lohnsteuer; i <= Z::Pflegeversicherung; ++i) abzuege += v[static_cast<std::size_t>(i)].Betrag;
+  const Currency rest = v[Z::Gesamtbrutto].Betrag - abzuege;
+  EXPECT_LE(std::abs((rest - v[Z::Ueberweisung].Betrag).toDouble()), 0.01)
+      << rest.toDouble() << " / " << v[Z::Ueberweisung].Betrag.toDouble();
 }
 
 TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
@@ -356,6 +463,7 @@ TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
 
 TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {
   ASSERT_TRUE(BisZumErgebnis());
+  p->zustand().programm.DatenGeaendert = 0;  // no unsaved changes: the quit question
   fakes.dialogs.answers.push_back(MessageAnswer::Yes);
   auto* beenden = Knopf(*p->ergebnisFenster(), QStringLiteral("&Beenden"));
   ASSERT_NE(beenden, nullptr);
@@ -368,6 +476,82 @@ TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {
   EXPECT_FALSE(p->engineHost().geladen());
   EXPECT_FALSE(p->verdienstFenster().isVisible());
   EXPECT_FALSE(p->cafeFenster().isVisible());
+}
+
+// Unsaved changes: quitting from each window, loading and the imports first
+// ask whether to save the case. "Abbrechen" changes nothing, "Nein" goes on
+// without saving, "Ja" saves through the save sequence and then goes on.
+TEST_F(Hauptweg, UngespeicherteAenderungenFragenZuerst) {
+  VerdienstFuellen();
+  ASSERT_EQ(p->zustand().programm.DatenGeaendert, 1);
+  auto& v = p->verdienst();
+
+  // Loading and the two imports: "Abbrechen" opens no file dialog.
+  const std::function<void()> befehle[] = {[&] { v.mnuLaden.click(); }, [&] { v.mnuImpNet.click(); },
+                                           [&] { p->fallablauf().MitarbeiterImportieren(); }};
+  for (const auto& befehl : befehle) {
+    fakes.dialogs.messages.clear();
+    fakes.dialogs.answers.push_back(MessageAnswer::Cancel);
+    befehl();
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.messages[0].text, kAenderungenFrage);
+    EXPECT_EQ(fakes.dialogs.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(fakes.files.calls.empty());
+  }
+  EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(4000));
+
+  // Quitting from the main window: "Abbrechen" keeps the program running.
+  fakes.dialogs.messages.clear();
+  fakes.dialogs.answers.push_back(MessageAnswer::Cancel);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(v.Command1[0])), Qt::LeftButton);
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].text, kAenderungenFrage);
+  EXPECT_FALSE(beendet);
+
+  // "Ja" on loading: the save sequence (its dialog), then the open dialog.
+  const auto gesichert = wurzel / "gesichert.kvr";
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  fakes.files.answers.push_back(gesichert.string());
+  fakes.files.answers.push_back(gesichert.string());
+  v.mnuLaden.click();
+  ASSERT_TRUE(std::filesystem::exists(gesichert));
+  ASSERT_EQ(fakes.files.calls.size(), 2u);
+  EXPECT_EQ(fakes.files.calls[0].kind, FakeFileDialogs::Kind::Save);
+  EXPECT_EQ(fakes.files.calls[1].kind, FakeFileDialogs::Kind::Open);
+  EXPECT_EQ(p->zustand().programm.DatenGeaendert, 0);
+
+  // Without changes the quit question stands; from `cafe` with changes,
+  // "Ja" with a cancelled save dialog keeps the program running.
+  Uebergeben();
+  ASSERT_TRUE(p->cafeFenster().isVisible());
+  p->zustand().programm.DatenGeaendert = 1;  // a change made in `cafe`
+  fakes.dialogs.messages.clear();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  p->zustand().programm.FallDateiName.clear();  // the save asks for a name, and is cancelled
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[1])), Qt::LeftButton);
+  EXPECT_EQ(fakes.dialogs.messages.at(0).text, kAenderungenFrage);
+  EXPECT_FALSE(beendet);
+  EXPECT_TRUE(p->cafeFenster().isVisible());
+
+  // "Nein" quits without saving.
+  fakes.dialogs.answers.push_back(MessageAnswer::No);
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[1])), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(beendet);
+}
+
+// From the results window the same question, and "Ja" saves before the end.
+TEST_F(Hauptweg, UngespeicherteAenderungenImErgebnisfenster) {
+  ASSERT_TRUE(BisZumErgebnis());
+  ASSERT_EQ(p->zustand().programm.DatenGeaendert, 1);
+  const auto datei = wurzel / "ende.kvr";
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  fakes.files.answers.push_back(datei.string());
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Beenden")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fakes.dialogs.messages.at(0).text, kAenderungenFrage);
+  EXPECT_TRUE(std::filesystem::exists(datei));
+  EXPECT_TRUE(beendet);
 }
 
 }  // namespace

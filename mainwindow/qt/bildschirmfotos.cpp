@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
   Standardantworten antworten;
   FesterTag tag;
   const Ports desktop = qt.ports();
-  const Ports ports{antworten, tag, desktop.screen, desktop.printers, desktop.clipboard, desktop.files, desktop.launcher};
+  const Ports ports{antworten,         tag,           desktop.screen,   desktop.printers,
+                    desktop.clipboard, desktop.files, desktop.launcher, nullptr};
 
   fall::GemeinsamerZustand zustand;
   EngineZugriffAttrappe engine;

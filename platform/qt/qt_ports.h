@@ -87,7 +87,7 @@ class QtPorts {
   explicit QtPorts(QWidget* dialogParent = nullptr, QString applicationTitle = {});
   // Dialogs opened later are modal to this window.
   void setDialogParent(QWidget* parent);
-  Ports ports() { return Ports{dialogs_, clock_, screen_, printers_, clipboard_, files_, launcher_}; }
+  Ports ports() { return Ports{dialogs_, clock_, screen_, printers_, clipboard_, files_, launcher_, nullptr}; }
 
  private:
   QtUserDialogs dialogs_;

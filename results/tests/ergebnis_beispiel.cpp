@@ -78,7 +78,8 @@ namespace {
 
 Ports MitZwischenablage(Ports ports, Clipboard* zwischenablage) {
   if (zwischenablage == nullptr) return ports;
-  return Ports{ports.dialogs, ports.clock, ports.screen, ports.printers, *zwischenablage, ports.files, ports.launcher};
+  return Ports{ports.dialogs, ports.clock,      ports.screen,   ports.printers,
+               *zwischenablage, ports.files, ports.launcher, nullptr};
 }
 
 }  // namespace
