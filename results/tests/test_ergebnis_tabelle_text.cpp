@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
 #include "results/ergebnis_tabelle_text.h"
@@ -67,6 +69,19 @@ TEST(ErgebnisTabellenText, ArbeitnehmerSichtMitDiagramm) {
   EXPECT_EQ(Zeilen(text), erwartet);
   // The net-gain line's own CR LF and the one of the join.
   EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
+}
+
+// A chamber contribution shown in the table is copied with it, after the
+// care insurance, so the copied deductions add up as the window's do.
+TEST(ErgebnisTabellenText, KammerbeitragNachDerPflegeversicherung) {
+  ErgebnisPruefstand s;
+  s.fall.uebergabe.KammerbeitragVorher = Currency::fromRaw(56000);
+  s.fall.uebergabe.KammerbeitragNachher = Currency::fromRaw(53200);
+  const std::vector<std::string> zeilen = Zeilen(ErgebnisTabellenText(s.laden()));
+  const auto pflege = std::find(zeilen.begin(), zeilen.end(), Z("Pflegeversicherung:", Euro(7200), Euro(6660)));
+  ASSERT_NE(pflege, zeilen.end());
+  ASSERT_NE(pflege + 1, zeilen.end());
+  EXPECT_EQ(*(pflege + 1), Z("Kammerbeitrag:", Euro(560), Euro(532)));
 }
 
 TEST(ErgebnisTabellenText, ArbeitgeberSicht) {
