@@ -44,6 +44,8 @@ std::string reasonText(int error) {
     case EBUSY:
     case ETXTBSY:
       return "die Datei ist in Benutzung";
+    case ELOOP:
+      return "symbolische Verknüpfungen verweisen im Kreis aufeinander";
     default:
       return "Systemfehler " + std::to_string(error);
   }
@@ -103,7 +105,12 @@ FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
   fs::path target = path;
   std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    const fs::path resolved = fs::weakly_canonical(path, ec);
+    // A link is written through to its file. A link to nothing is refused
+    // rather than replaced by a plain file or followed into new folders: the
+    // user made the link and may expect the case somewhere we cannot see.
+    const fs::path resolved = fs::canonical(path, ec);
+    if (ec == std::errc::no_such_file_or_directory)
+      return writeFailure(path, "die Verknüpfung zeigt auf eine Datei, die es nicht gibt");
     if (ec) return writeFailure(path, reasonText(ec.value()));
     target = resolved;
   }
@@ -116,6 +123,11 @@ FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
   struct stat existing {};
   if (::stat(target.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return writeFailure(path, reasonText(EISDIR));
+    // The rename would replace a write-protected file without a word; as in
+    // other desktop programs, protection means "do not change this file".
+    // (The mode bits count too: access() lets the superuser write anything.)
+    if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+      return writeFailure(path, "die Datei ist schreibgeschützt");
     mode = existing.st_mode & 07777;
   }
 
@@ -142,21 +154,39 @@ FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
 
 FileContent readFile(const fs::path& path, std::size_t maxBytes) {
   FileContent result;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const auto refuse = [&](int fd, FileContent::Status status, const std::string& reason) {
+    if (fd >= 0) ::close(fd);
+    result.status = status;
+    result.bytes.clear();
+    result.error = readFailure(path, reason);
+    return result;
+  };
+  // Only regular files: opening a pipe waits for a writer and a device never
+  // ends. The type is checked before opening (opening some devices acts on
+  // them) and again on the open file, which is opened without blocking in
+  // case it was swapped in between.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    const int error = errno;
+    const auto status = (error == ENOENT || error == ENOTDIR) ? FileContent::Status::Missing : FileContent::Status::Failed;
+    return refuse(-1, status, error == ENOENT ? "nicht gefunden" : reasonText(error));
+  }
+  const auto typeError = [&](const struct stat& s) -> std::string {
+    if (S_ISDIR(s.st_mode)) return reasonText(EISDIR);
+    if (!S_ISREG(s.st_mode)) return "sie ist keine gewöhnliche Datei";
+    return {};
+  };
+  if (const std::string reason = typeError(info); !reason.empty())
+    return refuse(-1, FileContent::Status::Failed, reason);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     const int error = errno;
-    result.status = (error == ENOENT || error == ENOTDIR) ? FileContent::Status::Missing : FileContent::Status::Failed;
-    result.error = readFailure(path, error == ENOENT ? "nicht gefunden" : reasonText(error));
-    return result;
+    const auto status = (error == ENOENT || error == ENOTDIR) ? FileContent::Status::Missing : FileContent::Status::Failed;
+    return refuse(-1, status, error == ENOENT ? "nicht gefunden" : reasonText(error));
   }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    ::close(fd);
-    result.status = FileContent::Status::Failed;
-    result.error = readFailure(path, reasonText(error));
-    return result;
-  }
+  if (::fstat(fd, &info) != 0) return refuse(fd, FileContent::Status::Failed, reasonText(errno));
+  if (const std::string reason = typeError(info); !reason.empty())
+    return refuse(fd, FileContent::Status::Failed, reason);
   const auto tooLarge = [&] {
     ::close(fd);
     result.status = FileContent::Status::Failed;
@@ -164,9 +194,10 @@ FileContent readFile(const fs::path& path, std::size_t maxBytes) {
     result.error = readFailure(path, "sie ist größer als " + std::to_string(maxBytes / (1024 * 1024)) + " MB");
     return result;
   };
-  if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) return tooLarge();
+  result.bytes.reserve(static_cast<std::size_t>(info.st_size));
 
-  // Read to the end rather than trusting st_size: the file may change or be a pipe.
+  // Read to the end rather than trusting st_size: the file may change meanwhile.
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);

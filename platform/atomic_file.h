@@ -12,9 +12,14 @@
 //  - The replacement keeps the permission bits of the file it replaces; a new
 //    file gets the usual 0666 filtered by the process's umask.
 //  - A symbolic link as target is followed: the file it points to is replaced.
+//    A link that points to nothing, or into a loop of links, is refused with
+//    a German reason; the link stays as it is.
+//  - A target that is write-protected (no write permission bit, or not
+//    writable for this user) is refused, not replaced.
 //  - Reading tells a missing file (or folder) apart from one that exists but
 //    cannot be read, and refuses files above a size limit, so that a stray
-//    binary file cannot exhaust memory.
+//    binary file cannot exhaust memory. Only regular files are read: a pipe,
+//    socket or device is refused without waiting on it.
 #include <cstddef>
 #include <filesystem>
 #include <string>

@@ -1,7 +1,13 @@
 #include "platform/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/tests/temp_folder.h"
 
@@ -100,6 +106,68 @@ TEST(ReadFile, TellsMissingFromUnreadable) {
   EXPECT_EQ(tooLarge.status, FileContent::Status::Failed);
   EXPECT_TRUE(tooLarge.bytes.empty());
   EXPECT_EQ(readFile(folder / "gross.bin", 100).status, FileContent::Status::Read);
+}
+
+// A pipe or device chosen as a file would block the program or never end:
+// only regular files are read. A helper thread unblocks a reader that opened
+// the pipe anyway, so the test fails instead of hanging.
+TEST(ReadFile, ReadsRegularFilesOnly) {
+  TempFolder folder;
+  const auto pipe = folder / "fall.kvr";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread unblock([&] {
+    while (!done) {
+      const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        ::close(fd);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
+  const FileContent fromPipe = readFile(pipe);
+  done = true;
+  unblock.join();
+  EXPECT_EQ(fromPipe.status, FileContent::Status::Failed);
+  EXPECT_NE(fromPipe.error.find("keine gewöhnliche Datei"), std::string::npos) << fromPipe.error;
+
+  const FileContent fromDevice = readFile("/dev/zero");
+  EXPECT_EQ(fromDevice.status, FileContent::Status::Failed);
+  EXPECT_TRUE(fromDevice.bytes.empty());
+  EXPECT_NE(fromDevice.error.find("keine gewöhnliche Datei"), std::string::npos) << fromDevice.error;
+}
+
+// Links and write protection at the target: the link stays as the user made
+// it, and a file the user protected is not replaced behind their back.
+TEST(AtomicFile, RefusesLinkLoopsDanglingLinksAndReadOnlyTargets) {
+  TempFolder folder;
+  std::filesystem::create_symlink(folder / "b.kvr", folder / "a.kvr");
+  std::filesystem::create_symlink(folder / "a.kvr", folder / "b.kvr");
+  std::filesystem::create_symlink(folder / "fehlt/ziel.kvr", folder / "lose.kvr");
+  writeBytes(folder / "geschuetzt.kvr", "bleibt");
+  ::chmod((folder / "geschuetzt.kvr").c_str(), 0444);
+  struct Row {
+    const char* name;
+    std::filesystem::path target;
+    const char* reason;
+  };
+  const Row rows[] = {
+      {"loop", folder / "a.kvr", "Verknüpfungen verweisen im Kreis aufeinander"},
+      {"dangling", folder / "lose.kvr", "die Verknüpfung zeigt auf eine Datei, die es nicht gibt"},
+      {"readOnly", folder / "geschuetzt.kvr", "die Datei ist schreibgeschützt"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const FileResult result = writeFileAtomically(row.target, "neu");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(row.reason), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find("Systemfehler"), std::string::npos) << result.error;
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "lose.kvr"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "fehlt"));
+  EXPECT_EQ(readBytes(folder / "geschuetzt.kvr"), "bleibt");
+  EXPECT_EQ(entriesIn(folder.path()), 4u);
 }
 
 }  // namespace
