@@ -29,8 +29,16 @@ std::string withCapitalExponent(const char* begin, const char* end) {
 std::string generalText(double value, int digits) {
   if (!std::isfinite(value)) return "0";
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-  return ec == std::errc() ? withCapitalExponent(buffer, end) : "0";
+  std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+  if (r.ec != std::errc()) return "0";
+  // Rounded to `digits`, the largest Doubles would read back as infinite.
+  double back = 0.0;
+  if (std::from_chars(buffer, r.ptr, back).ec != std::errc() || !std::isfinite(back)) {
+    r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general,
+                      std::numeric_limits<double>::max_digits10);
+    if (r.ec != std::errc()) return "0";
+  }
+  return withCapitalExponent(buffer, r.ptr);
 }
 
 // The shortest text that reads back as the same Single.
@@ -54,11 +62,18 @@ std::string shortestText(float value) {
 
 double ValueItem::asDouble() const { return vb::Val(text); }
 
-float ValueItem::asSingle() const {
-  const double value = asDouble();
-  if (std::fabs(value) > std::numeric_limits<float>::max()) return 0.0f;
+std::optional<float> singleFromDouble(double value) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  // Half a unit in the last place above the largest Single: from there on a
+  // number rounds to infinity (the largest Single's last bit is odd, so the
+  // tie itself goes up too).
+  const double limit = kLargest + std::ldexp(1.0, 103);
+  if (!std::isfinite(value) || std::fabs(value) >= limit) return std::nullopt;
+  if (std::fabs(value) > kLargest) return value < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
   return vb::CSng(value);
 }
+
+float ValueItem::asSingle() const { return singleFromDouble(asDouble()).value_or(0.0f); }
 
 std::int16_t ValueItem::asInteger() const {
   try {

@@ -30,6 +30,9 @@
 //    saved and reloaded case computes the same; a Double with up to 15
 //    significant digits, as the original did.
 //  - Non-finite numbers are written as 0 so that the file stays readable.
+//  - Every number the writer produces reads back as the same value: a Double
+//    whose 15-digit text would round beyond the largest Double (the largest
+//    ones) is written with the 17 digits that read back exactly.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +60,11 @@ struct ValueItem {
   std::int32_t asLong() const;     // nearest, ties to even (CLng)
   Currency asCurrency() const;     // exact for decimal text
 };
+
+// The Single a read number stands for: the nearest one, so that a text just
+// beyond the largest Single that rounds to it ("3.4028235E+38", as the
+// shortest text of that Single reads) gives that Single; nullopt beyond.
+std::optional<float> singleFromDouble(double value);
 
 class ValueReader {
  public:

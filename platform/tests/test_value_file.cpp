@@ -296,5 +296,49 @@ TEST(ValueFile, WriterOutputReadsBackExactly) {
   EXPECT_TRUE(r.atEnd());
 }
 
+// Every number the writer can be given reads back, the extremes included
+// (the largest Single's shortest text lies just above it; the largest
+// Double's 15-digit text beyond it).
+TEST(ValueFile, ExtremeNumbersReadBackAsWritten) {
+  using F = std::numeric_limits<float>;
+  using D = std::numeric_limits<double>;
+  const float singles[] = {F::max(), -F::max(), F::min(), -F::min(), F::denorm_min(), F::epsilon(), 0.0f, 1e-5f,
+                           16777216.0f, 3.4028233e38f};
+  const double numbers[] = {D::max(), -D::max(), D::min(), D::denorm_min(), D::epsilon(), 0.0, 1e300, 1e-300};
+  const Currency amounts[] = {Currency::fromRaw(std::numeric_limits<std::int64_t>::max()),
+                              Currency::fromRaw(std::numeric_limits<std::int64_t>::min()), Currency::fromRaw(1),
+                              Currency::fromRaw(-1)};
+  for (const float value : singles) {
+    SCOPED_TRACE(ValueWriter::singleText(value));
+    ValueWriter w;
+    w.single(value).number(static_cast<double>(value));
+    ValueReader r(w.bytes());
+    EXPECT_EQ(r.next()->asSingle(), value);
+    EXPECT_EQ(r.next()->asSingle(), value);
+  }
+  // A Double keeps 15 significant digits (the largest ones all they need).
+  for (const double value : numbers) {
+    SCOPED_TRACE(ValueWriter::doubleText(value));
+    ValueWriter w;
+    w.number(value);
+    ValueReader r(w.bytes());
+    const double back = r.next()->asDouble();
+    EXPECT_LE(std::fabs(back - value), std::fabs(value) * 1e-14);
+    if (std::fabs(value) == D::max()) {
+      EXPECT_EQ(back, value);
+    }
+  }
+  for (const Currency value : amounts) {
+    SCOPED_TRACE(ValueWriter::currencyText(value));
+    ValueWriter w;
+    w.currency(value);
+    ValueReader r(w.bytes());
+    EXPECT_EQ(r.next()->asCurrency(), value);
+  }
+  // Beyond the rounding range of a Single a number is none.
+  EXPECT_FALSE(singleFromDouble(3.4028236e38).has_value());
+  EXPECT_EQ(singleFromDouble(-3.40282356e38), -F::max());
+}
+
 }  // namespace
 }  // namespace mv
