@@ -98,8 +98,20 @@ IniFile IniFile::fromBytes(std::string_view bytes) {
 
 IniFile IniFile::load(const std::filesystem::path& path) {
   FileContent content = readFile(path);
-  if (content.status == FileContent::Status::Read) return fromBytes(content.bytes);
   IniFile file;
+  if (content.status == FileContent::Status::Read) {
+    // Each line costs far more than its bytes; a file of many more lines than
+    // any settings file has is refused before its lines are taken apart.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < content.bytes.size() && lines <= kMaxLines; ++i) {
+      const char c = content.bytes[i];
+      if (c == '\n' || (c == '\r' && (i + 1 == content.bytes.size() || content.bytes[i + 1] != '\n'))) ++lines;
+    }
+    if (lines <= kMaxLines) return fromBytes(content.bytes);
+    file.loadError_ = "Die Datei \"" + path.string() + "\" konnte nicht gelesen werden (sie hat mehr als " +
+                      std::to_string(kMaxLines) + " Zeilen und ist keine Einstellungsdatei).";
+    return file;
+  }
   if (content.status == FileContent::Status::Failed) file.loadError_ = content.error;
   return file;
 }

@@ -22,7 +22,9 @@
 //    byte-order mark) is taken as UTF-8, so hand edits in a UTF-8 editor keep
 //    their umlauts; it is stored back in Windows-1252.
 //  - A file that cannot be read counts as empty (every key gives its default);
-//    loadError() tells why, and a writer refuses to replace such a file.
+//    loadError() tells why, and a writer refuses to replace such a file. So
+//    does a file of more than kMaxLines lines: no settings file is that long,
+//    and its lines would take many times the file's size in memory.
 //
 // Writing policies:
 //  - Setting one key changes only that key's line (written "key=value", the
@@ -63,6 +65,10 @@ class IniFile {
  public:
   IniFile() = default;
   static IniFile fromBytes(std::string_view bytes);
+  // The most lines a settings file may have (the program's own hold a few
+  // hundred); a longer file counts as unreadable.
+  static constexpr std::size_t kMaxLines = 65536;
+
   // A missing file gives an empty one without error.
   static IniFile load(const std::filesystem::path& path);
 

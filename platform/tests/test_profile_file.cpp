@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/tests/temp_folder.h"
 
@@ -233,6 +234,30 @@ TEST_F(IniFileWrite, FailedWriteKeepsTheOldFile) {
   EXPECT_NE(result.error.find("konnte nicht gespeichert werden"), std::string::npos) << result.error;
   EXPECT_EQ(readBytes(file()), big);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 1) << "temporary file left";
+}
+
+// A file as large as the read limit allows but of nothing except line ends
+// is no settings file: refused after counting its lines (taking its lines
+// apart took gigabytes), every key gives its default and nothing replaces it.
+// The program's own files stay far below the line limit.
+TEST_F(IniFileWrite, FileOfMillionsOfLinesIsRefusedAndKept) {
+  {
+    std::ofstream out(file(), std::ios::binary);
+    const std::string piece(1 << 20, '\n');
+    for (std::size_t k = 0; k + 1 < kMaxFileBytes / piece.size(); ++k) out.write(piece.data(), piece.size());
+    out << "[Check]\nA=1\n";
+  }
+  const IniFile ini = IniFile::load(file());
+  EXPECT_NE(ini.loadError().find("keine Einstellungsdatei"), std::string::npos) << ini.loadError();
+  EXPECT_EQ(ini.read("Check", "A", "d", BufferSize{2}), "d");
+  EXPECT_FALSE(writeIniString(file(), "Check", "A", "2"));
+  EXPECT_EQ(std::filesystem::file_size(file()), kMaxFileBytes - (1 << 20) + 12);
+
+  std::string longest;
+  for (std::size_t k = 0; k + 3 < IniFile::kMaxLines; ++k) longest += "\r\n";
+  longest += "[Check]\r\nA=1\r\n";
+  writeBytes(file(), longest);
+  EXPECT_EQ(IniFile::load(file()).read("Check", "A", "d", BufferSize{2}), "1");
 }
 
 TEST(IniFileInMemory, SetThenReadWithoutSaving) {
