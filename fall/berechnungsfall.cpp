@@ -1,10 +1,14 @@
 #include "fall/berechnungsfall.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "fall/satzdatei.h"
+#include "platform/cp1252.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "platform/value_file.h"
@@ -300,6 +304,29 @@ class Schreiber {
   std::string versionstext_;
 };
 
+// Collects the texts the code page cannot hold.
+class Textpruefer {
+ public:
+  void text(int nr, const std::string& wert) {
+    if (!cp1252::fromUtf8(wert)) texte.emplace_back(nr, wert);
+  }
+  void betragstext(int, const std::string&) {}  // written as an amount
+  void version(int) {}
+  void satzEnde() {}
+  template <class T>
+  void ganz(int, const T&) {}
+  template <class T>
+  void einfach(int, const T&) {}
+  template <class T>
+  void doppelt(int, const T&) {}
+  template <class T>
+  void geld(int, const T&) {}
+  template <class T>
+  void wert(int, const T&) {}
+
+  std::vector<std::pair<int, std::string>> texte;
+};
+
 // Items whose rule takes any text: the reader does not demand a number there.
 bool nimmtJedenText(int nr) {
   switch (nr) {
@@ -483,6 +510,12 @@ std::string BerechnungsfallText(const Berechnungsfall& fall, std::string_view ve
   return schreiber.bytes();
 }
 
+std::vector<std::pair<int, std::string>> NichtSpeicherbareTexte(const Berechnungsfall& fall) {
+  Textpruefer pruefer;
+  FelderBesuchen(fall, pruefer);
+  return std::move(pruefer.texte);
+}
+
 FileResult BerechnungsfallSchreiben(const std::filesystem::path& dateiPfad, const Berechnungsfall& fall,
                                     std::string_view versionstext) {
   return writeFileAtomically(dateiPfad, BerechnungsfallText(fall, versionstext));
@@ -493,7 +526,9 @@ FallGelesen BerechnungsfallAusText(std::string_view bytes, std::string_view date
   const std::string datei = dateiText(dateiname);
   if (EnthaeltNullbyte(bytes)) return abgelehnt(Lesestatus::Beschaedigt, datei + " ist keine Berechnungsfalldatei.");
 
-  const std::vector<Satzzeile> zeilen = SatzzeilenLesen(bytes);
+  std::size_t laengsterSatz = 0;
+  for (const int laenge : kFallSatzlaengen) laengsterSatz = std::max(laengsterSatz, static_cast<std::size_t>(laenge));
+  const std::vector<Satzzeile> zeilen = SatzzeilenLesen(bytes, kFallSaetze, laengsterSatz);
   if (zeilen.empty()) return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist leer.");
 
   std::vector<ValueItem> werte;
@@ -503,11 +538,11 @@ FallGelesen BerechnungsfallAusText(std::string_view bytes, std::string_view date
     const Satzzeile& zeile = zeilen[static_cast<std::size_t>(saetze)];
     const std::size_t soll = static_cast<std::size_t>(kFallSatzlaengen[static_cast<std::size_t>(saetze)]);
     const std::string nummer = std::to_string(saetze + 1);
-    if (!zeile.abgeschlossen && zeile.werte.size() <= soll)
+    if (!zeile.abgeschlossen && zeile.anzahl <= soll)
       return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist unvollständig: Zeile " + nummer + " bricht ab.");
-    if (zeile.werte.size() != soll)
+    if (zeile.anzahl != soll)
       return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Zeile " + nummer + " enthält " +
-                                                    std::to_string(zeile.werte.size()) + " statt " +
+                                                    std::to_string(zeile.anzahl) + " statt " +
                                                     std::to_string(soll) + " Werte.");
     werte.insert(werte.end(), zeile.werte.begin(), zeile.werte.end());
   }
@@ -515,6 +550,10 @@ FallGelesen BerechnungsfallAusText(std::string_view bytes, std::string_view date
     return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist unvollständig: sie enthält nur " +
                                                      std::to_string(saetze) + " der " + std::to_string(kFallSaetze) +
                                                      " Zeilen eines Berechnungsfalls.");
+
+  // Separators alone (a file of commas) have the shape of a case but hold none.
+  if (std::all_of(werte.begin(), werte.end(), [](const ValueItem& item) { return item.kind == ValueItem::Kind::Empty; }))
+    return abgelehnt(Lesestatus::Beschaedigt, datei + " ist keine Berechnungsfalldatei: sie enthält keinen Wert.");
 
   FallGelesen ergebnis;
   for (int nr = 1; nr <= kFallWerte; ++nr)
@@ -528,7 +567,13 @@ FallGelesen BerechnungsfallAusText(std::string_view bytes, std::string_view date
     return abgelehnt(Lesestatus::Beschaedigt,
                      datei + " ist beschädigt: Wert " + std::to_string(nr) + " ist keine gültige Zahl.");
 
-  RegelnAnwenden(fall, bisher, werte, ergebnis, umfeld);
+  // Totals of two amounts a damaged file holds may leave the money range.
+  try {
+    RegelnAnwenden(fall, bisher, werte, ergebnis, umfeld);
+  } catch (const std::overflow_error&) {
+    return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: ihre Beträge ergeben zusammen mehr, als "
+                                                      "ein Betrag fassen kann.");
+  }
   ergebnis.status = Lesestatus::Gelesen;
   ergebnis.fall = std::move(fall);
   ergebnis.saetze = saetze;

@@ -50,6 +50,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fall/satzdatei.h"
 #include "platform/atomic_file.h"
@@ -311,6 +313,11 @@ Currency BetragAusFeldtext(std::string_view feldtext);
 // The file's bytes (Windows-1252, CR LF).
 std::string BerechnungsfallText(const Berechnungsfall& fall, std::string_view versionstext);
 // Replaces the file at `dateiPfad` atomically.
+// The text items the code page of the file cannot hold whole (the writer
+// would put "?" for those characters, as in "Dvo?ák"): item number and
+// text, in item order.
+std::vector<std::pair<int, std::string>> NichtSpeicherbareTexte(const Berechnungsfall& fall);
+
 FileResult BerechnungsfallSchreiben(const std::filesystem::path& dateiPfad, const Berechnungsfall& fall,
                                     std::string_view versionstext);
 

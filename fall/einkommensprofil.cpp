@@ -1,5 +1,6 @@
 #include "fall/einkommensprofil.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -270,21 +271,23 @@ FileResult ProfilSchreiben(const std::filesystem::path& dateiPfad, const Einkomm
 ProfilGelesen ProfilAusText(std::string_view bytes, std::string_view dateiname, const Einkommensprofil& basis) {
   const std::string datei = "Die Datei \"" + std::string(dateiname) + "\"";
   if (EnthaeltNullbyte(bytes)) return abgelehnt(Lesestatus::Beschaedigt, datei + " ist kein Einkommensprofil.");
-  const std::vector<Satzzeile> zeilen = SatzzeilenLesen(bytes);
+  // Two records at most, none longer than the first record of today's layout.
+  const std::vector<Satzzeile> zeilen =
+      SatzzeilenLesen(bytes, 2, std::max<std::size_t>(kProfilFelderSatz1, kProfilFelderSatz2));
   if (zeilen.empty()) return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist leer.");
   for (std::size_t i = 0; i < zeilen.size() && i < 2; ++i)
     if (!zeilen[i].abgeschlossen)
       return abgelehnt(Lesestatus::Unvollstaendig,
                        datei + " ist unvollständig: Zeile " + std::to_string(i + 1) + " bricht ab.");
 
-  const std::size_t felder1 = zeilen[0].werte.size();
+  const std::size_t felder1 = zeilen[0].anzahl;
   ProfilLayout layout = ProfilLayout::Aktuell;
   if (felder1 == kProfilFelderSatz1) {
     if (zeilen.size() < 2)
       return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist unvollständig: die zweite Zeile fehlt.");
-    if (zeilen[1].werte.size() != kProfilFelderSatz2)
+    if (zeilen[1].anzahl != kProfilFelderSatz2)
       return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Zeile 2 enthält " +
-                                                    std::to_string(zeilen[1].werte.size()) + " statt " +
+                                                    std::to_string(zeilen[1].anzahl) + " statt " +
                                                     std::to_string(kProfilFelderSatz2) + " Werte.");
   } else if (const auto alt = altesLayout(felder1); alt && zeilen.size() == 1) {
     layout = *alt;

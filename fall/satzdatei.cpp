@@ -23,9 +23,14 @@ std::string ohneLeerraum(std::string_view text) {
   return std::string(text.substr(anfang, ende - anfang));
 }
 
-Satzzeile zeileLesen(std::string_view bytes, bool abgeschlossen) {
+// The items of a line the reader takes, or only their count when there are
+// more than it takes.
+Satzzeile zeileLesen(std::string_view bytes, bool abgeschlossen, std::size_t anzahl, std::size_t hoechstensWerte) {
   Satzzeile zeile;
   zeile.abgeschlossen = abgeschlossen;
+  zeile.anzahl = anzahl;
+  if (anzahl > hoechstensWerte) return zeile;
+  zeile.werte.reserve(anzahl);
   ValueReader leser(bytes);
   while (auto item = leser.next()) zeile.werte.push_back(std::move(*item));
   return zeile;
@@ -33,13 +38,16 @@ Satzzeile zeileLesen(std::string_view bytes, bool abgeschlossen) {
 
 }  // namespace
 
-std::vector<Satzzeile> SatzzeilenLesen(std::string_view bytes) {
+std::vector<Satzzeile> SatzzeilenLesen(std::string_view bytes, std::size_t hoechstensZeilen,
+                                       std::size_t hoechstensWerte) {
   std::vector<Satzzeile> zeilen;
+  if (hoechstensZeilen == 0) return zeilen;
   const std::size_t n = bytes.size();
   std::size_t pos = 0;
   std::size_t zeilenAnfang = 0;
-  // Walks the items the way ValueReader takes them, only to find the line
-  // ends that lie outside quotes.
+  std::size_t anzahl = 0;
+  // Walks the items the way ValueReader takes them, to count them and to find
+  // the line ends that lie outside quotes.
   while (pos < n) {
     while (pos < n && istLeer(bytes[pos])) ++pos;
     if (pos < n && bytes[pos] == '"') {
@@ -47,14 +55,18 @@ std::vector<Satzzeile> SatzzeilenLesen(std::string_view bytes) {
       pos = schluss == std::string_view::npos ? n : schluss + 1;
     }
     while (pos < n && !istTrenner(bytes[pos])) ++pos;
+    ++anzahl;
     if (pos >= n) break;
     const char trenner = bytes[pos++];
     if (trenner == ',') continue;
     if (trenner == '\r' && pos < n && bytes[pos] == '\n') ++pos;
-    zeilen.push_back(zeileLesen(bytes.substr(zeilenAnfang, pos - zeilenAnfang), true));
+    zeilen.push_back(zeileLesen(bytes.substr(zeilenAnfang, pos - zeilenAnfang), true, anzahl, hoechstensWerte));
     zeilenAnfang = pos;
+    anzahl = 0;
+    if (zeilen.size() == hoechstensZeilen) return zeilen;
   }
-  if (zeilenAnfang < n) zeilen.push_back(zeileLesen(bytes.substr(zeilenAnfang), false));
+  if (zeilenAnfang < n)
+    zeilen.push_back(zeileLesen(bytes.substr(zeilenAnfang), false, anzahl, hoechstensWerte));
   return zeilen;
 }
 
@@ -108,8 +120,8 @@ std::optional<double> StrengDoppelt(const ValueItem& item) {
 
 std::optional<float> StrengEinfach(const ValueItem& item) {
   const auto wert = StrengDoppelt(item);
-  if (!wert || std::fabs(*wert) > std::numeric_limits<float>::max()) return std::nullopt;
-  return vb::CSng(*wert);
+  if (!wert) return std::nullopt;
+  return singleFromDouble(*wert);
 }
 
 std::optional<int> StrengGanzzahl(const ValueItem& item) {

@@ -17,6 +17,7 @@
 //    target's range, is no value at all. The original read such items as 0 and
 //    went on with a shifted or damaged case; our readers refuse the file.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,11 +41,18 @@ inline constexpr std::string_view kNiedriglohnMeldung =
     "Berechnungen im Niedriglohnbereich < 450 € nicht möglich! Einlesen der Daten wird abgebrochen!";
 
 struct Satzzeile {
-  std::vector<ValueItem> werte;
-  bool abgeschlossen = true;  // false: the file ends inside this line
+  std::vector<ValueItem> werte;  // empty when the line holds more items than the reader takes
+  std::size_t anzahl = 0;        // the items the line holds
+  bool abgeschlossen = true;     // false: the file ends inside this line
 };
 
-std::vector<Satzzeile> SatzzeilenLesen(std::string_view cp1252Bytes);
+// The lines of a file, at most `hoechstensZeilen` of them (the rest is not
+// looked at). A line of more than `hoechstensWerte` items keeps none of them,
+// only their count: such a file is no file of its kind, and a damaged or
+// foreign file of many tiny items would otherwise take many times its size
+// in memory.
+std::vector<Satzzeile> SatzzeilenLesen(std::string_view cp1252Bytes, std::size_t hoechstensZeilen = SIZE_MAX,
+                                       std::size_t hoechstensWerte = SIZE_MAX);
 
 // Text files never hold a NUL byte; a file that does is some other kind of file.
 bool EnthaeltNullbyte(std::string_view bytes);
@@ -60,7 +68,7 @@ bool IstZahltext(std::string_view text);
 double EinfachFuerDatei(float wert);
 
 std::optional<int> StrengGanzzahl(const ValueItem& item);   // Integer: -32768..32767, halves to even
-std::optional<float> StrengEinfach(const ValueItem& item);  // Single: finite and within its range
+std::optional<float> StrengEinfach(const ValueItem& item);  // Single: a number that rounds to a finite Single
 std::optional<double> StrengDoppelt(const ValueItem& item);
 std::optional<Currency> StrengGeld(const ValueItem& item);  // Currency: exact decimal text
 

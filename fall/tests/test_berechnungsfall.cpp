@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,38 @@ TEST(Berechnungsfall, ReadingWhatWasWrittenGivesTheSameCase) {
   }
 }
 
+// The extremes of every number type a case holds are saved in a form the
+// reader takes back (the largest Single used to be written as
+// "3.4028235E+38" and then refused as no number).
+TEST(Berechnungsfall, ExtremeValuesComeBackFromASave) {
+  using F = std::numeric_limits<float>;
+  using D = std::numeric_limits<double>;
+  Berechnungsfall f = vollerFall();
+  f.GeldwerterVorteilEingabe = F::max();
+  f.AGZuschussProzent = -F::max();
+  f.WerbeKm = F::denorm_min();
+  f.MiLoWochenstunden = F::min();
+  f.StFaktor = D::max();
+  f.PKVPVGesamt = -D::max();
+  f.AGZuschussProzentFall = D::denorm_min();
+  f.Warengutschein = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+  f.Garagengeld = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+  f.EntfernungKm = 32767;
+  f.FallReserve45 = -32768;
+  const FallGelesen r = lesen(BerechnungsfallText(f, kVersion));
+  ASSERT_TRUE(r.gelesen()) << r.meldung;
+  EXPECT_EQ(r.fall->GeldwerterVorteilEingabe, F::max());
+  EXPECT_EQ(r.fall->AGZuschussProzent, -F::max());
+  EXPECT_EQ(r.fall->WerbeKm, F::denorm_min());
+  EXPECT_EQ(r.fall->MiLoWochenstunden, F::min());
+  EXPECT_EQ(r.fall->StFaktor, D::max());
+  EXPECT_EQ(r.fall->PKVPVGesamt, -D::max());
+  EXPECT_EQ(r.fall->AGZuschussProzentFall, D::denorm_min());
+  const FallGelesen wieder = lesen(BerechnungsfallText(*r.fall, kVersion));
+  ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
+  EXPECT_TRUE(*wieder.fall == *r.fall);
+}
+
 struct ItemRegel {
   const char* name;
   int nr;
@@ -455,6 +488,28 @@ TEST(Berechnungsfall, RefusesDamagedFilesAndReturnsNoCase) {
     EXPECT_FALSE(r.fall.has_value());
     EXPECT_NE(r.meldung.find(fall.meldungsteil), std::string::npos) << r.meldung;
     EXPECT_TRUE(r.meldung.ends_with("Der Berechnungsfall wurde nicht geladen.")) << r.meldung;
+  }
+}
+
+// Amounts within the money range whose totals are not (the reader adds the
+// parts of the private covers) make a damaged file, refused with its message
+// instead of an exception that ended the program's loading silently.
+TEST(Berechnungsfall, AmountsWhoseTotalOverflowsAreRefused) {
+  const struct {
+    const char* name;
+    int erstes, zweites;
+  } faelle[] = {{"unemploymentCover", 124, 180}, {"sickDayCover", 110, 141}};
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    RoheDatei datei = fixture();
+    datei.item(fall.erstes) = "900000000000000";
+    datei.item(fall.zweites) = "900000000000000";
+    datei.item(178) = "0";
+    FallGelesen r;
+    ASSERT_NO_THROW(r = lesen(datei.text()));
+    EXPECT_EQ(r.status, Lesestatus::Beschaedigt);
+    EXPECT_FALSE(r.fall.has_value());
+    EXPECT_NE(r.meldung.find("mehr, als ein Betrag fassen kann"), std::string::npos) << r.meldung;
   }
 }
 
