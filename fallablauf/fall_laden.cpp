@@ -13,7 +13,29 @@ namespace mv::fallablauf {
 
 using mainwindow::Verdienst;
 
-std::optional<fall::FallGelesen> FallOeffnen(Verdienst& v, fall::FallNebenwerte& n, const fall::Berechnungsfall& bisher) {
+int LaenderInGruppe(int neuland) { return neuland == 1 ? 6 : 11; }
+
+int HauptfensterListenFehler(const Verdienst& v, const fall::Berechnungsfall& c) {
+  const struct {
+    int nr;
+    int wert;
+    const ComboBox& liste;
+  } listen[] = {
+      {2, c.FallMonatIndex, v.MonatCombo},       {3, c.FallJahrIndex, v.JahrCombo},
+      {7, c.FallSteuerklasseIndex, v.Combo1},    {8, c.FallKinderfreibetragIndex, v.Combo2},
+      {10, c.FallStatusIndex, v.StatusCash},     {15, c.BAValtWeg, v.Combo3},
+      {69, c.ZuschlagPauschSatz[0], v.PZuCmb[0]}, {70, c.ZuschlagPauschSatz[1], v.PZuCmb[1]},
+      {100, c.AnredeIndex, v.SexCmb},
+  };
+  for (const auto& l : listen)
+    if (!l.liste.acceptsListIndex(l.wert)) return l.nr;
+  if (!v.Landgruppe.hasIndex(c.Neuland)) return 20;
+  if (c.BundeslandIndex < 0 || c.BundeslandIndex >= LaenderInGruppe(c.Neuland)) return 21;
+  return 0;
+}
+
+std::optional<fall::FallGelesen> FallOeffnen(Verdienst& v, fall::FallNebenwerte& n, const fall::Berechnungsfall& bisher,
+                                             const std::function<int(const fall::Berechnungsfall&)>& listenFehler) {
   fall::ProgrammZustand& p = v.programm();
   fall::Einstellungen& e = v.einstellungen();
 
@@ -25,6 +47,16 @@ std::optional<fall::FallGelesen> FallOeffnen(Verdienst& v, fall::FallNebenwerte&
   const std::string pfad = ordner + name;
 
   fall::FallGelesen gelesen = fall::BerechnungsfallLesen(pfad, bisher, fall::Leseumfeld(v.zustand()));
+  if (gelesen.gelesen()) {
+    int nr = HauptfensterListenFehler(v, *gelesen.fall);
+    if (nr == 0 && listenFehler) nr = listenFehler(*gelesen.fall);
+    if (nr != 0) {
+      gelesen.status = fall::Lesestatus::Beschaedigt;
+      gelesen.fall.reset();
+      gelesen.meldung = "Die Datei \"" + pfad + "\" ist beschädigt: Wert " + std::to_string(nr) +
+                        " liegt außerhalb der Auswahl seines Feldes. Der Berechnungsfall wurde nicht geladen.";
+    }
+  }
   if (!gelesen.gelesen()) {
     v.ports().dialogs.warn(gelesen.meldung);
     return std::nullopt;

@@ -18,10 +18,15 @@
 //    its value as if it had been typed. Where a box has no handler that
 //    stores its variable, the loading stores the variable itself, the same
 //    value the handler would have stored.
-//  - A value a box cannot take (a list index outside its list) leaves that
+//  - A list value a box cannot take (class index 99, month 40, a region or
+//    state that does not exist) makes the file damaged: it is refused with
+//    the item's number before anything changes, like any other damage.
+//    (Passing over the box, as the original did, left the previous case's
+//    value in it and mixed two cases.) Any other step that fails leaves its
 //    box as it was; the loading goes on with the next step.
 //  - Loading replaces the current case without asking and clears
 //    `DatenGeaendert`; the benefit-module window is loaded hidden, never shown.
+#include <functional>
 #include <optional>
 
 #include "fall/berechnungsfall.h"
@@ -35,7 +40,18 @@ namespace mv::fallablauf {
 // `bisher`: the whole case as the variables hold it before loading (the items
 // a shorter file lacks keep these values). Empty when the user cancelled or
 // the file was refused (the message has been shown); nothing changed then.
-std::optional<fall::FallGelesen> FallOeffnen(mainwindow::Verdienst& v, fall::FallNebenwerte& n, const fall::Berechnungsfall& bisher);
+// `listenFehler`: the caller's own list values (of the benefit-module
+// window): the number of the first item its boxes cannot take, 0 when all fit.
+std::optional<fall::FallGelesen> FallOeffnen(
+    mainwindow::Verdienst& v, fall::FallNebenwerte& n, const fall::Berechnungsfall& bisher,
+    const std::function<int(const fall::Berechnungsfall&)>& listenFehler = {});
+
+// The number of the first item whose list value the main window's boxes
+// cannot take (-1 "none" is taken where the box takes it); 0 when all fit.
+int HauptfensterListenFehler(const mainwindow::Verdienst& v, const fall::Berechnungsfall& fall);
+
+// The states of a region's list: 11 in the old, 6 in the new federal states.
+int LaenderInGruppe(int neuland);
 
 // The settings, personal data, insurance flags, period, pay and supplement
 // boxes of the main window.

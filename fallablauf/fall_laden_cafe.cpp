@@ -18,7 +18,18 @@ using modules::Zahltext;
 using fall::Schritt;
 
 bool FallLaden(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& b, fall::FallNebenwerte& n) {
-  const auto gelesen = fallablauf::FallOeffnen(v, n, GanzerFall(v.zustand(), b, n));
+  // The benefit-module window fills its lists only when it loads, so its
+  // list values are checked against the lists' fixed lengths: six routes
+  // (those above the edition's last are cut to it below), two kinds of meal
+  // provision, twelve booking months, two travel-meal variants.
+  const auto listenFehler = [&](const fall::Berechnungsfall& c) {
+    if (c.BAVDurchfuehrungsweg < -1 || c.BAVDurchfuehrungsweg > 5) return 35;
+    if (!cafe.ScheckOpt.hasIndex(c.EssenArt)) return 84;
+    if (c.BuchungsmonatIndex < -1 || c.BuchungsmonatIndex > 11) return 205;
+    if (c.VerpflPauschWer < 0 || static_cast<std::size_t>(c.VerpflPauschWer) >= cafe.VerpflPau.size()) return 226;
+    return 0;
+  };
+  const auto gelesen = fallablauf::FallOeffnen(v, n, GanzerFall(v.zustand(), b, n), listenFehler);
   if (!gelesen) return false;
   const fall::Berechnungsfall& c = *gelesen->fall;
   BausteineUebernehmen(c, b);

@@ -6,6 +6,7 @@
 #include "fall/einstellungen.h"
 #include "fall/fall_hilfen.h"
 #include "fall/mitarbeiterdatei.h"
+#include "fallablauf/fall_laden.h"
 #include "platform/dateidialog.h"
 #include "platform/number_text.h"
 
@@ -67,6 +68,29 @@ bool ProfilImportieren(Verdienst& v, fall::FallNebenwerte& n) {
   const fall::Einkommensprofil& pr = *gelesen.profil;
   if (const auto ablehnung = fall::ProfilImportAblehnung(pr)) {
     Melden(v, *ablehnung);
+    return false;
+  }
+  // A list value no box takes would leave the previous case's value in that
+  // box and mix two cases: such a profile is damaged. (A year before the
+  // list's first is the first, with its message, as before.)
+  bool vorErstemJahr = false;
+  const int listenJahr = fall::ProfilJahrIndex(pr, vorErstemJahr);
+  const int kinder = fall::ProfilKinderIndex(pr);
+  const struct {
+    const char* feld;
+    bool passt;
+  } listen[] = {
+      {"Jahr", v.JahrCombo.acceptsListIndex(listenJahr)},
+      {"Monat", pr.RechenMonat >= 1 && v.MonatCombo.acceptsListIndex(pr.RechenMonat - 1)},
+      {"Steuerklasse", pr.AktSteuerklasse >= 1 && v.Combo1.acceptsListIndex(pr.AktSteuerklasse - 1)},
+      {"Kinderfreibeträge", kinder >= 0 && v.Combo2.acceptsListIndex(kinder)},
+      {"Ländergruppe", v.Landgruppe.hasIndex(pr.Neuland)},
+      {"Bundesland", pr.BundeslandIndex >= 0 && pr.BundeslandIndex < LaenderInGruppe(pr.Neuland)},
+  };
+  for (const auto& liste : listen) {
+    if (liste.passt) continue;
+    Melden(v, std::string(fall::kLesefehlerMeldung) + "\nDie Datei \"" + pfad + "\" ist beschädigt: der Wert für \"" +
+                  liste.feld + "\" liegt außerhalb seiner Auswahl. Das Einkommensprofil wurde nicht gelesen.");
     return false;
   }
 

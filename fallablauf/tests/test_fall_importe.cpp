@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,44 @@ TEST(ProfilImport, ADamagedProfileGivesTheReadErrorAndChangesNothing) {
   ASSERT_EQ(u.meldungen().size(), 1u);
   EXPECT_TRUE(u.meldungen()[0].starts_with(fall::kLesefehlerMeldung)) << u.meldungen()[0];
   EXPECT_EQ(u.v().KundenName.text(), vorher);
+}
+
+// List values no box has make the profile damaged; before, the import went
+// on and left the previous case's values in those boxes.
+TEST(ProfilImport, ListValuesOutsideTheListsAreRefusedBeforeAnythingChanges) {
+  const struct {
+    const char* fall;
+    std::function<void(fall::Einkommensprofil&)> aendern;
+    const char* feld;
+  } faelle[] = {
+      {"year code 200", [](fall::Einkommensprofil& p) { p.Jahrescode = 200; }, "Jahr"},
+      {"month 40", [](fall::Einkommensprofil& p) { p.RechenMonat = 40; }, "Monat"},
+      {"month 0", [](fall::Einkommensprofil& p) { p.RechenMonat = 0; }, "Monat"},
+      {"class 99", [](fall::Einkommensprofil& p) { p.AktSteuerklasse = 99; }, "Steuerklasse"},
+      {"region 7000", [](fall::Einkommensprofil& p) { p.Neuland = 7000; }, "Ländergruppe"},
+      {"state 11 in the west", [](fall::Einkommensprofil& p) { p.Neuland = 0; p.BundeslandIndex = 11; }, "Bundesland"},
+      {"children 99", [](fall::Einkommensprofil& p) { p.KinderfreibetragZahl = 99; }, "Kinderfreibeträge"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.fall);
+    Ablaufumgebung u;
+    fall::Einkommensprofil p = Fixtureprofil();
+    fall.aendern(p);
+    u.v().KundenName.setText("Vorher");
+    const std::string titel = u.v().Form.caption();
+    const int monat = u.v().MonatCombo.listIndex();
+    u.z().programm.DatenGeaendert = 0;
+    EXPECT_FALSE(profilImportieren(u, p));
+    ASSERT_EQ(u.meldungen().size(), 1u);
+    EXPECT_TRUE(u.meldungen()[0].starts_with(fall::kLesefehlerMeldung)) << u.meldungen()[0];
+    EXPECT_NE(u.meldungen()[0].find(std::string("\"") + fall.feld + "\" liegt außerhalb"), std::string::npos)
+        << u.meldungen()[0];
+    EXPECT_EQ(u.v().KundenName.text(), "Vorher");
+    EXPECT_EQ(u.v().MonatCombo.listIndex(), monat);
+    EXPECT_EQ(u.v().Form.caption(), titel);
+    EXPECT_EQ(u.n.DateiPfad, "");
+    EXPECT_EQ(u.z().programm.DatenGeaendert, 0);
+  }
 }
 
 TEST(ProfilImport, SpecialCasesOfStatusYearAndCareChildren) {

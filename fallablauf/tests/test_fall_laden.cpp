@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,14 @@ TEST(FallLaden, AFileThatCannotBeReadChangesNothing) {
   zuVieleWerte.replace(zuVieleWerte.find("\r\n"), 0, ",0");
   std::string binaer = ganz;
   binaer[20] = '\0';
+  // The fixture with one list value no box of the windows has.
+  const auto mit = [&](const std::function<void(fall::Berechnungsfall&)>& aendern) {
+    fall::Berechnungsfall c = *fall::BerechnungsfallAusText(ganz, "fall.kvr", fall::Berechnungsfall{}, fall::FallLeseumfeld{}).fall;
+    aendern(c);
+    return fall::BerechnungsfallText(c, "1.0.000");
+  };
+  std::string nurKommas;
+  for (const int laenge : fall::kFallSatzlaengen) nurKommas += std::string(static_cast<std::size_t>(laenge - 1), ',') + "\r\n";
   const struct {
     const char* fall;
     std::string bytes;
@@ -270,6 +279,17 @@ TEST(FallLaden, AFileThatCannotBeReadChangesNothing) {
       {"a record with an item too many", zuVieleWerte, "beschädigt"},
       {"binary bytes", binaer, "keine Berechnungsfalldatei"},
       {"an empty file", "", "leer"},
+      {"nothing but commas", nurKommas, "keine Berechnungsfalldatei"},
+      {"class index 99", mit([](fall::Berechnungsfall& c) { c.FallSteuerklasseIndex = 99; }), "Wert 7 liegt außerhalb"},
+      {"month index 40", mit([](fall::Berechnungsfall& c) { c.FallMonatIndex = 40; }), "Wert 2 liegt außerhalb"},
+      {"year index 200", mit([](fall::Berechnungsfall& c) { c.FallJahrIndex = 200; }), "Wert 3 liegt außerhalb"},
+      {"region 7000", mit([](fall::Berechnungsfall& c) { c.Neuland = 7000; }), "Wert 20 liegt außerhalb"},
+      {"seventh eastern state", mit([](fall::Berechnungsfall& c) { c.Neuland = 1; c.BundeslandIndex = 6; }),
+       "Wert 21 liegt außerhalb"},
+      {"flat-tax rate 4", mit([](fall::Berechnungsfall& c) { c.ZuschlagPauschSatz[1] = 4; }), "Wert 70 liegt außerhalb"},
+      {"salutation 2", mit([](fall::Berechnungsfall& c) { c.AnredeIndex = 2; }), "Wert 100 liegt außerhalb"},
+      {"booking month 12", mit([](fall::Berechnungsfall& c) { c.BuchungsmonatIndex = 12; }), "Wert 205 liegt außerhalb"},
+      {"travel-meal variant 2", mit([](fall::Berechnungsfall& c) { c.VerpflPauschWer = 2; }), "Wert 226 liegt außerhalb"},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.fall);
