@@ -15,6 +15,43 @@ using mainwindow::Verdienst;
 namespace {
 constexpr int kJa = 6;
 constexpr int kNein = 7;
+
+// The caption of the box a text item comes from, for the question below.
+std::string Feldname(int nr) {
+  switch (nr) {
+    case 1: return "Name";
+    case 129: return "Vorname";
+    case 56: return "Firma";
+    case 137: return "Gesellschaft";
+    case 104: return "Personalnummer";
+    case 78: return "Eintrittsdatum";
+    case 79: return "Geburtsdatum";
+    case 51: return "neue Krankenkasse";
+    case 151: case 152: return "PLZ";
+    case 153: case 154: return "Ort";
+    case 155: case 156: return "Straße";
+    case 138: case 139: return "Hausnummer";
+    case 206: return "Staat";
+    case 60: case 61: case 65: case 66: case 73: case 74: return "Bezeichnung eines Zuschlags";
+    default: return "Wert " + std::to_string(nr);
+  }
+}
+
+// Characters the case file's code page lacks would be stored as "?". The
+// user learns which boxes that concerns before anything is written, and the
+// case is saved that way only when they say so.
+bool ZeichenVerlustHinnehmen(const fall::Berechnungsfall& c, UserDialogs& dialoge) {
+  const auto texte = fall::NichtSpeicherbareTexte(c);
+  if (texte.empty()) return true;
+  std::string liste;
+  for (const auto& [nr, text] : texte) liste += "\n" + Feldname(nr) + ": \"" + text + "\"";
+  return dialoge.message({"Diese Angaben enthalten Zeichen, die eine Berechnungsfalldatei nicht speichern kann:" + liste +
+                              "\nDiese Zeichen würden als \"?\" gespeichert. Soll der Berechnungsfall trotzdem so "
+                              "gespeichert werden?",
+                          "Berechnungsfall speichern", MessageIcon::Question, MessageButtons::YesNo,
+                          MessageAnswer::No}) == MessageAnswer::Yes;
+}
+
 }  // namespace
 
 std::string ProgrammVersionstext() {
@@ -45,6 +82,7 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
 
   EingabenUebernehmen(v);
   const fall::Berechnungsfall fall = erfassen();
+  if (!ZeichenVerlustHinnehmen(fall, v.ports().dialogs)) return {};
 
   // The file: the known one for a plain save of a named case, else the dialog.
   std::string ordner;

@@ -16,6 +16,9 @@
 //    and `DatenGeaendert` stay as they were, and the German reason comes back
 //    for the caller to show. Only a written case clears `DatenGeaendert`.
 //  - Cancelling the dialog changes nothing but the snapshot and shows nothing.
+//  - Texts with characters the file's code page lacks ("Dvořák") are named
+//    in a question before the dialog; only "Ja" saves them with "?" in their
+//    place, "Nein" (the default) ends the save as a cancel does.
 //  - The proposed file name is built from the person data and made a plain
 //    file name (no folder parts, no "..", no control characters).
 //  - A plain save of a new case asks for the name but does not remember it,

@@ -224,5 +224,34 @@ TEST(FallSpeichern, TheOverwriteWarningAsksOnlyForAFormPageCaseOfEdition3) {
   EXPECT_EQ(u.fakes().files.calls.back().request.title, "Torvane-Profil speichern unter");
 }
 
+// Names outside the file's code page would come back as "Dvo?ák": the save
+// names the boxes and writes nothing unless the user accepts the loss.
+TEST(FallSpeichern, CharactersTheFileCannotHoldAreNamedBeforeAnythingIsWritten) {
+  Ablaufumgebung u;
+  u.z().programm.DatenGeaendert = 1;
+  u.v().KundenName.setText("Dvořák");
+  u.v().KundenVorname.setText("Łukasz");
+  u.v().Text4.setText("Bäckerei Müller €");  // all within the code page
+  const auto pfad = u.ordner() / "fall.kvr";
+
+  u.fakes().dialogs.answers.push_back(MessageAnswer::No);
+  EXPECT_EQ(speichern(u, true).status, Status::Abgebrochen);
+  ASSERT_EQ(u.fakes().dialogs.messages.size(), 1u);
+  const MessageRequest& frage = u.fakes().dialogs.messages[0];
+  EXPECT_EQ(frage.defaultAnswer, MessageAnswer::No);
+  EXPECT_EQ(frage.buttons, MessageButtons::YesNo);
+  EXPECT_NE(frage.text.find("Name: \"Dvořák\""), std::string::npos) << frage.text;
+  EXPECT_NE(frage.text.find("Vorname: \"Łukasz\""), std::string::npos) << frage.text;
+  EXPECT_EQ(frage.text.find("Bäckerei"), std::string::npos) << frage.text;
+  EXPECT_TRUE(u.fakes().files.calls.empty());  // no dialog after No
+  EXPECT_FALSE(std::filesystem::exists(pfad));
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 1);
+
+  u.fakes().dialogs.answers.push_back(MessageAnswer::Yes);
+  u.dialogAntwort(pfad);
+  EXPECT_EQ(speichern(u, true).status, Status::Gespeichert);
+  EXPECT_NE(readBytes(pfad).find("\"Dvo?\xE1k\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mv::fallablauf
