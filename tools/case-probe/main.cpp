@@ -6,8 +6,10 @@
 //   case-probe run FILE.kvr [texte=1]
 //
 // Exit status: 0 computed, 1 the run stopped (status=abgebrochen with its
-// message), 2 wrong arguments or a file that cannot be read.
+// message), 2 wrong arguments, a file that cannot be read or refused as
+// damaged, or a case whose amounts leave the money range in the driver.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -29,9 +31,7 @@ int Aufruf() {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Lauf(int argc, char** argv) {
   if (argc < 3 || std::string_view(argv[1]) != "run") return Aufruf();
   bool texte = false;
   for (int i = 3; i < argc; ++i) {
@@ -60,4 +60,15 @@ int main(int argc, char** argv) {
   for (const std::string& zeile : mv::caseprobe::SummenAusgabe(eingaben)) std::cout << zeile << "\n";
   for (const std::string& zeile : mv::caseprobe::Ausgabe(lauf, texte)) std::cout << zeile << "\n";
   return lauf.fertig ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Lauf(argc, argv);
+  } catch (const std::exception& fehler) {
+    std::cerr << "Fehler: " << fehler.what() << "\n";
+    return 2;
+  }
 }

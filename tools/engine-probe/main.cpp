@@ -1,11 +1,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
+#include "platform/atomic_file.h"
 #include "probe.h"
 
 namespace probe {
@@ -46,9 +46,12 @@ void addArgument(Args& args, const std::string& pair) {
   args.add(pair.substr(0, eq), pair.substr(eq + 1));
 }
 
+// Through the program's own reader: a pipe or device named by mistake is
+// refused instead of waited on.
 void readArgumentFile(Args& args, const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw UsageError("Datei nicht lesbar: " + path);
+  const mv::FileContent content = mv::readFile(path);
+  if (content.status != mv::FileContent::Status::Read) throw UsageError(content.error);
+  std::istringstream in(content.bytes);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
