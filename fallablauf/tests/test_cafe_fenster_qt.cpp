@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -127,6 +129,51 @@ TEST_F(HauptwegFenster, TypingIntoTheBoxesReachesTheModel) {
   QTest::keyClicks(waren->lineEdit(), QStringLiteral("60"));
   EXPECT_EQ(b.Warengutschein, Currency::fromWhole(50));
   EXPECT_EQ(waren->currentText().toStdString(), "50");
+}
+
+// Pasting passes the same filter as typing and must give a number as a
+// whole; a refusal keeps the box as it was and tells the user (before, the
+// box took the text and the case saved 0 without a word).
+TEST_F(HauptwegFenster, PastedTextThatIsNoNumberIsRefusedWithAMessage) {
+  uebergeben();
+  fenster->reiter()->setCurrentIndex(0);
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  auto* umwandlung = w<QLineEdit>(cafe->Text3);
+  auto* wertkonto = w<QLineEdit>(cafe->ZeitwertKto);  // takes "." as well
+  const Currency betrag = s.z.fall.EntgeltumwandlungBetrag;
+  s.fakes.dialogs.messages.clear();
+  const struct {
+    QLineEdit* box;
+    const char* eingabe;
+    const char* grund;
+  } faelle[] = {
+      {umwandlung, "abc", "enthält Zeichen, die dieses Feld nicht annimmt (nur Ziffern und \",\")"},
+      {umwandlung, "1E+308", "enthält Zeichen, die dieses Feld nicht annimmt"},
+      {umwandlung, "1,234.56", "enthält Zeichen, die dieses Feld nicht annimmt"},
+      {umwandlung, "12,3,4", "ist keine Zahl"},
+      {umwandlung, "12345678901234567890", "ist zu groß für dieses Feld"},
+      {wertkonto, "1,234.56", "ist keine Zahl"},
+      {wertkonto, "abc", "enthält Zeichen, die dieses Feld nicht annimmt"},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.eingabe);
+    const QString vorher = fall.box->text();
+    const std::size_t meldungen = s.fakes.dialogs.messages.size();
+    fall.box->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(fall.eingabe));
+    fall.box->paste();
+    EXPECT_EQ(fall.box->text(), vorher);
+    ASSERT_EQ(s.fakes.dialogs.messages.size(), meldungen + 1);
+    EXPECT_NE(s.fakes.dialogs.messages.back().text.find(fall.grund), std::string::npos)
+        << s.fakes.dialogs.messages.back().text;
+  }
+  EXPECT_EQ(s.z.fall.EntgeltumwandlungBetrag, betrag);
+
+  // A number pasted whole is taken as if typed.
+  umwandlung->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1234,5"));
+  umwandlung->paste();
+  EXPECT_EQ(s.z.fall.EntgeltumwandlungBetrag, vb::CCur(1234.5));
 }
 
 TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {

@@ -69,6 +69,7 @@ QPixmap symbolbild() {
 
 VerdienstFenster::VerdienstFenster(Verdienst& modell, QWidget* parent) : QMainWindow(parent), m_(modell) {
   bindungen_ = new Bindungen(this);
+  bindungen_->meldungenAn(&m_.ports().dialogs);
   flaeche_ = new QWidget(this);
   setCentralWidget(flaeche_);
   setWindowIcon(programmsymbol());

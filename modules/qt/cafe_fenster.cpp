@@ -42,13 +42,15 @@ class Ereignisfilter : public QObject {
 
 void filtern(QWidget* w, std::function<bool(QEvent*)> f) { w->installEventFilter(new Ereignisfilter(w, std::move(f))); }
 
-// The model's handlers never let an exception into Qt's event loop.
+// The model's handlers never let an exception into Qt's event loop; a
+// failure is told to the user.
 template <typename F>
-void sicher(F&& f) {
+void sicher(UserDialogs& dialoge, F&& f) {
   try {
     f();
+  } catch (const InvalidPropertyValue&) {
   } catch (const std::exception& fehler) {
-    qWarning("Eingabe nicht verarbeitet: %s", fehler.what());
+    dialoge.warn(utf8(eingabeFehlertext(fehler)));
   }
 }
 
@@ -80,6 +82,7 @@ QString einheit(modules::Anzeigeformat a) {
 
 CafeFenster::CafeFenster(modules::Cafe& modell, QWidget* parent) : QMainWindow(parent), m_(modell) {
   bindungen_ = new Bindungen(this);
+  bindungen_->meldungenAn(&m_.ports().dialogs);
   // Widgets are made inside a hidden holder, so a control the model hides is
   // hidden explicitly before its layout takes the widget over.
   lager_ = new QWidget(this);
@@ -158,11 +161,12 @@ QWidget* CafeFenster::zahl(modules::Zahlfeld& feld, bool mitListe) {
     spiegeln();
     const auto token = feld.subscribe(spiegeln);
     connect(this, &QObject::destroyed, [&feld, token] { feld.unsubscribe(token); });
-    connect(zeileText, &QLineEdit::textEdited, this, [&feld, spiegeln](const QString& t) {
-      sicher([&] { feld.setText(utf8(t)); });
+    const Tastenfilter f = filterFuer(feld.Tasten);
+    connect(zeileText, &QLineEdit::textEdited, this, [this, &feld, spiegeln, f](const QString& t) {
+      if (bindungen_->eingabePruefen(f, qtext(feld.text()), t))
+        sicher(m_.ports().dialogs, [&] { feld.setText(utf8(t)); });
       spiegeln();
     });
-    const Tastenfilter f = filterFuer(feld.Tasten);
     if (f.aktiv) {
       filtern(zeileText, [f](QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
@@ -206,7 +210,8 @@ void CafeFenster::registerBinden(modules::Registerleiste& leiste, QTabWidget* w)
   spiegeln();
   const auto token = leiste.subscribe(spiegeln);
   connect(this, &QObject::destroyed, [&leiste, token] { leiste.unsubscribe(token); });
-  connect(w, &QTabWidget::currentChanged, this, [&leiste](int tab) { sicher([&] { leiste.setTab(tab); }); });
+  connect(w, &QTabWidget::currentChanged, this,
+          [this, &leiste](int tab) { sicher(m_.ports().dialogs, [&] { leiste.setTab(tab); }); });
   merke(leiste, w);
 }
 
@@ -444,7 +449,7 @@ QWidget* CafeFenster::bausteinReiter() {
     merke(m_.ScheckOpt[i], o);
     ag->addWidget(o);
     filtern(o, [this](QEvent* ev) {
-      if (ev->type() == QEvent::FocusIn) sicher([this] { m_.ScheckOpt_GotFocus(); });
+      if (ev->type() == QEvent::FocusIn) sicher(m_.ports().dialogs, [this] { m_.ScheckOpt_GotFocus(); });
       return false;
     });
   }
@@ -452,7 +457,7 @@ QWidget* CafeFenster::bausteinReiter() {
   auto* zuschuss = text(m_.ZuschussLbl);
   zuschuss->setCursor(Qt::PointingHandCursor);
   filtern(zuschuss, [this](QEvent* ev) {
-    if (ev->type() == QEvent::MouseButtonRelease) sicher([this] { m_.ZuschussLbl.click(); });
+    if (ev->type() == QEvent::MouseButtonRelease) sicher(m_.ports().dialogs, [this] { m_.ZuschussLbl.click(); });
     return false;
   });
   ag->addWidget(zuschuss);
@@ -492,7 +497,7 @@ QWidget* CafeFenster::bausteinReiter() {
   bindungen_->beimVerlassen(widgetFuer(m_.EntFernTageTxt), [this] { m_.EntFernTageTxt_LostFocus(); });
   bindungen_->beimVerlassen(widgetFuer(m_.BarMinFix), [this] { m_.BarMinFix_LostFocus(); });
   filtern(monat, [this](QEvent* ev) {
-    if (ev->type() == QEvent::FocusIn) sicher([this] { m_.BuchungsmonCmb_GotFocus(); });
+    if (ev->type() == QEvent::FocusIn) sicher(m_.ports().dialogs, [this] { m_.BuchungsmonCmb_GotFocus(); });
     return false;
   });
   return seite;
@@ -668,7 +673,7 @@ bool CafeFenster::event(QEvent* e) {
     if (selbstGezeigt_) {
       selbstGezeigt_ = false;  // the model activated itself when it showed the window
     } else if (m_.Form.visible()) {
-      sicher([this] { m_.Form_Activate(); });
+      sicher(m_.ports().dialogs, [this] { m_.Form_Activate(); });
     }
   }
   return QMainWindow::event(e);
@@ -680,13 +685,13 @@ void CafeFenster::closeEvent(QCloseEvent* e) {
     return;
   }
   bool behalten = true;
-  sicher([&] { behalten = m_.Form_QueryUnload(0); });
+  sicher(m_.ports().dialogs, [&] { behalten = m_.Form_QueryUnload(0); });
   if (behalten) {
     e->ignore();
     return;
   }
   schliesstSich_ = true;
-  sicher([this] { m_.Form_Unload(true); });
+  sicher(m_.ports().dialogs, [this] { m_.Form_Unload(true); });
   e->accept();
 }
 

@@ -16,8 +16,12 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <utility>
+
+#include "platform/number_text.h"
 
 namespace mv::qtview {
 
@@ -37,18 +41,58 @@ class Filter : public QObject {
 
 void install(QWidget* widget, std::function<bool(QEvent*)> f) { widget->installEventFilter(new Filter(widget, std::move(f))); }
 
-// The user's input reaches the model here; a value the model cannot hold is
-// dropped (the widget then shows the model's value again), and no exception
-// ever crosses Qt's event loop.
-template <typename F>
-void weitergeben(F&& schreiben) {
-  try {
-    schreiben();
-  } catch (const InvalidPropertyValue&) {
-  } catch (const std::exception& fehler) {
-    qWarning("Eingabe nicht verarbeitet: %s", fehler.what());
+// Pasted or dropped text as a number: optional sign, digits with "." only
+// before the decimal comma, at most one comma. ("1,234.56" would otherwise be
+// read as 1,23456, the points being thousands separators.)
+bool zahlGestalt(const QString& t) {
+  const QString s = t.trimmed();
+  int i = 0;
+  if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) ++i;
+  bool ziffer = false;
+  bool komma = false;
+  for (; i < s.size(); ++i) {
+    if (s[i].isDigit()) {
+      ziffer = true;
+    } else if (s[i] == u',' && !komma) {
+      komma = true;
+    } else if (s[i] != u'.' || komma) {
+      return false;
+    }
   }
+  return ziffer;
 }
+
+}  // namespace
+
+QString eingabeAbgelehnt(const Tastenfilter& f, const QString& vorher, const QString& nachher) {
+  if (!f.aktiv) return {};
+  const QString zitat = QStringLiteral("\"") + nachher + QStringLiteral("\"");
+  for (const QChar c : nachher) {
+    if (!f.laesstDurch(c)) {
+      QString erlaubt = QStringLiteral("Ziffern");
+      for (const QChar e : f.auchErlaubt) erlaubt += QStringLiteral(" und \"") + e + QStringLiteral("\"");
+      return zitat + QStringLiteral(" enthält Zeichen, die dieses Feld nicht annimmt (nur ") + erlaubt +
+             QStringLiteral("). Die Eingabe wurde nicht übernommen.");
+    }
+  }
+  // One character more is typing, which the key filter has seen; more at
+  // once was pasted or dropped and must be a number as a whole.
+  if (nachher.size() <= vorher.size() + 1 || nachher.trimmed().isEmpty()) return {};
+  const auto zahl = vb::ParseGerman(utf8(nachher));
+  if (!zahl || !zahlGestalt(nachher))
+    return zitat + QStringLiteral(" ist keine Zahl. Die Eingabe wurde nicht übernommen.");
+  if (std::fabs(*zahl) >= kGroessteEingabe)
+    return zitat + QStringLiteral(" ist zu groß für dieses Feld. Die Eingabe wurde nicht übernommen.");
+  return {};
+}
+
+QString eingabeFehlertext(const std::exception& fehler) {
+  if (dynamic_cast<const std::overflow_error*>(&fehler) != nullptr)
+    return QStringLiteral("Ein eingegebener Wert ist zu groß für die Berechnung. Bitte prüfen Sie die Eingaben.");
+  return QStringLiteral("Die Eingabe konnte nicht verarbeitet werden. Bitte prüfen Sie die Eingaben.");
+}
+
+namespace {
 
 QColor farbe(Colour c) {
   const Rgb rgb = c.toRgb();
@@ -106,6 +150,34 @@ void farbenAnwenden(const Control& control, QWidget* widget) {
   }
 }
 
+// The user's input reaches the model here; a value the model cannot hold is
+// dropped (the widget then shows the model's value again), any other failure
+// is told to the user, and no exception ever crosses Qt's event loop.
+template <typename F>
+void Bindungen::weitergeben(F&& schreiben) {
+  try {
+    schreiben();
+  } catch (const InvalidPropertyValue&) {
+  } catch (const std::exception& fehler) {
+    if (dialoge_ != nullptr) {
+      dialoge_->warn(utf8(eingabeFehlertext(fehler)));
+    } else {
+      qWarning("Eingabe nicht verarbeitet: %s", fehler.what());
+    }
+  }
+}
+
+bool Bindungen::eingabePruefen(const Tastenfilter& f, const QString& vorher, const QString& nachher) {
+  const QString grund = eingabeAbgelehnt(f, vorher, nachher);
+  if (grund.isEmpty()) return true;
+  if (dialoge_ != nullptr) {
+    dialoge_->warn(utf8(grund));
+  } else {
+    qWarning("%s", qPrintable(grund));
+  }
+  return false;
+}
+
 Bindungen::~Bindungen() {
   for (Abo& abo : abos_) abo.abmelden();
 }
@@ -116,7 +188,7 @@ void Bindungen::merke(Control& control, ChangeNotifier::Token token) {
 
 void Bindungen::maus(QWidget* widget, Control& control) {
   widget->setMouseTracking(true);
-  install(widget, [&control](QEvent* e) {
+  install(widget, [this, &control](QEvent* e) {
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) weitergeben([&] { control.mouseMove(); });
     return false;
   });
@@ -124,21 +196,21 @@ void Bindungen::maus(QWidget* widget, Control& control) {
 
 void Bindungen::hinweis(QWidget* widget, std::function<void()> mausBewegt) {
   widget->setMouseTracking(true);
-  install(widget, [f = std::move(mausBewegt)](QEvent* e) {
+  install(widget, [this, f = std::move(mausBewegt)](QEvent* e) {
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) weitergeben(f);
     return false;
   });
 }
 
 void Bindungen::beiTastendruck(QWidget* widget, std::function<void()> gedrueckt) {
-  install(widget, [f = std::move(gedrueckt)](QEvent* e) {
+  install(widget, [this, f = std::move(gedrueckt)](QEvent* e) {
     if (e->type() == QEvent::KeyPress) weitergeben(f);
     return false;
   });
 }
 
 void Bindungen::beimVerlassen(QWidget* widget, std::function<void()> wennVerlassen) {
-  install(widget, [f = std::move(wennVerlassen)](QEvent* e) {
+  install(widget, [this, f = std::move(wennVerlassen)](QEvent* e) {
     if (e->type() != QEvent::FocusOut) return false;
     // Opening the box's own list or another window taking the focus (a
     // message box, another program) is not leaving the box.
@@ -178,8 +250,8 @@ void Bindungen::textfeld(TextBox& feld, QLineEdit* w, Tastenfilter f) {
   };
   spiegeln();
   merke(feld, feld.subscribe(spiegeln));
-  connect(w, &QLineEdit::textEdited, this, [&feld, spiegeln](const QString& t) {
-    weitergeben([&] { feld.setText(utf8(t)); });
+  connect(w, &QLineEdit::textEdited, this, [this, &feld, spiegeln, f](const QString& t) {
+    if (eingabePruefen(f, qtext(feld.text()), t)) weitergeben([&] { feld.setText(utf8(t)); });
     spiegeln();
   });
   filter(w, f);
@@ -208,7 +280,7 @@ void Bindungen::liste(ComboBox& liste, QComboBox* w, Tastenfilter f) {
   };
   spiegeln();
   merke(liste, liste.subscribe(spiegeln));
-  connect(w, &QComboBox::activated, this, [&liste, spiegeln](int index) {
+  connect(w, &QComboBox::activated, this, [this, &liste, spiegeln](int index) {
     weitergeben([&] {
       const std::string vorher = liste.text();
       liste.setListIndex(index);  // the list-choice event
@@ -223,8 +295,8 @@ void Bindungen::liste(ComboBox& liste, QComboBox* w, Tastenfilter f) {
     spiegeln();
   });
   if (w->isEditable()) {
-    connect(w->lineEdit(), &QLineEdit::textEdited, this, [&liste, spiegeln](const QString& t) {
-      weitergeben([&] { liste.typeText(utf8(t)); });
+    connect(w->lineEdit(), &QLineEdit::textEdited, this, [this, &liste, spiegeln, f](const QString& t) {
+      if (eingabePruefen(f, qtext(liste.text()), t)) weitergeben([&] { liste.typeText(utf8(t)); });
       spiegeln();
     });
     filter(w->lineEdit(), f);
@@ -244,7 +316,7 @@ void Bindungen::kontrollkaestchen(CheckBox& feld, QCheckBox* w) {
   };
   spiegeln();
   merke(feld, feld.subscribe(spiegeln));
-  connect(w, &QCheckBox::clicked, this, [&feld, spiegeln](bool angekreuzt) {
+  connect(w, &QCheckBox::clicked, this, [this, &feld, spiegeln](bool angekreuzt) {
     // A click on a greyed box ticks it, as in the original.
     weitergeben([&] { feld.setValue(feld.value() == 2 ? 1 : angekreuzt ? 1 : 0); });
     spiegeln();
@@ -267,7 +339,7 @@ void Bindungen::optionen(OptionGroup& gruppe, const std::vector<QRadioButton*>& 
     };
     spiegeln();
     merke(knopf, knopf.subscribe(spiegeln));
-    connect(w, &QRadioButton::clicked, this, [&knopf, spiegeln] {
+    connect(w, &QRadioButton::clicked, this, [this, &knopf, spiegeln] {
       weitergeben([&] { knopf.select(); });
       spiegeln();
     });
@@ -318,7 +390,7 @@ void Bindungen::knopf(CommandButton& knopf, QAbstractButton* w) {
   };
   spiegeln();
   merke(knopf, knopf.subscribe(spiegeln));
-  connect(w, &QAbstractButton::clicked, this, [&knopf] { weitergeben([&] { knopf.click(); }); });
+  connect(w, &QAbstractButton::clicked, this, [this, &knopf] { weitergeben([&] { knopf.click(); }); });
   maus(w, knopf);
 }
 
@@ -335,7 +407,7 @@ void Bindungen::menue(MenuItem& eintrag, QAction* action) {
   };
   spiegeln();
   merke(eintrag, eintrag.subscribe(spiegeln));
-  connect(action, &QAction::triggered, this, [&eintrag, spiegeln] {
+  connect(action, &QAction::triggered, this, [this, &eintrag, spiegeln] {
     weitergeben([&] { eintrag.click(); });
     spiegeln();  // the model, not Qt's own toggle, decides the tick
   });

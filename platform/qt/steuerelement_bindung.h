@@ -14,17 +14,24 @@
 //  - Key filter: in a numeric box every typed character that is not a digit
 //    or one of the box's extra characters is dropped before it reaches the
 //    box, as the original's key-press filters did; editing keys (backspace,
-//    delete, arrows) and pasting are not affected.
+//    delete, arrows) are not affected. Text pasted or dropped into such a box
+//    passes the same filter and must be a number as a whole, within the
+//    money range; otherwise the box keeps its text and the user is told why.
+//  - A failure of the model's handler other than a refused value (an amount
+//    beyond the money range, say) is told to the user in a message box once
+//    the window has given its dialogs (meldungenAn); before, it is logged.
 //  - Mouse over a widget runs the control's mouse-move handler (status hints).
 //  - A binding lives as long as its Bindungen object, which must not outlive
 //    the model; its destructor unsubscribes every control.
 #include <QObject>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/ports.h"
 
 class QAbstractButton;
 class QAction;
@@ -50,12 +57,26 @@ struct Tastenfilter {
   bool laesstDurch(QChar zeichen) const { return !aktiv || zeichen.isDigit() || auchErlaubt.contains(zeichen); }
 };
 
+// The largest number a box takes at once: beyond it no amount can be held.
+inline constexpr double kGroessteEingabe = 922337203685477.0;
+
+// Why a numeric box refuses its new text, empty when it takes it (see above).
+QString eingabeAbgelehnt(const Tastenfilter& f, const QString& vorher, const QString& nachher);
+// The German message for a failed input handler.
+QString eingabeFehlertext(const std::exception& fehler);
+
 class Bindungen : public QObject {
  public:
   explicit Bindungen(QObject* parent = nullptr) : QObject(parent) {}
   ~Bindungen() override;
   Bindungen(const Bindungen&) = delete;
   Bindungen& operator=(const Bindungen&) = delete;
+
+  // Where refused inputs and failed handlers are told (the model's dialogs).
+  void meldungenAn(UserDialogs* dialoge) { dialoge_ = dialoge; }
+  UserDialogs* dialoge() const { return dialoge_; }
+  // False, after telling the user, when a numeric box refuses its new text.
+  bool eingabePruefen(const Tastenfilter& f, const QString& vorher, const QString& nachher);
 
   void textfeld(TextBox& feld, QLineEdit* widget, Tastenfilter filter = {});
   // Typing into an editable combo box is a text change; choosing an entry
@@ -89,6 +110,8 @@ class Bindungen : public QObject {
   void beimVerlassen(QWidget* widget, std::function<void()> wennVerlassen);
 
  private:
+  template <typename F>
+  void weitergeben(F&& schreiben);
   void merke(Control& control, ChangeNotifier::Token token);
   void maus(QWidget* widget, Control& control);
   void filter(QWidget* widget, Tastenfilter filter);
@@ -97,6 +120,7 @@ class Bindungen : public QObject {
     std::function<void()> abmelden;
   };
   std::vector<Abo> abos_;
+  UserDialogs* dialoge_ = nullptr;
 };
 
 // Applies a control's plain colours to a widget (system colours keep the palette).
