@@ -1,6 +1,7 @@
 #include "printouts/qt/seite_malen.h"
 
 #include <QFontMetricsF>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPen>
 
@@ -17,6 +18,11 @@ QString q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 }  // namespace
 
 std::optional<QImage> LogoLaden(const std::string& pfad, std::string& grund) {
+  // A pipe or device under the logo's name would hold the print forever.
+  if (!QFileInfo(q(pfad)).isFile()) {
+    grund = "Die Bilddatei kann nicht gelesen werden: " + pfad;
+    return std::nullopt;
+  }
   QImageReader leser(q(pfad));
   const QSize groesse = leser.size();
   if (!leser.canRead()) {

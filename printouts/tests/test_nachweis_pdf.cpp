@@ -2,6 +2,7 @@
 // fonts, read back with pdftotext (skipped when it is not installed). The
 // files stay in the test's folder "nachweise" for looking at.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include "platform/fake_ports.h"
 #include "printouts/qt/nachweis_drucker.h"
+#include "printouts/qt/seite_malen.h"
 #include "printouts/tests/nachweis_beispiel.h"
 #include "rules/geldtext.h"
 
@@ -157,6 +159,16 @@ TEST(NachweisPdf, EinFehlerImNachweisDrucktNichtsUndMeldetIhn) {
   EXPECT_FALSE(a.gedruckt);
   EXPECT_EQ(a.fehler.rfind("Druckerfehler Nr. 13", 0), 0u) << a.fehler;
   EXPECT_FALSE(QFile::exists(datei));
+}
+
+// A pipe named as the logo is refused at once instead of waiting for a writer.
+TEST(NachweisPdf, EinLogoPfadAufEineRoehreWirdAbgelehnt) {
+  QTemporaryDir ordner;
+  const std::string roehre = ordner.filePath(QStringLiteral("logo.png")).toStdString();
+  ASSERT_EQ(::mkfifo(roehre.c_str(), 0600), 0);
+  std::string grund;
+  EXPECT_FALSE(LogoLaden(roehre, grund).has_value());
+  EXPECT_EQ(grund, "Die Bilddatei kann nicht gelesen werden: " + roehre);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -332,6 +333,12 @@ void ErgebnisFenster::SeiteAufbauen() {
 
 void ErgebnisFenster::LogoLaden() {
   if (m_.LogoPfad.empty() || !m_.Image4.visible()) return;
+  // A pipe or device under the logo's name would hold the window forever.
+  if (!QFileInfo(Q(m_.LogoPfad)).isFile()) {
+    m_.LogoNichtLesbar("keine gewöhnliche Datei");
+    logo_->hide();
+    return;
+  }
   QImageReader leser(Q(m_.LogoPfad));
   leser.setAllocationLimit(64);  // megabytes: a logo, not a poster
   const QImage bild = leser.read();
