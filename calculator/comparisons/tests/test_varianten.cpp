@@ -1,0 +1,206 @@
+// The wage raises and the gross working-time-account comparison: columns
+// against single engine runs, the refusals, and the case given back exactly.
+#include <gtest/gtest.h>
+
+#include "calculator/comparisons/loeser.h"
+#include "calculator/comparisons/tests/zustand_abbild.h"
+#include "calculator/comparisons/varianten.h"
+#include "platform/number_text.h"
+#include "rules/geldtext.h"
+
+namespace mv::rechner::test {
+namespace {
+
+void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
+  EXPECT_TRUE(vorher.fall == nachher.fall);
+  EXPECT_TRUE(vorher.merker == nachher.merker);
+  EXPECT_EQ(vorher.dvBeitragPauschal, nachher.dvBeitragPauschal);
+  EXPECT_EQ(vorher.regler, nachher.regler);
+  EXPECT_EQ(vorher.texte, nachher.texte);
+  EXPECT_EQ(vorher.panels, nachher.panels);
+}
+
+engine::Rechenergebnis Einzeln(const Fallangaben& a, const std::function<void(engine::PassEingaben&)>& setzen) {
+  Rechnerfall t(a);
+  engine::PassEingaben e = t.eingaben();
+  setzen(e);
+  const engine::DurchlaufErgebnis r = t.rechnen(e);
+  if (!r.berechnet()) throw std::runtime_error(r.meldung);
+  return r.ergebnis;
+}
+
+TEST(Lohnerhoehungen, ThreeRaisedColumnsAgainstSingleRunsAndTheCaseBack) {
+  Fallangaben a;  // 2026, class 1, West, church tax, 3000
+  Rechnerfall t(a);
+  t.f().DatenGeaendert = 1;
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"200"};
+  Lohnerhoehungen lauf(t.form, t.dialoge);
+  const auto w = lauf.mnuerhoh_Click();
+  ASSERT_TRUE(w.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  GleicherZustand(vorher, Abbild(t));
+  EXPECT_EQ(t.f().DatenGeaendert, 1);
+  ASSERT_EQ(t.dialoge.inputRequests.size(), 1u);
+  EXPECT_EQ(t.dialoge.inputRequests[0].title, "Lohnerhöhungen");
+  EXPECT_EQ(t.dialoge.inputRequests[0].prompt,
+            "Geben Sie bitte die Stufen in € ein, um die das Monatsbrutto dreimal erhöht wird.\r\rEs gelten die "
+            "momentanen Einstellungen!");
+  EXPECT_EQ(t.dialoge.inputRequests[0].defaultText, "200");
+  // Column 2 three steps, column 3 two.
+  const std::array<double, 4> brutto{3000, 3200, 3600, 3400};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const engine::Rechenergebnis r = Einzeln(a, [&](engine::PassEingaben& e) { e.steuer.Brutto = vb::CCur(brutto[i]); });
+    EXPECT_EQ(w->NettoE[i], r.ErgebnisNetto.Text);
+    EXPECT_EQ(w->NettoP[i], r.ErgebnisPersonalkosten.Text);
+    EXPECT_EQ(w->Steuern[i], r.ErgebnisLohnsteuer.Text);
+    EXPECT_EQ(w->KrankBei[i], r.ErgebnisKVAN.Text);
+    EXPECT_EQ(w->Effektiv[i], rules::BetragMitWaehrung(brutto[i], {126, 0}));
+  }
+  EXPECT_EQ(w->SonstigZuegli, (std::array<std::string, 4>{"0,00  €", "+200,00  €", "+600,00  €", "+400,00  €"}));
+  EXPECT_EQ(w->BruttoEinkommen, "3.000,00  €");
+  EXPECT_FALSE(w->GrenzungSichtbar);
+  EXPECT_EQ(w->VergleichsArt, kArtLohnerhoehung);
+}
+
+TEST(Lohnerhoehungen, ThreeStepsUpTo30000RunOneCentMoreIsRefusedWithTheCaseBack) {
+  Fallangaben a;
+  a.brutto = 29400;
+  {
+    Rechnerfall t(a);
+    t.dialoge.inputs = {"200"};
+    EXPECT_TRUE(Lohnerhoehungen(t.form, t.dialoge).mnuerhoh_Click().has_value());
+  }
+  a.brutto = 29400.01;
+  Rechnerfall t(a);
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"200"};
+  EXPECT_FALSE(Lohnerhoehungen(t.form, t.dialoge).mnuerhoh_Click().has_value());
+  ASSERT_EQ(t.dialoge.messages.size(), 1u);
+  EXPECT_EQ(t.dialoge.messages[0].text, "Überschreitung des Maximalwertes von 30000  €!");
+  EXPECT_EQ(t.dialoge.messages[0].title, "Abbruch");
+  EXPECT_EQ(t.dialoge.messages[0].icon, MessageIcon::Warning);
+  GleicherZustand(vorher, Abbild(t));
+}
+
+TEST(Variantenvergleiche, StartingChecksEndBeforeTheCaseIsTouched) {
+  struct Fall {
+    const char* name;
+    std::function<void(Rechnerfall&)> vorbereiten;
+    std::string lohnerhoehung;  // message of the wage raises ("" none, "-" none and no dialog)
+    std::string laz;
+  };
+  const std::string ohneBrutto =
+      "Eingabe erforderlich! | Bitte geben Sie zunächst einen Bruttobetrag und andere\nEckwerte ein, auf denen der "
+      "Vergleich basieren soll\n(keine Einmalzahlungen möglich)!";
+  const std::vector<Fall> faelle = {
+      {"oneOff", [](Rechnerfall& t) { t.f().EinmalzahlungMonat = 100; },
+       "Abbruch | Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch | Vergleich nur ohne Einmalzahlungen möglich!"},
+      {"noGross", [](Rechnerfall& t) {
+         BruttoSetzen(t.form, 0);
+         t.f().BruttoMonat = 0;
+       }, ohneBrutto, ohneBrutto},
+      {"taxFree", [](Rechnerfall& t) { t.f().SteuerFrei2Betrag = 50; }, "",
+       "Abbruch | Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur "
+       "ohne BAV möglich!"},
+      {"fixedLiableGross",
+       [](Rechnerfall& t) {
+         t.f().SVBrutto = 2000;
+         t.f().SVBruttoAbweichend = 1;
+       },
+       "", "Abbruch | Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und "
+           "SV-Brutto von Hand anpassen!"},
+      {"december2015Silent",
+       [](Rechnerfall& t) {
+         t.f().Jahrescode = 115;
+         t.f().RechenMonat = 12;
+         t.f().OhneWarnungen = -1;
+       },
+       "-", "-"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    for (int art : {kArtLohnerhoehung, kArtLAZKonto}) {
+      Rechnerfall t;
+      fall.vorbereiten(t);
+      const ZustandAbbild vorher = Abbild(t);
+      t.dialoge.inputs = {"200"};
+      const bool ergebnis = art == kArtLohnerhoehung ? Lohnerhoehungen(t.form, t.dialoge).mnuerhoh_Click().has_value()
+                                                      : LAZVergleich(t.form, t.dialoge).mnuLebensAZ_Click().has_value();
+      const std::string& erwartet = art == kArtLohnerhoehung ? fall.lohnerhoehung : fall.laz;
+      if (erwartet.empty()) {
+        EXPECT_TRUE(ergebnis);  // the check belongs to the other comparison
+        continue;
+      }
+      EXPECT_FALSE(ergebnis);
+      EXPECT_TRUE(t.dialoge.inputRequests.empty());
+      if (erwartet == "-") {
+        EXPECT_TRUE(t.dialoge.messages.empty());
+      } else {
+        ASSERT_EQ(t.dialoge.messages.size(), 1u);
+        EXPECT_EQ(t.dialoge.messages[0].title + " | " + t.dialoge.messages[0].text, erwartet);
+      }
+      ZustandAbbild nachher = Abbild(t);
+      nachher.fall.NurSteuerfreiDV = vorher.fall.NurSteuerfreiDV;
+      GleicherZustand(vorher, nachher);
+    }
+  }
+}
+
+TEST(LAZVergleich, FourWaysOfPaying200AgainstSingleRunsAndTheCaseBack) {
+  Fallangaben a;
+  Rechnerfall t(a);
+  t.f().NurSteuerfreiDV = 1;  // as every comparison of this kind leaves it
+  t.f().DatenGeaendert = 1;
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"200"};
+  LAZVergleich lauf(t.form, t.dialoge);
+  const auto w = lauf.mnuLebensAZ_Click();
+  ASSERT_TRUE(w.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  GleicherZustand(vorher, Abbild(t));
+  EXPECT_EQ(t.dialoge.inputRequests.at(0).title, "Einzahlung auf das Lebensarbeitszeit-Konto in €");
+  EXPECT_EQ(t.dialoge.inputRequests.at(0).defaultText, "200,00");
+  // 0: out of the net pay.
+  const engine::Rechenergebnis netto = Einzeln(a, [](engine::PassEingaben& e) { e.fall.NettoBeAbzug[1] = -200; });
+  EXPECT_EQ(w->NettoE[0], netto.ErgebnisNetto.Text);
+  EXPECT_EQ(w->Effektiv[0], "-200,00  €");
+  // 2: working-time account, 3: support fund.
+  const auto route = [&](int weg, double* lazAG) {
+    Rechnerfall e1(a);
+    engine::PassEingaben e = e1.eingaben();
+    e.fall.DVSchalter[0] = 1;
+    e.fall.NurSteuerfreiDV = 1;
+    e.fall.SteuerFrei2Betrag = 200;
+    e.fall.NettoBeAbzug[1] = -200;
+    e.fall.BAVWeg = weg;
+    const engine::DurchlaufErgebnis r = e1.rechnen(e);
+    if (lazAG != nullptr) *lazAG = e1.lohn.zustand().lauf.LAZArbeitgeberSV;
+    return r.ergebnis.ErgebnisNetto.Text;
+  };
+  double lazAG = 0;
+  EXPECT_EQ(w->NettoE[2], route(2, &lazAG));
+  EXPECT_EQ(w->NettoE[3], route(1, nullptr));
+  EXPECT_GT(lazAG, 0);
+  EXPECT_EQ(w->NettoP[2], rules::BetragMitWaehrung(200 + lazAG, {126, 0}));
+  for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(w->NettoP[i], "200,00  €");
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(w->SonstigZuegli[i], "-200,00  €");
+  // 1: the direct insurance flat-taxed (the employer bears it here).
+  EXPECT_NE(w->NettoE[1], w->NettoE[0]);
+}
+
+TEST(LAZVergleich, AnAmountAboveTheGrossIsRefusedWithoutAChange) {
+  Fallangaben a;
+  a.brutto = 150;
+  Rechnerfall t(a);
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"200"};
+  EXPECT_FALSE(LAZVergleich(t.form, t.dialoge).mnuLebensAZ_Click().has_value());
+  ASSERT_EQ(t.dialoge.messages.size(), 1u);
+  EXPECT_EQ(t.dialoge.messages[0].text, "Keine sinnvolle Berechnung möglich!");
+  ZustandAbbild nachher = Abbild(t);
+  nachher.fall.NurSteuerfreiDV = vorher.fall.NurSteuerfreiDV;
+  GleicherZustand(vorher, nachher);
+}
+
+}  // namespace
+}  // namespace mv::rechner::test

@@ -1,0 +1,335 @@
+#include "calculator/comparisons/varianten.h"
+
+#include <algorithm>
+
+#include "calculator/comparisons/loeser.h"
+#include "platform/number_text.h"
+#include "rules/geldtext.h"
+
+namespace mv::rechner {
+
+using engine::LohnFall;
+using engine::LohnFormular;
+using engine::LohnZustand;
+
+FallSicherung::FallSicherung(LohnFormular& formular)
+    : formular_(formular),
+      fall_(formular.fall()),
+      merker_(formular.merker()),
+      dvBeitragPauschal_(formular.zustand().lauf.DVBeitragPauschal),
+      pauschalBAVBeitrag_(formular.zustand().lauf.PauschalBAVBeitrag),
+      steuerfreieBAVSumme_(formular.zustand().lauf.SteuerfreieBAVSumme),
+      geld_(formular.GeldEingabe.value()),
+      pfg_(formular.PfgEingabe.value()),
+      hBildlauf_(formular.HBildlauf1.value()),
+      jahr_(formular.Option3D1.selected()),
+      monat_(formular.Monatsgeber.value()),
+      kvPlus_(formular.KVPLUSCmb.text()),
+      pflegeKinder_(formular.PflegeKinderCmb.text()),
+      faktor_(formular.Faktorverf.text()) {}
+
+// The controls go back inside a batch so that their handlers calculate
+// nothing on the half-restored case; the case variables are then written
+// over whatever those handlers derived, and one run shows the case again.
+void FallSicherung::Zuruecksetzen() {
+  {
+    LohnFormular::Sammellauf sammeln(formular_);
+    if (jahr_ >= 0 && formular_.Option3D1.selected() != jahr_) formular_.Option3D1[jahr_].select();
+    formular_.Monatsgeber.setValue(monat_);
+    formular_.HBildlauf1.setValue(hBildlauf_);
+    formular_.KVPLUSCmb.setText(kvPlus_);
+    formular_.PflegeKinderCmb.setText(pflegeKinder_);
+    formular_.Faktorverf.setText(faktor_);
+    formular_.GeldEingabe.setValue(geld_);
+    formular_.PfgEingabe.setValue(pfg_);
+  }
+  formular_.fall() = fall_;
+  formular_.merker() = merker_;
+  LohnZustand& z = formular_.zustand();
+  z.lauf.DVBeitragPauschal = dvBeitragPauschal_;
+  z.lauf.PauschalBAVBeitrag = pauschalBAVBeitrag_;
+  z.lauf.SteuerfreieBAVSumme = steuerfreieBAVSumme_;
+  formular_.JetztBerechnen();
+  // The gross panel follows the gross handlers, not the run.
+  z.ergebnis.ErgebnisBrutto.Wert = fall_.BruttoMonat;
+  z.ergebnis.ErgebnisBrutto.Text = rules::BetragMitWaehrung(fall_.BruttoMonat, {fall_.Jahrescode, fall_.EURStattZeichen});
+  formular_.fall() = fall_;
+}
+
+namespace varianten {
+
+std::string Waehrungswort(const LohnFall& f) {
+  if (f.Jahrescode < 102) return "DM";
+  return f.EURStattZeichen != 0 ? "EUR" : "€";
+}
+
+double BruttoDesFalls(const LohnFormular& formular) {
+  const LohnFall& f = const_cast<LohnFormular&>(formular).fall();
+  if (f.BruttoMonat > kBruttoHoechstwert) return f.BruttoMonat;
+  return static_cast<double>(formular.GeldEingabe.value()) + formular.PfgEingabe.value() / 100.0;
+}
+
+std::optional<double> BetragFragen(UserDialogs& dialoge, const std::string& prompt, const std::string& titel,
+                                   const std::string& vorgabe, std::string* text) {
+  for (;;) {
+    const auto antwort = dialoge.input({prompt, titel, vorgabe, false});
+    if (text != nullptr) *text = antwort.value_or("");
+    if (!antwort || antwort->empty()) return std::nullopt;
+    if (const auto zahl = vb::ParseGerman(*antwort)) return *zahl;
+  }
+}
+
+void Melden(UserDialogs& dialoge, const std::string& text, const std::string& titel, MessageIcon symbol) {
+  dialoge.message({text, titel, symbol, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+}  // namespace varianten
+
+namespace {
+
+using varianten::Melden;
+
+rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
+
+// Check A: December 2015 carries the retroactive tax cuts of the whole year.
+bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
+  if (f.Jahrescode != 115 || f.RechenMonat != 12) return false;
+  if (f.OhneWarnungen == 0)
+    Melden(dialoge,
+           "Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten Änderungen der rückwirkenden "
+           "Steuersenkungen ab 1.1.2015! Diese nur für diesen speziellen Monat erfolgten Lohnsteuerberechnungen "
+           "können daher keine Grundlage für zukünftige Betrachtungen sein!",
+           "Vergleich nicht sinnvoll möglich!", MessageIcon::Information);
+  return true;
+}
+
+bool OhneBrutto(UserDialogs& dialoge, double brutto) {
+  if (brutto != 0) return false;
+  Melden(dialoge,
+         "Bitte geben Sie zunächst einen Bruttobetrag und andere\nEckwerte ein, auf denen der Vergleich basieren "
+         "soll\n(keine Einmalzahlungen möglich)!",
+         "Eingabe erforderlich!", MessageIcon::Critical);
+  return true;
+}
+
+bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
+  if (!(f.EinmalzahlungMonat > 0)) return false;
+  Melden(dialoge, "Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch", MessageIcon::Critical);
+  return true;
+}
+
+void Rechnen(LohnFormular& formular, int& laeufe) {
+  ++laeufe;
+  const engine::LaufErgebnis lauf = formular.JetztBerechnen();
+  if (lauf.status != engine::LaufStatus::Berechnet) throw std::runtime_error(lauf.fehler);
+}
+
+void BruttoRechnen(LohnFormular& formular, double brutto, int& laeufe) {
+  ++laeufe;
+  formular.fall().BruttoMonat = brutto;
+  const engine::LaufErgebnis lauf = BruttoSetzen(formular, brutto);
+  if (lauf.status != engine::LaufStatus::Berechnet) throw std::runtime_error(lauf.fehler);
+}
+
+std::nullopt_t Abgebrochen(UserDialogs& dialoge, const std::exception& fehler) {
+  Melden(dialoge, std::string("Berechnung abgebrochen: ") + fehler.what(), "Berechnung nicht möglich",
+         MessageIcon::Critical);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void VergleichsspalteFuellen(Variantenfenster& w, int n, const LohnZustand& z, double eingabe) {
+  const auto i = static_cast<std::size_t>(n);
+  const engine::Rechenergebnis& e = z.ergebnis;
+  const auto geld = [&](double x) { return rules::BetragMitWaehrung(x, Anzeige(z.fall)); };
+  w.Steuern[i] = e.ErgebnisLohnsteuer.Text;
+  w.SoliBei[i] = e.ErgebnisSoli.Text;
+  w.KirchSteuer[i] = e.ErgebnisKirchensteuer.Text;
+  w.PauschAnz[i] = e.ErgebnisPauschsteuerAN.Text;
+  w.KrankBei[i] = e.ErgebnisKVAN.Text;
+  w.RentBei[i] = e.ErgebnisRVAN.Text;
+  w.PflegeBei[i] = e.ErgebnisPVAN.Text;
+  w.ArbeitslosBei[i] = e.ErgebnisAVAN.Text;
+  if (w.VergleichsArt == kArtLohnerhoehung) {
+    // Whatever column is written: column 2 three steps, column 3 two.
+    w.SonstigZuegli[0] = geld(0);
+    w.SonstigZuegli[1] = "+" + geld(eingabe);
+    w.SonstigZuegli[2] = "+" + geld(3 * eingabe);
+    w.SonstigZuegli[3] = "+" + geld(2 * eingabe);
+  } else if (w.VergleichsArt == kArtAltersvorsorge || w.VergleichsArt == kArtLAZKonto) {
+    w.SonstigZuegli[i] = geld(-eingabe);
+  }
+  w.NettoE[i] = e.ErgebnisNetto.Text;
+  switch (w.VergleichsArt) {
+    case kArtAltersvorsorge:
+      if (n == 0) {
+        w.BruttoEinkommen = e.ErgebnisBrutto.Text;
+        w.Effektiv[0] = "-" + geld(eingabe);
+      }
+      w.NettoP[i] = e.ErgebnisPersonalkosten.Text;
+      break;
+    case kArtLohnerhoehung:
+      if (n == 0) w.BruttoEinkommen = e.ErgebnisBrutto.Text;
+      w.Effektiv[i] = e.ErgebnisBrutto.Text;
+      w.NettoP[i] = e.ErgebnisPersonalkosten.Text;
+      break;
+    case kArtLAZKonto:
+      if (n == 0) {
+        w.BruttoEinkommen = e.ErgebnisBrutto.Text;
+        w.Effektiv[0] = "-" + geld(eingabe);
+      }
+      w.NettoP[i] = geld(n == 2 ? eingabe + z.lauf.LAZArbeitgeberSV : eingabe);
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<Variantenfenster> Lohnerhoehungen::mnuerhoh_Click() {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  Variantenfenster w;
+  w.VergleichsArt = kArtLohnerhoehung;
+  const double g0 = varianten::BruttoDesFalls(formular_);
+  if (OhneBrutto(dialoge_, g0) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
+  const std::string wort = varianten::Waehrungswort(f);
+  const auto schritt = varianten::BetragFragen(
+      dialoge_,
+      "Geben Sie bitte die Stufen in " + wort + " ein, um die das Monatsbrutto dreimal erhöht wird.\r\rEs gelten "
+      "die momentanen Einstellungen!",
+      "Lohnerhöhungen", "200", &w.VergleichsEingabe);
+  if (!schritt || *schritt < 0) return std::nullopt;
+  const double s = *schritt;
+
+  FallSicherung sicherung(formular_);
+  w.AusgangsNettoText = formular_.zustand().ergebnis.ErgebnisNetto.Text;
+  try {
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 0, formular_.zustand(), s);
+    if (g0 + 3 * s > 30000) {
+      sicherung.Zuruecksetzen();
+      Melden(dialoge_, "Überschreitung des Maximalwertes von " + rules::BetragGanzMitWaehrung(30000.0, Anzeige(f)) + "!",
+             "Abbruch", MessageIcon::Warning);
+      return std::nullopt;
+    }
+    // Column 2 takes three steps and column 3 two, as the texts say.
+    const std::array<double, 3> stufen{1, 3, 2};
+    for (int spalte = 1; spalte <= 3; ++spalte) {
+      BruttoRechnen(formular_, g0 + stufen[static_cast<std::size_t>(spalte - 1)] * s, laeufe_);
+      VergleichsspalteFuellen(w, spalte, formular_.zustand(), s);
+    }
+  } catch (const std::exception& fehler) {
+    sicherung.Zuruecksetzen();
+    return Abgebrochen(dialoge_, fehler);
+  }
+  sicherung.Zuruecksetzen();
+  ++laeufe_;
+  w.GrenzungSichtbar = false;
+  return w;
+}
+
+std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  LohnZustand& z = formular_.zustand();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  if (f.AktSteuerklasse == 6)
+    Melden(dialoge_,
+           "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein "
+           "erstes Dienstverhältnis)!",
+           "Berechnung nicht zulässig!", MessageIcon::Warning);
+  Variantenfenster w;
+  w.VergleichsArt = kArtLAZKonto;
+  const double brutto = varianten::BruttoDesFalls(formular_);
+  if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
+  if (f.SteuerFrei2Betrag > 0 || f.Steuerfrei3Betrag > 0 || f.NettoBeAbzug[1] > 0) {
+    Melden(dialoge_,
+           "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur ohne "
+           "BAV möglich!",
+           "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  if (f.SVBrutto > 0 && f.SVBruttoAbweichend == 1) {
+    Melden(dialoge_,
+           "Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und SV-Brutto "
+           "von Hand anpassen!",
+           "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  f.NurSteuerfreiDV = 1;
+  f.NurSteuerfreiKasse = 0;
+  const std::string wort = varianten::Waehrungswort(f);
+  const auto betrag = varianten::BetragFragen(
+      dialoge_,
+      "Geben Sie bitte den monatlichen Betrag in " + wort + " ein, für den Sie die Varianten gegenübergestellt haben "
+      "möchten.\r\rEs gelten die momentanen Einstellungen!",
+      "Einzahlung auf das Lebensarbeitszeit-Konto in " + wort, vb::Format(200.0, "Fixed"), &w.VergleichsEingabe);
+  if (!betrag || *betrag < 0) return std::nullopt;
+  const double a = *betrag;
+  if (vb::Int(brutto) < vb::Int(a)) {
+    Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  {
+    const double grenze = f.Jahrescode < 103 ? z.parameter.BBGKranken : z.parameter.VersPflichtGrenze;
+    if (vb::Int(brutto) > grenze && vb::Int(brutto - a) < grenze)
+      Melden(dialoge_,
+             std::string("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
+                         "Unterschreitung der\r") +
+                 (f.Jahrescode < 103 ? "Beitragsbemessungsgrenze" : "Pflichtversicherungsgrenze") +
+                 " der gesetzlichen Krankenversicherung!",
+             "Hinweis", MessageIcon::Information);
+  }
+  // What stays after the run, as the program always left it.
+  FallSicherung sicherung(formular_);
+  w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
+  try {
+    // 0: out of the net pay
+    f.SteuerFrei2Betrag = 0;
+    f.Steuerfrei3Betrag = 0;
+    f.DVBeitrag = 0;
+    f.NettoBeAbzug[1] = static_cast<float>(-a);
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 0, z, a);
+    // 1: direct insurance by salary waiver, flat-taxed up to 146 (the engine
+    // caps the flat-taxed part by the limit when the cap is on); the column is
+    // written after a second run with the case's own cap and limit.
+    {
+      const int begrenzung = f.DVBegrenzungAn;
+      const int dvGrenze = f.DVGrenze[0];
+      f.DVBeitrag = static_cast<float>(a);
+      f.NettoBeAbzug[1] = 0;
+      f.DVSchalter[0] = 1;
+      f.DVNeuesRecht = 0;
+      f.DVBegrenzungAn = 1;
+      f.DVGrenze[0] = 146;
+      Rechnen(formular_, laeufe_);
+      f.DVGrenze[0] = dvGrenze;
+      f.DVBegrenzungAn = begrenzung;
+      Rechnen(formular_, laeufe_);
+      VergleichsspalteFuellen(w, 1, z, a);
+    }
+    // 2: working-time account, 3: support fund
+    for (const auto& [spalte, weg] : {std::pair{2, 2}, std::pair{3, 1}}) {
+      f.DVBeitrag = 0;
+      f.SteuerFrei2Betrag = static_cast<float>(a);
+      f.NettoBeAbzug[1] = static_cast<float>(-a);
+      f.BAVWeg = weg;
+      f.DVSchalter[0] = 1;
+      Rechnen(formular_, laeufe_);
+      VergleichsspalteFuellen(w, spalte, z, a);
+    }
+  } catch (const std::exception& fehler) {
+    sicherung.Zuruecksetzen();
+    return Abgebrochen(dialoge_, fehler);
+  }
+  sicherung.Zuruecksetzen();
+  ++laeufe_;
+  f.DVNeuesRecht = 0;
+  f.BAVWeg = 0;
+  return w;
+}
+
+}  // namespace mv::rechner
