@@ -1,0 +1,223 @@
+#include "calculator/comparisons/qt/varianten_fenster.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "engine/lauf_arbeitgeber.h"
+#include "platform/number_text.h"
+
+namespace mv::rechner {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QTableWidget* Tabelle(QWidget* eltern, const QStringList& zeilen, const QStringList& spalten) {
+  auto* t = new QTableWidget(static_cast<int>(zeilen.size()), static_cast<int>(spalten.size()), eltern);
+  t->setVerticalHeaderLabels(zeilen);
+  t->setHorizontalHeaderLabels(spalten);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  t->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return t;
+}
+
+void Zelle(QTableWidget* t, int zeile, int spalte, const std::string& text, bool fett = false) {
+  auto* item = new QTableWidgetItem(Q(text));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  if (fett) {
+    QFont f = item->font();
+    f.setBold(true);
+    item->setFont(f);
+  }
+  t->setItem(zeile, spalte, item);
+}
+
+// The table's full size, so the window opens without scroll bars.
+void Einpassen(QTableWidget* t) {
+  t->resizeColumnsToContents();
+  t->resizeRowsToContents();
+  const int breite = t->verticalHeader()->sizeHint().width() + t->horizontalHeader()->length() + 2 * t->frameWidth();
+  const int hoehe = t->horizontalHeader()->sizeHint().height() + t->verticalHeader()->length() + 2 * t->frameWidth();
+  t->setMinimumSize(breite, hoehe);
+  t->setMaximumHeight(hoehe);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void Schliessen(QDialog* d, QVBoxLayout* layout) {
+  auto* knopf = new QPushButton(QStringLiteral("&Schließen"), d);
+  QObject::connect(knopf, &QPushButton::clicked, d, &QDialog::accept);
+  layout->addWidget(knopf, 0, Qt::AlignRight);
+}
+
+}  // namespace
+
+VariantenDialog::VariantenDialog(const Variantenfenster& w, QWidget* eltern) : QDialog(eltern) {
+  const bool erhoehung = w.VergleichsArt == kArtLohnerhoehung;
+  const bool laz = w.VergleichsArt == kArtLAZKonto;
+  setWindowTitle(erhoehung ? QStringLiteral("Lohnerhöhungen") : QStringLiteral("Variantenvergleich"));
+  QStringList spalten;
+  if (erhoehung)
+    spalten = {QStringLiteral("Ausgangsfall"), QStringLiteral("+ 1 Stufe"), QStringLiteral("+ 3 Stufen"),
+               QStringLiteral("+ 2 Stufen")};
+  else if (laz)
+    spalten = {QStringLiteral("aus Netto"), QStringLiteral("DV §40b"), QStringLiteral("LAZ-Konto"),
+               QStringLiteral("U-Kasse")};
+  else
+    spalten = {QStringLiteral("Variante 1"), QStringLiteral("Variante 2"), QStringLiteral("Variante 3"),
+               QStringLiteral("Variante 4")};
+  const QStringList zeilen = {QStringLiteral("Lohnsteuer"),       QStringLiteral("Solidaritätszuschlag"),
+                              QStringLiteral("Kirchensteuer"),    QStringLiteral("Pauschalsteuern"),
+                              QStringLiteral("Krankenversicherung"), QStringLiteral("Rentenversicherung"),
+                              QStringLiteral("Pflegeversicherung"),  QStringLiteral("Arbeitslosenversicherung"),
+                              erhoehung ? QStringLiteral("Erhöhung") : QStringLiteral("Zahlbetrag"),
+                              QStringLiteral("Auszahlung"),
+                              laz ? QStringLiteral("Einzahlung") : QStringLiteral("Personalkosten"),
+                              erhoehung ? QStringLiteral("Bruttoeinkommen") : QStringLiteral("Effektiv")};
+  tabelle_ = Tabelle(this, zeilen, spalten);
+  for (int c = 0; c < 4; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const std::array<const std::string*, 12> werte = {&w.Steuern[i],  &w.SoliBei[i],       &w.KirchSteuer[i],
+                                                      &w.PauschAnz[i], &w.KrankBei[i],      &w.RentBei[i],
+                                                      &w.PflegeBei[i], &w.ArbeitslosBei[i], &w.SonstigZuegli[i],
+                                                      &w.NettoE[i],    &w.NettoP[i],        &w.Effektiv[i]};
+    for (int r = 0; r < 12; ++r) Zelle(tabelle_, r, c, *werte[static_cast<std::size_t>(r)], r == 9);
+  }
+  Einpassen(tabelle_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Bruttoeinkommen: ") + Q(w.BruttoEinkommen) +
+                                   (w.AusgangsNettoText.empty() ? QString()
+                                                                : QStringLiteral("    Auszahlung vorher: ") +
+                                                                      Q(w.AusgangsNettoText)),
+                               this));
+  layout->addWidget(tabelle_);
+  if (w.GrenzungSichtbar)
+    layout->addWidget(new QLabel(QStringLiteral("Es gelten die momentanen Einstellungen."), this));
+  Schliessen(this, layout);
+}
+
+StatistikDialog::StatistikDialog(const Statistikdaten& d, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(Q(d.Titel));
+  QStringList jahre;
+  for (int c = 0; c < kHistorieJahre; ++c) jahre << QString::number(1992 + c);
+  const QStringList zeilen = {
+      QStringLiteral("Bruttoeinkommen"),    QStringLiteral("Lohnsteuer"),         QStringLiteral("Solidaritätszuschlag"),
+      QStringLiteral("Kirchensteuer"),      QStringLiteral("Pauschalsteuern"),    QStringLiteral("Krankenversicherung"),
+      QStringLiteral("Rentenversicherung"), QStringLiteral("Arbeitslosenvers."),  QStringLiteral("Pflegeversicherung"),
+      QStringLiteral("Auszahlung"),         QStringLiteral("Personalkosten"),     QStringLiteral("Kindergeld"),
+      QStringLiteral("KV-Satz (Durchschnitt) %"), QStringLiteral("Tarifindex"), QStringLiteral("Vergleichsindex")};
+  tabelle_ = Tabelle(this, zeilen, jahre);
+  const Vergleichsspalten& s = d.spalten;
+  const Historientabellen& t = d.tabellen;
+  for (int c = 0; c < kHistorieJahre; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const std::array<std::string, 15> werte = {
+        s.BruttoEinkommen[i], s.Steuern[i], s.SoliBei[i], s.KirchSteuer[i], s.PauschAnz[i],
+        s.KrankBei[i], s.RentBei[i], s.ArbeitslosBei[i], s.PflegeBei[i], s.NettoE[i], s.NettoP[i],
+        t.HistorieKindergeld[i], vb::SingleText(t.HistorieKVSatz[i]), vb::SingleText(t.HistorieTarifindex[i]),
+        vb::SingleText(t.HistorieVergleichsindex[i])};
+    for (int r = 0; r < 15; ++r) Zelle(tabelle_, r, c, werte[static_cast<std::size_t>(r)], r == 9);
+  }
+  Einpassen(tabelle_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Alle Beträge in Euro; 1992 bis 2001 aus DM umgerechnet."), this));
+  layout->addWidget(tabelle_);
+  Schliessen(this, layout);
+}
+
+BeitragsuebersichtDialog::BeitragsuebersichtDialog(const Beitragsuebersicht& u, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Übersicht der Abgaben"));
+  const QStringList spalten = {QStringLiteral("laufend"), QStringLiteral("einmalig"), QStringLiteral("Summe")};
+  an_ = Tabelle(this,
+                {QStringLiteral("Lohnsteuer"), QStringLiteral("Solidaritätszuschlag"), QStringLiteral("Kirchensteuer"),
+                 QStringLiteral("Steuern gesamt"), QStringLiteral("Krankenversicherung"),
+                 QStringLiteral("Rentenversicherung"), QStringLiteral("Arbeitslosenversicherung"),
+                 QStringLiteral("Pflegeversicherung"), QStringLiteral("Sozialversicherung gesamt"),
+                 QStringLiteral("Pauschalsteuern"), QStringLiteral("Kammerbeitrag")},
+                spalten);
+  for (int r = 0; r < 11; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    const bool summe = r == 3 || r == 8;
+    Zelle(an_, r, 0, u.MAN[i], summe);
+    Zelle(an_, r, 1, u.JAN[i], summe);
+    Zelle(an_, r, 2, u.SAN[i], summe);
+  }
+  ag_ = Tabelle(this,
+                {QStringLiteral("Krankenversicherung"), QStringLiteral("Rentenversicherung"),
+                 QStringLiteral("Arbeitslosenversicherung"), QStringLiteral("Pflegeversicherung"),
+                 QStringLiteral("Sozialversicherung gesamt"), QStringLiteral("Pauschalsteuern"),
+                 QStringLiteral("Umlage U1"), QStringLiteral("Umlage U2"), QStringLiteral("Unfallversicherung"),
+                 QStringLiteral("Insolvenzgeldumlage"), QStringLiteral("Arbeitgeber gesamt")},
+                spalten);
+  for (int r = 0; r < 10; ++r) {
+    const auto i = static_cast<std::size_t>(r);
+    Zelle(ag_, r, 0, u.MAG[i], r == 4);
+    Zelle(ag_, r, 1, u.JAG[i], r == 4);
+    Zelle(ag_, r, 2, u.SAG[i], r == 4);
+  }
+  Zelle(ag_, 10, 0, u.ALLM, true);
+  Zelle(ag_, 10, 1, u.ALLJ, true);
+  Zelle(ag_, 10, 2, u.ALLS, true);
+  auto* zweige = Tabelle(this, {QStringLiteral("AN + AG")},
+                         {QStringLiteral("KV"), QStringLiteral("RV"), QStringLiteral("AV"), QStringLiteral("PV"),
+                          QStringLiteral("SV gesamt")});
+  for (int c = 0; c < 5; ++c) Zelle(zweige, 0, c, u.Gigant[static_cast<std::size_t>(c)]);
+  Einpassen(an_);
+  Einpassen(ag_);
+  Einpassen(zweige);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("<b>Arbeitnehmer</b>"), this));
+  layout->addWidget(an_);
+  layout->addWidget(new QLabel(QStringLiteral("<b>Arbeitgeber</b>"), this));
+  layout->addWidget(ag_);
+  layout->addWidget(new QLabel(QStringLiteral("<b>Beiträge je Versicherungszweig</b>"), this));
+  layout->addWidget(zweige);
+  Schliessen(this, layout);
+}
+
+namespace {
+
+bool Zeigen(VariantenRahmen& rahmen, QDialog& d) {
+  if (rahmen.gezeigt)
+    rahmen.gezeigt(d);
+  else
+    d.exec();
+  return true;
+}
+
+}  // namespace
+
+bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen) {
+  const auto w = Lohnerhoehungen(rahmen.formular, rahmen.dialoge).mnuerhoh_Click();
+  if (!w) return false;
+  VariantenDialog d(*w, rahmen.eltern);
+  return Zeigen(rahmen, d);
+}
+
+bool LAZVergleichAusfuehren(VariantenRahmen& rahmen) {
+  const auto w = LAZVergleich(rahmen.formular, rahmen.dialoge).mnuLebensAZ_Click();
+  if (!w) return false;
+  VariantenDialog d(*w, rahmen.eltern);
+  return Zeigen(rahmen, d);
+}
+
+bool HistorieAusfuehren(VariantenRahmen& rahmen) {
+  const auto s = Historie(rahmen.formular, rahmen.dialoge, rahmen.spalten, rahmen.tabellen).Historiensicht();
+  if (!s) return false;
+  StatistikDialog d(*s, rahmen.eltern);
+  return Zeigen(rahmen, d);
+}
+
+bool AbgabenUebersichtAusfuehren(VariantenRahmen& rahmen, int maustaste) {
+  if (rahmen.formular.merker().ZusatzSchalter[1] != 0) return false;  // the Euro information display is on
+  if (!engine::AbgabenUebersichtZeigen(rahmen.formular.zustand(), maustaste)) return false;
+  BeitragsuebersichtDialog d(BeitragsUebersichtFuellen(rahmen.formular.zustand()), rahmen.eltern);
+  return Zeigen(rahmen, d);
+}
+
+}  // namespace mv::rechner

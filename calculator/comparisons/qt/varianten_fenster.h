@@ -1,0 +1,81 @@
+#pragma once
+// Thin Qt views of the variant comparisons' result windows and the
+// calculator window's entries that run a comparison and show its window.
+//
+//  - `Variantenfenster` (wage raises, working-time account): one column per
+//    variant, the eight deductions, the amount row, pay-out, personnel cost
+//    or paid amount, and the gross or the effective cost.
+//  - The statistics window of the gross history: the sixteen years side by
+//    side with the year's rates, indices and child benefit.
+//  - `Beitragsuebersicht`: employee and employer tables with the columns
+//    regular pay, one-off payment and sum, the employer totals and the total
+//    per insurance branch.
+// The views hold no arithmetic; they show the texts of their models.
+#include <QDialog>
+#include <functional>
+
+#include "calculator/comparisons/beitragsuebersicht.h"
+#include "calculator/comparisons/historie.h"
+#include "calculator/comparisons/varianten.h"
+#include "calculator/comparisons/vergleichsspalten.h"
+#include "engine/lohn_formular.h"
+#include "platform/ports.h"
+
+class QTableWidget;
+
+namespace mv::rechner {
+
+class VariantenDialog : public QDialog {
+ public:
+  explicit VariantenDialog(const Variantenfenster& daten, QWidget* eltern = nullptr);
+  QTableWidget* tabelle() const { return tabelle_; }
+
+ private:
+  QTableWidget* tabelle_;
+};
+
+class StatistikDialog : public QDialog {
+ public:
+  explicit StatistikDialog(const Statistikdaten& daten, QWidget* eltern = nullptr);
+  QTableWidget* tabelle() const { return tabelle_; }
+
+ private:
+  QTableWidget* tabelle_;
+};
+
+class BeitragsuebersichtDialog : public QDialog {
+ public:
+  explicit BeitragsuebersichtDialog(const Beitragsuebersicht& daten, QWidget* eltern = nullptr);
+  QTableWidget* arbeitnehmer() const { return an_; }
+  QTableWidget* arbeitgeber() const { return ag_; }
+
+ private:
+  QTableWidget* an_;
+  QTableWidget* ag_;
+};
+
+// What the calculator window keeps for these commands (one per window).
+struct VariantenRahmen {
+  VariantenRahmen(engine::LohnFormular& f, UserDialogs& d, Vergleichsspalten& s)
+      : formular(f), dialoge(d), spalten(s) {}
+  engine::LohnFormular& formular;
+  UserDialogs& dialoge;
+  Vergleichsspalten& spalten;      // the calculator's comparison store
+  Historientabellen tabellen;      // the gross history's tables, kept until the next run
+  QWidget* eltern = nullptr;
+  // Called with the window before it is shown modally (tests and the
+  // screenshot tool close or photograph it); empty: the user closes it.
+  std::function<void(QDialog&)> gezeigt;
+};
+
+// "L&ohnerhöhungen" (toolbar button 24). True when the window was shown.
+bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen);
+// "Vergleich LAZ-&Konto (brutto)" (toolbar button 25).
+bool LAZVergleichAusfuehren(VariantenRahmen& rahmen);
+// "Statistik 1992-&2007" (toolbar button 16).
+bool HistorieAusfuehren(VariantenRahmen& rahmen);
+// A right click on one of the eight deduction panels while the Euro
+// information display is off: the employer side, then the overview.
+bool AbgabenUebersichtAusfuehren(VariantenRahmen& rahmen, int maustaste);
+
+}  // namespace mv::rechner

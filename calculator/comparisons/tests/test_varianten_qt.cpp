@@ -1,0 +1,91 @@
+// From the engine form through each comparison into its result window, as
+// the calculator window's commands run them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableWidget>
+
+#include "calculator/comparisons/qt/varianten_fenster.h"
+#include "calculator/comparisons/tests/rechner_fall.h"
+
+namespace mv::rechner::test {
+namespace {
+
+struct Aufruf {
+  Rechnerfall t;
+  Vergleichsspalten spalten;
+  VariantenRahmen rahmen{t.form, t.dialoge, spalten};
+  // What the window showed, taken while it was open.
+  bool gezeigt = false;
+  QString titel;
+  std::vector<QString> koepfe;
+  std::vector<std::vector<QString>> zellen;
+  QString zelle(int r, int c) const { return zellen.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)); }
+  Aufruf() {
+    rahmen.gezeigt = [this](QDialog& d) {
+      d.show();
+      gezeigt = true;
+      titel = d.windowTitle();
+      QTableWidget* tabelle = nullptr;
+      if (auto* v = dynamic_cast<VariantenDialog*>(&d)) tabelle = v->tabelle();
+      if (auto* s = dynamic_cast<StatistikDialog*>(&d)) tabelle = s->tabelle();
+      if (auto* b = dynamic_cast<BeitragsuebersichtDialog*>(&d)) tabelle = b->arbeitnehmer();
+      if (tabelle != nullptr) {
+        for (int c = 0; c < tabelle->columnCount(); ++c) koepfe.push_back(tabelle->horizontalHeaderItem(c)->text());
+        for (int r = 0; r < tabelle->rowCount(); ++r) {
+          zellen.emplace_back();
+          for (int c = 0; c < tabelle->columnCount(); ++c)
+            zellen.back().push_back(tabelle->item(r, c) != nullptr ? tabelle->item(r, c)->text() : QString());
+        }
+      }
+      d.accept();
+    };
+  }
+};
+
+TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
+  {
+    Aufruf a;
+    const QString netto = QString::fromStdString(a.t.r().ErgebnisNetto.Text);
+    a.t.dialoge.inputs = {"200"};
+    ASSERT_TRUE(LohnerhoehungenAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Lohnerhöhungen");
+    ASSERT_EQ(a.koepfe.size(), 4u);
+    EXPECT_EQ(a.zelle(9, 0), netto);
+    EXPECT_EQ(a.zelle(8, 2), "+600,00  €");
+  }
+  {
+    Aufruf a;
+    a.t.dialoge.inputs = {"200"};
+    ASSERT_TRUE(LAZVergleichAusfuehren(a.rahmen));
+    ASSERT_EQ(a.koepfe.size(), 4u);
+    EXPECT_EQ(a.koepfe[2], "LAZ-Konto");
+    EXPECT_EQ(a.zelle(8, 2), "-200,00  €");
+  }
+  {
+    Aufruf a;
+    a.t.dialoge.inputs = {"1000"};
+    a.t.dialoge.answers = {MessageAnswer::No};
+    ASSERT_TRUE(HistorieAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Statistik 1992-2007");
+    ASSERT_EQ(a.koepfe.size(), 16u);
+    EXPECT_EQ(a.zelle(0, 0), "1.000,00  €");
+    EXPECT_EQ(a.zelle(12, 0), "12,74");
+  }
+  {
+    Aufruf a;
+    ASSERT_TRUE(AbgabenUebersichtAusfuehren(a.rahmen, engine::kRechteMaustaste));
+    ASSERT_EQ(a.koepfe.size(), 3u);
+    EXPECT_EQ(a.zelle(0, 2), QString::fromStdString(a.t.r().ErgebnisLohnsteuer.Text));
+    EXPECT_FALSE(AbgabenUebersichtAusfuehren(a.rahmen, engine::kLinkeMaustaste));
+  }
+  {  // a refused run shows no window
+    Aufruf a;
+    a.t.f().EinmalzahlungMonat = 100;
+    EXPECT_FALSE(LohnerhoehungenAusfuehren(a.rahmen));
+    EXPECT_FALSE(a.gezeigt);
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
