@@ -1,6 +1,7 @@
 #include "calculator/comparisons/varianten.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "calculator/comparisons/loeser.h"
 #include "platform/number_text.h"
@@ -330,6 +331,205 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
   f.DVNeuesRecht = 0;
   f.BAVWeg = 0;
   return w;
+}
+
+void Datensammlung(Vergleichsspalten& s, int spalte, const LohnZustand& z, double anlage) {
+  const auto i = static_cast<std::size_t>(spalte);
+  const engine::Rechenergebnis& e = z.ergebnis;
+  const rules::Waehrungsanzeige anzeige = Anzeige(z.fall);
+  const auto zahl = [](const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()).toDouble(); };
+  const auto mitVorzeichen = [&](double x) { return (x > 0 ? "+" : "") + rules::BetragMitWaehrung(x, anzeige); };
+  s.Steuern[i] = e.ErgebnisLohnsteuer.Text;
+  s.SoliBei[i] = e.ErgebnisSoli.Text;
+  s.KirchSteuer[i] = e.ErgebnisKirchensteuer.Text;
+  s.PauschAnz[i] = e.ErgebnisPauschsteuerAN.Text;
+  s.KrankBei[i] = e.ErgebnisKVAN.Text;
+  s.RentBei[i] = e.ErgebnisRVAN.Text;
+  s.ArbeitslosBei[i] = e.ErgebnisAVAN.Text;
+  s.PflegeBei[i] = e.ErgebnisPVAN.Text;
+  s.Anlage[i] = rules::BetragMitWaehrung(-anlage, anzeige);
+  s.NettoE[i] = e.ErgebnisNetto.Text;
+  s.NettoP[i] = e.ErgebnisPersonalkosten.Text;
+  const double mehr = zahl(s.NettoE[i]) - zahl(s.NettoE[7]);
+  s.NettoMehr[i] = mitVorzeichen(mehr);
+  s.NettoPMehr[i] = mitVorzeichen(zahl(s.NettoP[i]) - zahl(s.NettoP[7]));
+  s.Effektiv[i] = rules::BetragMitWaehrung(anlage - zahl(s.NettoMehr[i]), anzeige);
+}
+
+std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::mnualterver_Click() {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  LohnZustand& z = formular_.zustand();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  if (f.AktSteuerklasse == 6) {
+    Melden(dialoge_,
+           "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein "
+           "erstes Dienstverhältnis)!",
+           "Berechnung nicht zulässig!", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  const double brutto = varianten::BruttoDesFalls(formular_);
+  const rules::Waehrungsanzeige anzeige = Anzeige(f);
+  if (brutto > 30000) {
+    Melden(dialoge_, "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!",
+           "Berechnung nicht möglich", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  Altersvorsorgedaten d;
+  Variantenfenster& w = d.fenster;
+  w.VergleichsArt = kArtAltersvorsorge;
+  if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
+  if (f.SteuerFrei2Betrag > 0 || f.Steuerfrei3Betrag > 0 || f.NettoBeAbzug[1] > 0) {
+    Melden(dialoge_,
+           "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur ohne "
+           "BAV möglich!",
+           "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  if (f.SVBrutto > 0 && f.SVBruttoAbweichend == 1) {
+    Melden(dialoge_,
+           "Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und SV-Brutto "
+           "von Hand anpassen!",
+           "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  f.NurSteuerfreiDV = 1;
+  f.NurSteuerfreiKasse = 0;
+  const std::string wort = varianten::Waehrungswort(f);
+  const auto betrag = varianten::BetragFragen(
+      dialoge_,
+      "Geben Sie bitte den monatlichen Vorsorgebeitrag in " + wort + " ein, für den Sie die Varianten "
+      "gegenübergestellt haben möchten.\r\rEs gelten die momentanen Einstellungen!",
+      "Zusätzliche Altersvorsorge in " + wort, vb::Format(f.Jahrescode < 102 ? 200.0 : 100.0, "Fixed"),
+      &w.VergleichsEingabe);
+  if (!betrag || *betrag < 0) return std::nullopt;
+  const double a = *betrag;
+  if (vb::Int(brutto) < vb::Int(a)) {
+    Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Bitte beachten!", MessageIcon::Warning);
+    return std::nullopt;
+  }
+  {
+    const double grenze = f.Jahrescode < 103 ? z.parameter.BBGKranken : z.parameter.VersPflichtGrenze;
+    if (vb::Int(brutto) > grenze && vb::Int(brutto - a) < grenze)
+      Melden(dialoge_,
+             std::string("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
+                         "Unterschreitung der\r") +
+                 (f.Jahrescode < 103 ? "Beitragsbemessungsgrenze" : "Pflichtversicherungsgrenze") +
+                 " der gesetzlichen Krankenversicherung!",
+             "Hinweis", MessageIcon::Information);
+    if (f.OhneWarnungen == 0 && f.Jahrescode < 105 && vb::Int(a) > vb::Int(brutto * 0.1))
+      Melden(dialoge_,
+             "Anlage in BAV mehr als 10% des Bruttoeinkommens!\r(Nur ein Hinweis, weil ggf. Gestaltungsmißbrauch "
+             "ausgeschlossen werden muß!)",
+             "Bitte beachten!", MessageIcon::Information);
+  }
+
+  FallSicherung sicherung(formular_);
+  w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
+  const bool ab2005 = f.Jahrescode >= 105;
+  d.ab2005 = ab2005;
+  const double grenze4 =
+      vb::Int(0.04 * static_cast<double>(z.tabellen.BBGRente(f.Jahrescode, 0, f.KnappschaftVersichert == 1 ? 1 : 0)));
+  const double grenzePK =
+      grenze4 + (ab2005 ? z.merker.ZusatzSchalter[0] * static_cast<double>(z.merker.ZusatzSteuerfreiMonat) : 0);
+  // The direct insurance flat-taxed at most 146 a month in every year (the
+  // engine caps the flat-taxed part by the limit while the cap is on).
+  const auto direktversicherung = [&](int schalter) {
+    const int begrenzung = f.DVBegrenzungAn;
+    const int dvGrenze = f.DVGrenze[0];
+    f.DVBeitrag = static_cast<float>(a);
+    f.DVSchalter[0] = schalter;
+    f.DVNeuesRecht = 0;
+    f.DVBegrenzungAn = 1;
+    f.DVGrenze[0] = 146;
+    Rechnen(formular_, laeufe_);
+    f.DVGrenze[0] = dvGrenze;
+    f.DVBegrenzungAn = begrenzung;
+  };
+  try {
+    // Base: out of the net pay.
+    f.DVBeitrag = 0;
+    f.NettoBeAbzug[1] = static_cast<float>(-a);
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 0, z, a);
+    spalten_.NettoE[7] = z.ergebnis.ErgebnisNetto.Text;
+    spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
+    // 1: direct insurance by salary waiver
+    f.NettoBeAbzug[1] = 0;
+    direktversicherung(1);
+    Datensammlung(spalten_, 0, z, a);
+    // 2: support fund, 3: working-time account
+    for (const auto& [spalte, weg] : {std::pair{2, 1}, std::pair{5, 2}}) {
+      f.DVBeitrag = 0;
+      f.SteuerFrei2Betrag = static_cast<float>(a);
+      f.NettoBeAbzug[1] = static_cast<float>(-a);
+      f.BAVWeg = weg;
+      f.DVSchalter[0] = 1;
+      Rechnen(formular_, laeufe_);
+      Datensammlung(spalten_, spalte, z, a);
+    }
+    // 4: Pensionskasse; before 2005 the part above 4 % is flat-taxable
+    {
+      f.DVBeitrag = 0;
+      const double p = std::fabs(a) > grenzePK ? grenzePK : a;
+      if (ab2005) {
+        f.PensionskasseUeberhang = 0;
+        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(p));
+      } else {
+        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(a));
+        f.PensionskasseUeberhang = static_cast<float>(a - p);
+      }
+      f.SVFrei2Betrag = static_cast<float>(std::fabs(a) > grenze4 ? grenze4 : std::fabs(a));
+      f.BAVWeg = 3;
+      if (f.PensionskasseUeberhang < 0.01f) f.PensionskasseUeberhang = 0;
+      f.NettoBeAbzug[1] = static_cast<float>(-a);
+      f.DVSchalter[0] = 1;
+      Rechnen(formular_, laeufe_);
+      Datensammlung(spalten_, 3, z, a);
+      Datensammlung(spalten_, 6, z, a);
+      if (ab2005) Datensammlung(spalten_, 4, z, a);
+    }
+    // 5: Pensionsfonds before 2005
+    if (!ab2005) {
+      f.DVBeitrag = 0;
+      f.PensionskasseUeberhang = 0;
+      f.BAVWeg = 4;
+      const double frei = std::fabs(a) > grenze4 ? grenze4 : std::fabs(a);
+      f.SteuerFrei2Betrag = static_cast<float>(frei);
+      f.SVFrei2Betrag = static_cast<float>(frei);
+      f.NettoBeAbzug[1] = static_cast<float>(-a);
+      f.DVSchalter[0] = 1;
+      Rechnen(formular_, laeufe_);
+      Datensammlung(spalten_, 4, z, a);
+    }
+    // 6: direct insurance on top of a gross reduced by A
+    {
+      f.SteuerFrei2Betrag = 0;
+      f.Steuerfrei3Betrag = 0;
+      f.NettoBeAbzug[1] = 0;
+      f.BAVWeg = 0;
+    }
+    BruttoRechnen(formular_, brutto - a, laeufe_);
+    direktversicherung(0);
+    Datensammlung(spalten_, 1, z, a);
+  } catch (const std::exception& fehler) {
+    sicherung.Zuruecksetzen();
+    return Abgebrochen(dialoge_, fehler);
+  }
+  sicherung.Zuruecksetzen();
+  ++laeufe_;
+  // What the program always left so.
+  if (f.DVNeuesRecht != 0 || f.PensionskasseUeberhang != 0 || f.BAVWeg != 0) {
+    f.DVNeuesRecht = 0;
+    f.PensionskasseUeberhang = 0;
+    f.BAVWeg = 0;
+    const int geaendert = f.DatenGeaendert;
+    formular_.JetztBerechnen();
+    f.DatenGeaendert = geaendert;
+  }
+  w.Effektiv[0] = "-" + rules::BetragMitWaehrung(a, anzeige);
+  d.spalten = spalten_;
+  return d;
 }
 
 }  // namespace mv::rechner

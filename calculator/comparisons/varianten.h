@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+#include "calculator/comparisons/vergleichsspalten.h"
 #include "engine/lohn_formular.h"
 #include "platform/ports.h"
 
@@ -92,6 +93,38 @@ class LAZVergleich {
   UserDialogs& dialoge_;
   int laeufe_ = 0;
 };
+
+// "Ver&gleich Altersvorsorge (brutto)": one monthly contribution A through
+// every company-pension route against A paid out of the net pay (the base).
+// The base goes to column 0 of the window and column 7 of the store, the
+// routes to the store's columns 0..6 (layout 2: differences to the base):
+// 0 direct insurance by salary waiver (§40b), 1 direct insurance on top of
+// a gross reduced by A, 2 support fund, 3 Pensionskasse, 4 Pensionsfonds
+// (from 2005 the Pensionskasse again), 5 working-time account, 6 the
+// Pensionskasse again.
+struct Altersvorsorgedaten {
+  Variantenfenster fenster;
+  Vergleichsspalten spalten;
+  bool ab2005 = true;
+};
+
+class Altersvorsorgevergleich {
+ public:
+  Altersvorsorgevergleich(engine::LohnFormular& formular, UserDialogs& dialoge, Vergleichsspalten& spalten)
+      : formular_(formular), dialoge_(dialoge), spalten_(spalten) {}
+  std::optional<Altersvorsorgedaten> mnualterver_Click();
+  int laeufe() const { return laeufe_; }
+
+ private:
+  engine::LohnFormular& formular_;
+  UserDialogs& dialoge_;
+  Vergleichsspalten& spalten_;
+  int laeufe_ = 0;
+};
+
+// `Lohn.Datensammlung`: the engine's current results as variant `spalte`
+// (0..6) in layout 2, against the base in column 7.
+void Datensammlung(Vergleichsspalten& s, int spalte, const engine::LohnZustand& z, double anlage);
 
 // Helpers shared by the runs of this family.
 namespace varianten {

@@ -1,4 +1,4 @@
-// Runs the wage raises, the working-time-account comparison, the gross
+// Runs the pension-provision comparison, the wage raises, the working-time-account comparison, the gross
 // history and the contribution overview for a sample case of 2026 (class 1,
 // Nordrhein-Westfalen, 3000 a month) on a real engine and grabs each result
 // window into the folder given (for review under xvfb-run or offscreen).
@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     ok = d.grab().save(ordner + "/" + name + ".png") && ok;
     d.accept();
   };
+  name = "altersvorsorge";
+  fall.dialoge.inputs = {"200"};
+  ok = AltersvorsorgeAusfuehren(rahmen) && ok;
   name = "lohnerhoehungen";
   fall.dialoge.inputs = {"200"};
   ok = LohnerhoehungenAusfuehren(rahmen) && ok;

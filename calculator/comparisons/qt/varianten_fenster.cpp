@@ -101,6 +101,51 @@ VariantenDialog::VariantenDialog(const Variantenfenster& w, QWidget* eltern) : Q
   Schliessen(this, layout);
 }
 
+AltersvorsorgeDialog::AltersvorsorgeDialog(const Altersvorsorgedaten& d, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Vergleich Altersvorsorge"));
+  // Base, then the routes in the order of the store (column 6 repeats the
+  // Pensionskasse and is left out).
+  const std::array<int, 6> routen{0, 1, 2, 3, 4, 5};
+  const QStringList spalten = {QStringLiteral("aus Netto"),      QStringLiteral("DV §40b Verzicht"),
+                               QStringLiteral("DV §40b zusätzl."), QStringLiteral("U-Kasse"),
+                               QStringLiteral("Pensionskasse"),  QStringLiteral("Pensionsfonds"),
+                               QStringLiteral("LAZ-Konto")};
+  const QStringList zeilen = {QStringLiteral("Lohnsteuer"),        QStringLiteral("Solidaritätszuschlag"),
+                              QStringLiteral("Kirchensteuer"),     QStringLiteral("Pauschalsteuern"),
+                              QStringLiteral("Krankenversicherung"), QStringLiteral("Rentenversicherung"),
+                              QStringLiteral("Arbeitslosenversicherung"), QStringLiteral("Pflegeversicherung"),
+                              QStringLiteral("Anlage"),            QStringLiteral("Auszahlung"),
+                              QStringLiteral("Personalkosten"),    QStringLiteral("Netto mehr"),
+                              QStringLiteral("Personalkosten mehr"), QStringLiteral("Nettoaufwand")};
+  tabelle_ = Tabelle(this, zeilen, spalten);
+  const Variantenfenster& w = d.fenster;
+  const std::array<std::string, 14> basis = {w.Steuern[0],   w.SoliBei[0],  w.KirchSteuer[0],  w.PauschAnz[0],
+                                             w.KrankBei[0],  w.RentBei[0],  w.ArbeitslosBei[0], w.PflegeBei[0],
+                                             w.SonstigZuegli[0], w.NettoE[0], w.NettoP[0],      "",
+                                             "",              w.Effektiv[0]};
+  for (int r = 0; r < 14; ++r) Zelle(tabelle_, r, 0, basis[static_cast<std::size_t>(r)], r == 9);
+  const Vergleichsspalten& s = d.spalten;
+  for (int c = 0; c < 6; ++c) {
+    const auto i = static_cast<std::size_t>(routen[static_cast<std::size_t>(c)]);
+    const std::array<std::string, 14> werte = {s.Steuern[i],  s.SoliBei[i], s.KirchSteuer[i],  s.PauschAnz[i],
+                                               s.KrankBei[i], s.RentBei[i], s.ArbeitslosBei[i], s.PflegeBei[i],
+                                               s.Anlage[i],   s.NettoE[i],  s.NettoP[i],        s.NettoMehr[i],
+                                               s.NettoPMehr[i], s.Effektiv[i]};
+    // The store's order: 0 waiver, 1 on top, 2 support fund, 3 Pensionskasse, 4 Pensionsfonds, 5 LAZ.
+    for (int r = 0; r < 14; ++r) Zelle(tabelle_, r, c + 1, werte[static_cast<std::size_t>(r)], r == 9 || r == 11);
+  }
+  Einpassen(tabelle_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Bruttoeinkommen: ") + Q(w.BruttoEinkommen) +
+                                   QStringLiteral("    Auszahlung vorher: ") + Q(w.AusgangsNettoText) +
+                                   QStringLiteral("    Vorsorgebeitrag: ") + Q(w.VergleichsEingabe),
+                               this));
+  layout->addWidget(tabelle_);
+  if (d.ab2005)
+    layout->addWidget(new QLabel(QStringLiteral("Pensionsfonds ab 2005 wie Pensionskasse (§ 3 Nr. 63 EStG)."), this));
+  Schliessen(this, layout);
+}
+
 StatistikDialog::StatistikDialog(const Statistikdaten& d, QWidget* eltern) : QDialog(eltern) {
   setWindowTitle(Q(d.Titel));
   QStringList jahre;
@@ -191,6 +236,17 @@ bool Zeigen(VariantenRahmen& rahmen, QDialog& d) {
 }
 
 }  // namespace
+
+bool AltersvorsorgeAusfuehren(VariantenRahmen& rahmen) {
+  const auto d = Altersvorsorgevergleich(rahmen.formular, rahmen.dialoge, rahmen.spalten).mnualterver_Click();
+  if (!d) return false;
+  AltersvorsorgeDialog dialog(*d, rahmen.eltern);
+  return Zeigen(rahmen, dialog);
+}
+
+bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index) {
+  return Hochrechnung(rahmen.formular, rahmen.dialoge).mnuukasse_Click(index).has_value();
+}
 
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen) {
   const auto w = Lohnerhoehungen(rahmen.formular, rahmen.dialoge).mnuerhoh_Click();

@@ -16,6 +16,7 @@
 
 #include "calculator/comparisons/beitragsuebersicht.h"
 #include "calculator/comparisons/historie.h"
+#include "calculator/comparisons/hochrechnung.h"
 #include "calculator/comparisons/varianten.h"
 #include "calculator/comparisons/vergleichsspalten.h"
 #include "engine/lohn_formular.h"
@@ -28,6 +29,17 @@ namespace mv::rechner {
 class VariantenDialog : public QDialog {
  public:
   explicit VariantenDialog(const Variantenfenster& daten, QWidget* eltern = nullptr);
+  QTableWidget* tabelle() const { return tabelle_; }
+
+ private:
+  QTableWidget* tabelle_;
+};
+
+// The pension-provision comparison: the base (out of the net pay) and the
+// routes side by side with their differences to the base.
+class AltersvorsorgeDialog : public QDialog {
+ public:
+  explicit AltersvorsorgeDialog(const Altersvorsorgedaten& daten, QWidget* eltern = nullptr);
   QTableWidget* tabelle() const { return tabelle_; }
 
  private:
@@ -68,6 +80,12 @@ struct VariantenRahmen {
   std::function<void(QDialog&)> gezeigt;
 };
 
+// "Ver&gleich Altersvorsorge (brutto)" (toolbar button 22). True when the window was shown.
+bool AltersvorsorgeAusfuehren(VariantenRahmen& rahmen);
+// "&Hochrechnung AN-fin.. U-Kasse" (index 0) and "Hochrechnung LA&Z-Konto"
+// (index 1): no window, the boxes tell the result. True when the case keeps
+// a projected payment.
+bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index);
 // "L&ohnerhöhungen" (toolbar button 24). True when the window was shown.
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen);
 // "Vergleich LAZ-&Konto (brutto)" (toolbar button 25).

@@ -204,3 +204,156 @@ TEST(LAZVergleich, AnAmountAboveTheGrossIsRefusedWithoutAChange) {
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+engine::PassEingaben Route(Rechnerfall& t, double anlage, int weg, float steuerfrei, float svFrei) {
+  engine::PassEingaben e = t.eingaben();
+  e.fall.DVSchalter[0] = 1;
+  e.fall.NurSteuerfreiDV = 1;
+  e.fall.SteuerFrei2Betrag = steuerfrei;
+  e.fall.SVFrei2Betrag = svFrei;
+  e.fall.NettoBeAbzug[1] = static_cast<float>(-anlage);
+  e.fall.BAVWeg = weg;
+  return e;
+}
+
+std::string Netto(const Fallangaben& a, const std::function<engine::PassEingaben(Rechnerfall&)>& eingaben) {
+  Rechnerfall t(a);
+  const engine::DurchlaufErgebnis r = t.rechnen(eingaben(t));
+  if (!r.berechnet()) throw std::runtime_error(r.meldung);
+  return r.ergebnis.ErgebnisNetto.Text;
+}
+
+TEST(Altersvorsorgevergleich, EveryRouteAgainstASingleRunAndTheCaseBack) {
+  Fallangaben a;  // 2026, 3000
+  Rechnerfall t(a);
+  t.f().NurSteuerfreiDV = 1;
+  t.f().DatenGeaendert = 1;
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"200"};
+  Vergleichsspalten s;
+  const auto d = Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click();
+  ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  GleicherZustand(vorher, Abbild(t));
+  EXPECT_EQ(t.dialoge.inputRequests.at(0).title, "Zusätzliche Altersvorsorge in €");
+  EXPECT_EQ(t.dialoge.inputRequests.at(0).defaultText, "100,00");
+  // Base: out of the net pay.
+  const std::string basis = Netto(a, [](Rechnerfall& r) {
+    engine::PassEingaben e = r.eingaben();
+    e.fall.NettoBeAbzug[1] = -200;
+    return e;
+  });
+  EXPECT_EQ(s.NettoE[7], basis);
+  EXPECT_EQ(d->fenster.NettoE[0], basis);
+  EXPECT_EQ(d->fenster.Effektiv[0], "-200,00  €");
+  // Support fund, working-time account, Pensionskasse within 4 % of 8450.
+  EXPECT_EQ(s.NettoE[2], Netto(a, [](Rechnerfall& r) { return Route(r, 200, 1, 200, 0); }));
+  EXPECT_EQ(s.NettoE[5], Netto(a, [](Rechnerfall& r) { return Route(r, 200, 2, 200, 0); }));
+  EXPECT_EQ(s.NettoE[3], Netto(a, [](Rechnerfall& r) { return Route(r, 200, 3, 200, 200); }));
+  EXPECT_EQ(s.NettoE[4], s.NettoE[3]);  // from 2005 the same rules
+  EXPECT_EQ(s.NettoE[6], s.NettoE[3]);
+  // Direct insurance on top of a gross reduced by 200.
+  EXPECT_EQ(s.NettoE[1], Netto(a, [](Rechnerfall& r) {
+              engine::PassEingaben e = r.eingaben();
+              e.steuer.Brutto = vb::CCur(2800.0);
+              e.fall.DVBeitrag = 200;
+              e.fall.DVSchalter[0] = 0;
+              e.fall.DVBegrenzungAn = 1;
+              e.fall.DVGrenze[0] = 146;
+              return e;
+            }));
+  // Differences to the base.
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    const Currency mehr = *rules::GeldtextWert(s.NettoE[i]) - *rules::GeldtextWert(s.NettoE[7]);
+    EXPECT_EQ(s.NettoMehr[i], (mehr > Currency() ? "+" : "") + rules::BetragMitWaehrung(mehr.toDouble(), {126, 0}));
+    EXPECT_EQ(*rules::GeldtextWert(s.Effektiv[i]), Currency::fromWhole(200) - mehr);
+    EXPECT_EQ(s.Anlage[i], "-200,00  €");
+  }
+  EXPECT_TRUE(s.NettoMehr[2].starts_with("+"));  // tax-free: more net than paying privately
+}
+
+TEST(Altersvorsorgevergleich, Before2005APensionsfondsRunOfItsOwnAndThePensionskasseOverhang) {
+  Fallangaben a;
+  a.jahr = 2004;
+  Rechnerfall t(a);
+  t.dialoge.inputs = {"300"};
+  Vergleichsspalten s;
+  const auto d = Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click();
+  ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  EXPECT_FALSE(d->ab2005);
+  // 4 % of 5150 is 206: the Pensionsfonds has 206 tax- and liable-free.
+  EXPECT_EQ(s.NettoE[4], Netto(a, [](Rechnerfall& r) { return Route(r, 300, 4, 206, 206); }));
+  EXPECT_NE(s.NettoE[4], s.NettoE[3]);
+  EXPECT_EQ(t.f().PensionskasseUeberhang, 0);
+  EXPECT_EQ(t.f().SteuerFrei2Betrag, 0);
+  EXPECT_EQ(t.brutto(), 3000);
+  // The ten-per-cent note before 2005 (300 of 3000 is not above it; 301 is).
+  EXPECT_TRUE(t.dialoge.messages.empty());
+}
+
+TEST(Altersvorsorgevergleich, RefusalsBeforeTheCaseIsTouched) {
+  {
+    Fallangaben a;
+    a.klasse = 6;
+    Rechnerfall t(a);
+    Vergleichsspalten s;
+    EXPECT_FALSE(Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click().has_value());
+    ASSERT_EQ(t.dialoge.messages.size(), 1u);
+    EXPECT_EQ(t.dialoge.messages[0].title, "Berechnung nicht zulässig!");
+    EXPECT_EQ(t.dialoge.messages[0].icon, MessageIcon::Critical);
+  }
+  {
+    Fallangaben a;
+    a.brutto = 150;
+    Rechnerfall t(a);
+    const ZustandAbbild vorher = Abbild(t);
+    t.dialoge.inputs = {"200"};
+    Vergleichsspalten s;
+    EXPECT_FALSE(Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click().has_value());
+    ASSERT_EQ(t.dialoge.messages.size(), 1u);
+    EXPECT_EQ(t.dialoge.messages[0].title + " | " + t.dialoge.messages[0].text,
+              "Bitte beachten! | Keine sinnvolle Berechnung möglich!");
+    ZustandAbbild nachher = Abbild(t);
+    nachher.fall.NurSteuerfreiDV = vorher.fall.NurSteuerfreiDV;
+    GleicherZustand(vorher, nachher);
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+// Kept as the program has it: the working-time-account comparison writes the
+// direct-insurance column after a second run with the case's own flat-tax
+// limit (284 in 1999), not after the run capped at 146.
+TEST(LAZVergleich, DirectInsuranceColumnIsTheRunWithTheCasesOwnLimit) {
+  Fallangaben a;
+  a.jahr = 1999;
+  Rechnerfall t(a);
+  t.dialoge.inputs = {"200"};
+  const auto w = LAZVergleich(t.form, t.dialoge).mnuLebensAZ_Click();
+  ASSERT_TRUE(w.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  ASSERT_EQ(t.f().DVGrenze[0], 284);
+  const auto dv = [&](int grenze) {
+    return Netto(a, [&](Rechnerfall& r) {
+      engine::PassEingaben e = r.eingaben();
+      e.fall.DVBeitrag = 200;
+      e.fall.DVSchalter[0] = 1;
+      e.fall.NurSteuerfreiDV = 1;
+      e.fall.DVBegrenzungAn = 1;
+      e.fall.DVGrenze[0] = grenze;
+      e.nachJahreswahl = [grenze](engine::LohnFall& f) { f.DVGrenze[0] = grenze; };
+      return e;
+    });
+  };
+  EXPECT_EQ(w->NettoE[1], dv(284));
+  EXPECT_NE(dv(284), dv(146));
+}
+
+}  // namespace
+}  // namespace mv::rechner::test

@@ -29,6 +29,7 @@ struct Aufruf {
       QTableWidget* tabelle = nullptr;
       if (auto* v = dynamic_cast<VariantenDialog*>(&d)) tabelle = v->tabelle();
       if (auto* s = dynamic_cast<StatistikDialog*>(&d)) tabelle = s->tabelle();
+      if (auto* v = dynamic_cast<AltersvorsorgeDialog*>(&d)) tabelle = v->tabelle();
       if (auto* b = dynamic_cast<BeitragsuebersichtDialog*>(&d)) tabelle = b->arbeitnehmer();
       if (tabelle != nullptr) {
         for (int c = 0; c < tabelle->columnCount(); ++c) koepfe.push_back(tabelle->horizontalHeaderItem(c)->text());
@@ -78,6 +79,24 @@ TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
     ASSERT_EQ(a.koepfe.size(), 3u);
     EXPECT_EQ(a.zelle(0, 2), QString::fromStdString(a.t.r().ErgebnisLohnsteuer.Text));
     EXPECT_FALSE(AbgabenUebersichtAusfuehren(a.rahmen, engine::kLinkeMaustaste));
+  }
+  {
+    Aufruf a;
+    a.t.dialoge.inputs = {"200"};
+    ASSERT_TRUE(AltersvorsorgeAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Vergleich Altersvorsorge");
+    ASSERT_EQ(a.koepfe.size(), 7u);
+    EXPECT_EQ(a.koepfe[3], "U-Kasse");
+    EXPECT_EQ(a.zelle(9, 3), QString::fromStdString(a.spalten.NettoE[2]));
+    EXPECT_EQ(a.zelle(13, 0), "-200,00  €");
+  }
+  {  // the projection tells its result in boxes and keeps it in the case
+    Aufruf a;
+    a.t.dialoge.inputs = {"100"};
+    a.t.dialoge.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    EXPECT_TRUE(HochrechnungAusfuehren(a.rahmen, kHochrechnungUKasse));
+    EXPECT_FALSE(a.gezeigt);
+    EXPECT_EQ(a.t.f().BAVWeg, 1);
   }
   {  // a refused run shows no window
     Aufruf a;
