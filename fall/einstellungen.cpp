@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/cp1252.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "platform/value_file.h"
@@ -303,6 +304,21 @@ const std::string& EingebauterKleintext() {
 }
 
 std::string KleintextLesen(const std::filesystem::path& datei) {
+  const FileContent inhalt = readFile(datei);
+  if (inhalt.status != FileContent::Status::Read) return {};
+  const std::string_view bytes = inhalt.bytes;
+  const std::size_t anfang = bytes.find_first_not_of(" \t");
+  if (anfang == std::string_view::npos) return {};
+  if (bytes[anfang] == '"') {
+    // Everything up to the last quote belongs to the text, so a quote inside
+    // it comes back whole; a file without a closing quote runs to its end.
+    const std::size_t schluss = bytes.rfind('"');
+    std::string_view text = bytes.substr(anfang + 1, schluss > anfang ? schluss - anfang - 1 : std::string_view::npos);
+    if (schluss == anfang) {
+      while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    }
+    return cp1252::toUtf8(text);
+  }
   ValueReader leser = ValueReader::open(datei);
   std::string text;
   if (leser.status() != FileContent::Status::Read) return text;
