@@ -1,0 +1,98 @@
+// The settings window's view, offscreen: title, tabs, an edit that runs its
+// rule, the module colours, the hints and the two buttons.
+#include "settings/qt/vvl_einst_fenster.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "settings/tests/vvl_umgebung.h"
+
+namespace mv::qtview {
+namespace {
+
+using settings::testing::VVLUmgebung;
+
+TEST(VVLEinstFenster, TitleTabsEditsAndSave) {
+  VVLUmgebung u;
+  u.datei("[Check]\nTagekm=15\n");
+  u.starten();
+  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
+  m.Laden();
+  VVLEinstFenster w(m, "ZQ Merovant");
+  w.show();
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("ZQ Merovant - Einstellungen"));
+  QTabWidget* t = w.registerkarten();
+  ASSERT_EQ(t->count(), 6);
+  EXPECT_EQ(t->tabText(3), QStringLiteral("AG/AN-Angaben"));
+  EXPECT_EQ(t->currentIndex(), 0);
+
+  auto* tage = w.findChild<QLineEdit*>(QStringLiteral("PauschTageTxt"));
+  ASSERT_NE(tage, nullptr);
+  EXPECT_EQ(tage->text(), QStringLiteral("15"));
+  tage->selectAll();
+  QTest::keyClicks(tage, QStringLiteral("22"));
+  EXPECT_EQ(m.f.PauschTageTxt, "22");
+
+  // A rule's correction shows in the box.
+  auto* rente = w.findChild<QLineEdit*>(QStringLiteral("BAVRenProz"));
+  rente->selectAll();
+  QTest::keyClicks(rente, QStringLiteral("7"));
+  EXPECT_EQ(rente->text(), QStringLiteral("5,5"));
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+  EXPECT_EQ(u.ports.dialogs.messages[0].text, "Zinssatz muss zwischen 2% und 5,5% liegen!");
+
+  // Ticking a module box turns it light green at once.
+  t->setCurrentIndex(5);
+  auto* handy = w.findChild<QCheckBox*>(QStringLiteral("HandyZChk"));
+  ASSERT_NE(handy, nullptr);
+  EXPECT_EQ(handy->text(), QStringLiteral("Private Handykosten"));
+  handy->click();
+  EXPECT_EQ(m.f.ModulChk[settings::Handy], 1);
+  EXPECT_TRUE(handy->styleSheet().contains(QStringLiteral("192,255,192")));
+
+  // Hints: the logo button writes its hint, the picture empties the line.
+  t->setCurrentIndex(4);
+  auto* status = w.findChild<QLabel*>(QStringLiteral("lblStatus"));
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(w.findChild<QPushButton*>(QStringLiteral("Command5")), &enter);
+  EXPECT_EQ(status->text().left(16), QStringLiteral("Wählen Sie ein L"));
+  QApplication::sendEvent(w.findChild<QLabel*>(QStringLiteral("Image1")), &enter);
+  EXPECT_EQ(status->text(), QString());
+
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_TRUE(m.geschlossen());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  u.starten();
+  EXPECT_EQ(u.z.einstellungen.Tagekm, 22);
+  EXPECT_EQ(u.z.einstellungen.HandyZus, 1);
+  EXPECT_FLOAT_EQ(u.z.einstellungen.BAVRenteProz, 5.5f);
+}
+
+TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
+  VVLUmgebung u;
+  u.starten();
+  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
+  m.Laden();
+  VVLEinstFenster w(m, "ZQ Merovant");
+  w.show();
+  auto* fuss = w.findChild<QLineEdit*>(QStringLiteral("FussabTxt"));
+  fuss->selectAll();
+  QTest::keyClicks(fuss, QStringLiteral("abc"));
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_FALSE(m.geschlossen());
+  EXPECT_TRUE(w.isVisible());
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+  EXPECT_EQ(u.ports.dialogs.messages[0].text.rfind("Bitte geben Sie bei „Abstand der Fußzeile", 0), 0u);
+  w.findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
+  EXPECT_TRUE(m.geschlossen());
+  EXPECT_FALSE(std::filesystem::exists(u.ini()));
+}
+
+}  // namespace
+}  // namespace mv::qtview
