@@ -89,8 +89,6 @@ int main(int argc, char** argv) {
     if (!verdienst.entladen()) verdienst.Form_Unload();
   });
   if (!programm.starten()) return 1;
-  // The product settings window is not part of the program yet.
-  verdienst.mnuEinst.setEnabled(false);
 
   mv::qtview::VerdienstFenster& fenster = programm.verdienstFenster();
   qtPorts.setDialogParent(&fenster);

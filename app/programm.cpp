@@ -1,5 +1,6 @@
 #include "app/programm.h"
 
+#include <QApplication>
 #include <QObject>
 #include <QTimer>
 
@@ -15,6 +16,9 @@
 #include "printouts/qt/nachweis_drucker.h"
 #include "results/ergebnis_uebergabe.h"
 #include "results/qt/ergebnis_fenster.h"
+#include "settings/qt/bildleser_qt.h"
+#include "settings/qt/vvl_einst_fenster.h"
+#include "settings/vvl_einst.h"
 
 namespace mv::app {
 
@@ -53,7 +57,7 @@ class Programm::CafeNachbarn final : public modules::CafeUmgebung {
   void FallSpeichern(bool unterNeuemNamen) override {
     p_.ablauf_->Speichern(fallablauf::Speicherfenster::Bausteine, unterNeuemNamen);
   }
-  void EinstellungenZeigen(int) override { p_.Hinweis(NochNichtVerfuegbar("Das Einstellungsfenster")); }
+  void EinstellungenZeigen(int registerkarte) override { p_.EinstellungenZeigen(registerkarte); }
   void UeberZeigen() override {
     if (p_.fensterumgebung_) p_.fensterumgebung_->UeberZeigen();
   }
@@ -64,6 +68,23 @@ class Programm::CafeNachbarn final : public modules::CafeUmgebung {
   // `cafe` has placed and shown the main window's model; its view follows.
   void VerdienstZeigen(int, int) override {}
   void ProgrammBeenden() override { p_.Beenden(); }
+
+ private:
+  Programm& p_;
+};
+
+// The windows the main window opens: the settings window here, the about
+// box and the pocket calculator from the application's windows.
+class Programm::VerdienstNachbarn final : public mainwindow::VerdienstUmgebung {
+ public:
+  explicit VerdienstNachbarn(Programm& p) : p_(p) {}
+  void EinstellungenZeigen() override { p_.EinstellungenZeigen(0); }
+  void UeberZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->UeberZeigen();
+  }
+  void TaschenrechnerZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
+  }
 
  private:
   Programm& p_;
@@ -178,6 +199,8 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
   aenderungen_ = std::make_unique<Aenderungen>(*this);
   ports_.unsaved = aenderungen_.get();
   verdienst_ = std::make_unique<mainwindow::Verdienst>(zustand_, ports_, *schalter_, orte_);
+  verdienstNachbarn_ = std::make_unique<VerdienstNachbarn>(*this);
+  verdienst_->setUmgebung(*verdienstNachbarn_);
   cafeNachbarn_ = std::make_unique<CafeNachbarn>(*this);
   hauptfenster_ = std::make_unique<fallablauf::VerdienstHauptfenster>(*verdienst_);
   cafe_ = std::make_unique<modules::Cafe>(zustand_, bausteine_, ports_, *cafeNachbarn_, cafeRechner_,
@@ -237,7 +260,28 @@ void Programm::FallBefehleBinden() {
 
 void Programm::setFensterumgebung(mainwindow::VerdienstUmgebung& umgebung) {
   fensterumgebung_ = &umgebung;
-  verdienst_->setUmgebung(umgebung);
+}
+
+void Programm::EinstellungenZeigen(int registerkarte) {
+  qtview::QtBildleser bilder;
+  settings::VVLEinst modell(zustand_, ports_, bilder, orte_);
+  // Closing either way shows the opener again.
+  modell.beimEntladen = [this] {
+    const int rueckkehr = zustand_.programm.RueckkehrFenster;
+    if (rueckkehr == 1) verdienst_->Form.setVisible(true);
+    if (rueckkehr == 2) cafe_->Zeigen();
+  };
+  modell.ScheckOptSetzen = [this](int sachEssenBlenden) {
+    if (sachEssenBlenden != 0) {
+      cafe_->ScheckOpt.select(1);
+      cafe_->ScheckOpt[0].setEnabled(false);
+    } else {
+      cafe_->ScheckOpt[0].setEnabled(true);
+    }
+  };
+  modell.Laden();
+  qtview::EinstellungenZeigen(modell, zustand_.programm.ProduktName, registerkarte < 0 ? 0 : registerkarte,
+                              QApplication::activeWindow(), qtview::VerdienstFenster::programmsymbol());
 }
 
 void Programm::setBausteinRechner(modules::BausteinRechner& rechner) { cafe_->setRechner(rechner); }

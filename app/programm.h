@@ -23,9 +23,12 @@
 //    ("Ja": the save sequence, going on only when it saved; "Nein": go on;
 //    "Abbrechen": nothing happens). Without changes the windows' own
 //    questions stand.
-//  - What the program does not offer yet (the settings window, the
-//    social-benefit effects) answers with a plain German "noch nicht verfügbar" message and
-//    changes nothing.
+//  - The settings window opens modal from the main window's and `cafe`'s
+//    menus and from `cafe`'s subsidy label; a fresh model and dialog per
+//    opening.
+//  - What the program does not offer yet (the social-benefit effects)
+//    answers with a plain German "noch nicht verfügbar" message and changes
+//    nothing.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -106,14 +109,19 @@ class Programm {
   const driver::CafeRechner& cafeRechner() const { return cafeRechner_; }
   // `cafe`'s result button: the driver's run and the results window.
   void Ergebnisdarstellung();
+  // The settings window, modal, on tab `registerkarte`; the opener has set
+  // `RueckkehrFenster`.
+  void EinstellungenZeigen(int registerkarte);
 
  private:
   class EngineSchalter;
+  class VerdienstNachbarn;
   class CafeNachbarn;
   class TreiberNachbarn;
   class ErgebnisNachbarn;
   class ErgebnisSpeichern;
   class Aenderungen;
+  friend class VerdienstNachbarn;
   friend class CafeNachbarn;
   friend class TreiberNachbarn;
   friend class ErgebnisNachbarn;
@@ -140,6 +148,7 @@ class Programm {
   mainwindow::VerdienstUmgebung* fensterumgebung_ = nullptr;
   driver::CafeRechner cafeRechner_;
   driver::Laufschritte laufschritte_;
+  std::unique_ptr<VerdienstNachbarn> verdienstNachbarn_;
   std::unique_ptr<CafeNachbarn> cafeNachbarn_;
   std::unique_ptr<fallablauf::VerdienstHauptfenster> hauptfenster_;
   std::unique_ptr<modules::Cafe> cafe_;

@@ -182,4 +182,27 @@ Schreibort SchreibortVorbereiten(const EinstellungsOrte& orte, const Einstellung
   return s;
 }
 
+void SchreibortUebernehmen(const Schreibort& ort, ProgrammZustand& p, Einstellungen& e) {
+  if (ort.IniPfad == p.IniPfad) return;
+  const std::string alterStandard = p.StandardDatenordner;
+  p.Einstellungsordner = ort.Einstellungsordner;
+  p.IniPfad = ort.IniPfad;
+  p.StandardDatenordner = ort.StandardDatenordner;
+  if (p.Datenordner == alterStandard) p.Datenordner = ort.StandardDatenordner;
+  if (e.Werteordner == alterStandard) e.Werteordner = ort.StandardDatenordner;
+}
+
+FileResult EinstellungSchreiben(ProgrammZustand& p, Einstellungen& e, const EinstellungsOrte& orte,
+                                std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+  Einstellungsort aktuell;
+  aktuell.Einstellungsordner = p.Einstellungsordner;
+  aktuell.IniPfad = p.IniPfad;
+  aktuell.StandardDatenordner = p.StandardDatenordner;
+  const Schreibort ort = SchreibortVorbereiten(orte, aktuell);
+  if (ort.IniPfad.empty()) return ort.Ergebnis;
+  SchreibortUebernehmen(ort, p, e);
+  if (!ort.Ergebnis) return ort.Ergebnis;
+  return EinstellungSchreiben(p.IniPfad, abschnitt, schluessel, wert);
+}
+
 }  // namespace mv::fall

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "fall/einstellungen.h"
+#include "fall/fall_zustand.h"
 #include "platform/atomic_file.h"
 #include "platform/currency.h"
 
@@ -86,5 +87,14 @@ struct Schreibort {
 // in it, creates the user's file there (see the file comment); otherwise the
 // place in use (`aktuell`). The data folder of the place is created too.
 Schreibort SchreibortVorbereiten(const EinstellungsOrte& orte, const Einstellungsort& aktuell);
+
+// Takes a prepared place over into the program's paths; a data folder or
+// case folder that was the old standard data folder follows it.
+void SchreibortUebernehmen(const Schreibort& ort, ProgrammZustand& p, Einstellungen& e);
+
+// One key written where this user's settings go (a fresh user's file is
+// created first, see SchreibortVorbereiten); the program's paths follow.
+FileResult EinstellungSchreiben(ProgrammZustand& p, Einstellungen& e, const EinstellungsOrte& orte,
+                                std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
 
 }  // namespace mv::fall

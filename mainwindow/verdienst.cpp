@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "fall/einstellungen_schreiben.h"
+
 namespace mv::mainwindow {
 namespace {
 
@@ -127,7 +129,8 @@ void Verdienst::FormZentrieren() {
 }
 
 void Verdienst::EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
-  (void)fall::EinstellungSchreiben(programm().IniPfad, abschnitt, schluessel, wert);
+  // A fresh user's first write creates the user's own file, never one beside the program.
+  (void)fall::EinstellungSchreiben(programm(), einstellungen(), orte_, abschnitt, schluessel, wert);
 }
 
 void HauptfensterTitel(Verdienst& v) {

@@ -692,12 +692,8 @@ bool VVLEinst::Schliessen() {
   }
 
   // Written: the values take effect.
-  const bool ortGewechselt = ort.IniPfad != p.IniPfad;
-  p.Einstellungsordner = ort.Einstellungsordner;
-  p.IniPfad = ort.IniPfad;
-  if (ortGewechselt && p.Datenordner == p.StandardDatenordner) p.Datenordner = ort.StandardDatenordner;
-  p.StandardDatenordner = ort.StandardDatenordner;
   z_.einstellungen = neu;
+  fall::SchreibortUebernehmen(ort, p, z_.einstellungen);
   if (wahl.Drucker) p.AktuellerDrucker = neu.Drucker;
   if (neu.DateiNameDatum == 1) p.DateiNameNeu = 1;
   fall::FallZustand& fz = z_.fall;

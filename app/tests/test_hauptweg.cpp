@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include "platform/tests/temp_folder.h"
 #include "results/qt/ergebnis_fenster.h"
 #include "rules/geldtext.h"
+#include "settings/qt/vvl_einst_fenster.h"
 
 namespace mv::app {
 namespace {
@@ -448,6 +451,45 @@ TEST_F(Hauptweg, KammerbeitragImErgebnis) {
   const Currency rest = v[Z::Gesamtbrutto].Betrag - abzuege;
   EXPECT_LE(std::abs((rest - v[Z::Ueberweisung].Betrag).toDouble()), 0.01)
       << rest.toDouble() << " / " << v[Z::Ueberweisung].Betrag.toDouble();
+}
+
+TEST_F(Hauptweg, EinstellungenAusDemMenueUndBeimNaechstenStartGelesen) {
+  QAction* einstellungen = p->verdienstFenster().aktionFuer(p->verdienst().mnuEinst);
+  ASSERT_NE(einstellungen, nullptr);
+  EXPECT_TRUE(einstellungen->isEnabled());
+  bool gesehen = false;
+  // The window is modal: it is worked from inside its own event loop.
+  QTimer::singleShot(0, [&] {
+    qtview::VVLEinstFenster* fenster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* f = dynamic_cast<qtview::VVLEinstFenster*>(w); f && f->isVisible()) fenster = f;
+    }
+    if (fenster == nullptr) return;
+    gesehen = true;
+    Bild(*fenster, "4-einstellungen.png");
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("ZQ Merovant - Einstellungen"));
+    auto* tage = fenster->findChild<QLineEdit*>(QStringLiteral("PauschTageTxt"));
+    tage->selectAll();
+    QTest::keyClicks(tage, QStringLiteral("21"));
+    fenster->findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  });
+  einstellungen->trigger();
+  ASSERT_TRUE(gesehen);
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  EXPECT_EQ(p->zustand().einstellungen.Tagekm, 21);
+  EXPECT_TRUE(p->verdienstFenster().isVisible());
+  // A fresh user: the file is now in the per-user folder, never beside the program.
+  EXPECT_TRUE(std::filesystem::exists(wurzel / "benutzer" / "Brevanto" / "brevanto.ini"));
+  EXPECT_FALSE(std::filesystem::exists(wurzel / "programm" / "brevanto.ini"));
+
+  // A second start reads the new value.
+  p.reset();
+  QApplication::processEvents();
+  p = std::make_unique<Programm>(fakes.ports(),
+                                 fall::EinstellungsOrte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"});
+  ASSERT_TRUE(p->starten());
+  EXPECT_EQ(p->zustand().einstellungen.Tagekm, 21);
+  EXPECT_EQ(p->zustand().programm.IniPfad, (wurzel / "benutzer" / "Brevanto" / "brevanto.ini").string());
 }
 
 TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {

@@ -35,16 +35,17 @@ TEST(Start, OhneEinstellungsdateiOeffnetDasFensterMitSeinenStartwerten) {
   ASSERT_FALSE(u.fakes.clipboard.operations.empty());
   EXPECT_EQ(u.fakes.clipboard.operations.front(), "clear");
 
-  // No file anywhere: the program folder is the settings folder.
-  EXPECT_EQ(p.Einstellungsordner, u.orte.Programmordner.string());
-  EXPECT_EQ(p.IniPfad, u.programmIni().string());
-  EXPECT_EQ(p.StandardDatenordner, (u.orte.Programmordner / "Daten").string());
+  // No file anywhere: the first write (the region, state and window-size
+  // handlers write their keys back) creates the user's own file, never one
+  // beside the program.
+  EXPECT_EQ(p.Einstellungsordner, u.orte.Benutzerordner.string());
+  EXPECT_EQ(p.IniPfad, u.benutzerIni().string());
+  EXPECT_EQ(p.StandardDatenordner, (u.orte.Benutzerordner / "Daten").string());
   EXPECT_EQ(p.Datenordner, p.StandardDatenordner);
-  EXPECT_FALSE(std::filesystem::exists(u.orte.Benutzerordner));
-  // The region, state and window-size handlers write their keys back.
-  EXPECT_EQ(iniWert(u.programmIni(), "Starteinstellungen", "Neuland"), "0");
-  EXPECT_EQ(iniWert(u.programmIni(), "Starteinstellungen", "Land"), "3");
-  EXPECT_EQ(iniWert(u.programmIni(), "Check", "gross"), "0");
+  EXPECT_FALSE(std::filesystem::exists(u.programmIni()));
+  EXPECT_EQ(iniWert(u.benutzerIni(), "Starteinstellungen", "Neuland"), "0");
+  EXPECT_EQ(iniWert(u.benutzerIni(), "Starteinstellungen", "Land"), "3");
+  EXPECT_EQ(iniWert(u.benutzerIni(), "Check", "gross"), "0");
 
   // Start period from the clock, 10 March 2026.
   EXPECT_EQ(v.JahrCombo.text(), "2026");
@@ -334,14 +335,14 @@ TEST(Start, VergroessertesFensterNurWennEsPasst) {
                 "Die Höhe des Fensters würde die Displayhöhe überschreiten, daher ist die Vergrößerung nicht "
                 "sinnvoll und wird nicht ausgeführt! Bitte eine andere Zoomstufe wählen!");
       EXPECT_EQ(e.FensterGross, 0);
-      EXPECT_EQ(iniWert(u.programmIni(), "Check", "gross"), "0");
+      EXPECT_EQ(iniWert(u.benutzerIni(), "Check", "gross"), "0");
       EXPECT_FALSE(u.v().mnuFenster.checked());
       EXPECT_EQ(u.v().Height, 8175);
       EXPECT_EQ(u.v().Width, 9120);
     } else {
       EXPECT_TRUE(u.fakes.dialogs.messages.empty());
       EXPECT_EQ(e.FensterGross, -1);
-      EXPECT_EQ(iniWert(u.programmIni(), "Check", "gross"), "-1");
+      EXPECT_EQ(iniWert(u.benutzerIni(), "Check", "gross"), "-1");
       EXPECT_TRUE(u.v().mnuFenster.checked());
       EXPECT_TRUE(u.v().mnuVergr[2].checked());
       EXPECT_GT(u.v().Height, 8175);

@@ -48,7 +48,7 @@ class Eingaben : public ::testing::Test {
     jahr(kalenderjahr);
   }
   std::string ini(std::string_view abschnitt, std::string_view schluessel) {
-    return readIniString(u.programmIni(), abschnitt, schluessel, "<fehlt>", MaxChars{255});
+    return readIniString(u.z.programm.IniPfad, abschnitt, schluessel, "<fehlt>", MaxChars{255});
   }
 
   testhilfe::Startumgebung u;

@@ -34,7 +34,7 @@ class Entgelt : public ::testing::Test {
   fall::FallZustand& f() { return u.z.fall; }
   const std::vector<MessageRequest>& meldungen() const { return u.fakes.dialogs.messages; }
   std::string ini(std::string_view schluessel) {
-    return readIniString(u.programmIni(), "Check", schluessel, "<fehlt>", MaxChars{255});
+    return readIniString(u.z.programm.IniPfad, "Check", schluessel, "<fehlt>", MaxChars{255});
   }
   void jahr(int kalenderjahr) {
     const int index = kalenderjahr - 2009;
