@@ -7,6 +7,7 @@
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
+#include "rules/passwort.h"
 
 namespace mv::engine {
 namespace {
@@ -167,7 +168,9 @@ GeleseneEinstellungen VoreinstellungenLesen(const IniFile& datei, const Einstell
   e.BGGrenzeVorgabe = l.Single(kArbeitgeber, "BG-Grenze", "144000", 9, Trennerfix::Keiner, false);
   e.BGGrenze = e.BGGrenzeVorgabe;
 
-  e.StartPasswort = l.Text("Passwort", "Pass", "", 24);
+  // The hashed form is longer than the 24 characters the scrambled one may have.
+  e.StartPasswort = l.Text("Passwort", "Pass", "", 255);
+  if (!rules::IstPasswortHash(e.StartPasswort)) e.StartPasswort = utf8::left(e.StartPasswort, rules::kAltformLaenge);
   if (const auto schluessel = datei.value("Passwort", "Schluessel")) {
     if (const auto werte = rules::VerschleierSchluessel::ausText(*schluessel)) {
       e.StartPasswortSchluessel = *werte;

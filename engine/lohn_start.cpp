@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/number_text.h"
 #include "rules/helfer.h"
+#include "rules/passwort.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -99,27 +100,23 @@ void Loeschen(std::string& text) {
   text.clear();
 }
 
-// True when the typed password scrambles to the stored form.
-bool PasswortPasst(std::string eingabe, const EngineEinstellungen& e) {
-  std::string ansi = cp1252::fromUtf8Replacing(eingabe).bytes;
-  Loeschen(eingabe);
-  std::string verschleiert = rules::TextVerschleiern(ansi, e.StartPasswortSchluessel);
-  Loeschen(ansi);
-  const std::string gespeichert = cp1252::fromUtf8Replacing(e.StartPasswort).bytes;
-  const bool gleich = rules::VerschleierteTexteGleich(verschleiert, gespeichert);
-  Loeschen(verschleiert);
-  return gleich;
-}
-
-// The start password. Returns the reason to end the program, or Keiner.
+// The start password: the hashed form, or the older scrambled one as the
+// settings file gives it back. Returns the reason to end the program, or Keiner.
 StartAbbruch StartpasswortPruefen(LohnStartKontext& k) {
-  if (k.einstellungen.StartPasswort.empty()) return StartAbbruch::Keiner;
+  EngineEinstellungen& e = k.einstellungen;
+  if (e.StartPasswort.empty()) return StartAbbruch::Keiner;
   std::optional<std::string> eingabe;
   if (k.umgebung.dialoge != nullptr)
     eingabe = k.umgebung.dialoge->askPassword("Bitte geben Sie das Paßwort ein:", "Paßwort erforderlich");
   if (!eingabe || eingabe->empty()) return StartAbbruch::PasswortLeer;
-  const bool passt = PasswortPasst(std::move(*eingabe), k.einstellungen);
-  if (eingabe) Loeschen(*eingabe);
+  const bool passt = rules::StartpasswortPasst(*eingabe, e.StartPasswort, e.StartPasswortSchluessel);
+  if (passt && !rules::IstPasswortHash(e.StartPasswort) && k.rechner.schreiben) {
+    // The older form is replaced by the hash now that the password is known.
+    if (const std::optional<std::string> hash = rules::PasswortHashen(*eingabe)) {
+      if (k.rechner.schreiben("Passwort", "Pass", *hash)) e.StartPasswort = *hash;
+    }
+  }
+  Loeschen(*eingabe);
   if (passt) return StartAbbruch::Keiner;
   MessageRequest m;
   m.text = "Das Paßwort ist falsch.\nSie sind nicht berechtigt, das Programm zu nutzen!";

@@ -11,6 +11,8 @@ PKGS=(
   # German texts on Qt's own dialog buttons
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the start password's salted slow hash
+  libsodium-dev
   # window screenshots, PDF page checks and fonts metric-compatible with Arial/Courier New
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
 )

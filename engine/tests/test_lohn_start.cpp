@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/tests/start_fall.h"
+#include "platform/cp1252.h"
+#include "platform/profile_file.h"
+#include "rules/passwort.h"
 #include "rules/beitraege.h"
 
 namespace mv::engine::test {
@@ -327,6 +330,39 @@ TEST(StartPasswort, RightWrongEmptyAndCancelled) {
     for (const std::string& zeile : b.fehler) EXPECT_EQ(zeile.find("Geheim"), std::string::npos);
     for (const EinstellungsWarnung& w : b.warnungen) EXPECT_EQ(w.text.find("Fgkdkn"), std::string::npos);
   }
+}
+
+TEST(StartPasswort, HashedFormOpensOnlyWithItsPassword) {
+  const std::optional<std::string> hash = rules::PasswortHashen("Sommer 2026");
+  ASSERT_TRUE(hash);
+  for (const auto& [eingabe, abbruch] : std::vector<std::pair<std::string, StartAbbruch>>{
+           {"Sommer 2026", StartAbbruch::Keiner}, {"Sommer 2025", StartAbbruch::PasswortFalsch}}) {
+    StartFall s;
+    s.programmIni("[Passwort]\nPass=" + *hash + "\n");
+    s.fakes.dialogs.inputs.push_back(eingabe);
+    EXPECT_EQ(s.bauen().starten().abbruch, abbruch) << eingabe;
+    // The stored form stays as it was.
+    EXPECT_EQ(readIniString(s.programmIni(), "Passwort", "Pass", "", MaxChars{255}), *hash);
+  }
+}
+
+TEST(StartPasswort, OldFormThatLostABlankOpensAndBecomesAHash) {
+  // "Geheim3" scrambles under the built-in key to a text that the settings
+  // file gives back shorter (a blank or quotes at its edge).
+  const std::string roh = rules::TextVerschleiern("Geheim3");
+  ASSERT_NE(rules::AlsGelesenerWert(roh, rules::kAltformLaenge), roh);
+  StartFall s;
+  s.programmIni("[Passwort]\nPass=" + cp1252::toUtf8(roh) + "\n");
+  s.fakes.dialogs.inputs.push_back(std::string("Geheim3"));
+  ASSERT_EQ(s.bauen().starten().abbruch, StartAbbruch::Keiner);
+  const std::string neu = readIniString(s.programmIni(), "Passwort", "Pass", "", MaxChars{255});
+  EXPECT_TRUE(rules::IstPasswortHash(neu));
+  EXPECT_TRUE(rules::StartpasswortPasst("Geheim3", neu, rules::VerschleierSchluessel::Standard()));
+  // The next start opens with the hash.
+  StartFall danach;
+  danach.programmIni("[Passwort]\nPass=" + neu + "\n");
+  danach.fakes.dialogs.inputs.push_back(std::string("Geheim3"));
+  EXPECT_EQ(danach.bauen().starten().abbruch, StartAbbruch::Keiner);
 }
 
 TEST(StartPasswort, NoPasswordAsksNothing) {
