@@ -9,6 +9,7 @@
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/geldtext.h"
+#include "rules/passwort.h"
 
 namespace mv::settings {
 namespace {
@@ -686,12 +687,24 @@ bool VVLEinst::Schliessen() {
   std::vector<fall::SchluesselWert> werte = fall::CheckWerte(neu, wahl);
   const std::vector<fall::SchluesselWert> vvl = fall::VVLWerte(neu, wahl);
   werte.insert(werte.end(), vvl.begin(), vvl.end());
+  if (f.PasswortEntfernen != 0) {
+    werte.push_back({"Passwort", "Pass", ""});
+  } else if (!f.Startpasswort.empty()) {
+    const std::optional<std::string> hash = rules::PasswortHashen(f.Startpasswort);
+    if (!hash) {
+      Melden("Das Startpasswort konnte nicht verschlüsselt werden; es wurde nichts gespeichert.");
+      return false;
+    }
+    werte.push_back({"Passwort", "Pass", *hash});
+  }
   if (FileResult r = fall::EinstellungenSchreiben(ort.IniPfad, werte); !r) {
     SpeicherfehlerMelden(r.error);
     return false;
   }
 
-  // Written: the values take effect.
+  // Written: the values take effect; the typed password is not kept.
+  std::fill(f.Startpasswort.begin(), f.Startpasswort.end(), '\0');
+  f.Startpasswort.clear();
   z_.einstellungen = neu;
   fall::SchreibortUebernehmen(ort, p, z_.einstellungen);
   if (wahl.Drucker) p.AktuellerDrucker = neu.Drucker;

@@ -203,6 +203,15 @@ void VVLEinstFenster::bauen() {
                                 "WinRechChk"),
                        &VVLFelder::WinRechChk),
                  r++, 0, 1, 3);
+    g->addWidget(linie(), r++, 0, 1, 3);
+    auto* passwort = text(benennen(new QLineEdit, "Startpasswort"), &VVLFelder::Startpasswort);
+    passwort->setEchoMode(QLineEdit::Password);
+    passwort->setMaximumWidth(200);
+    g->addWidget(passwort, r, 0);
+    g->addWidget(beschriftung("Neues Startpasswort (leer lassen: unverändert)"), r, 1);
+    g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Startpasswort entfernen")), "PasswortEntfernen"),
+                       &VVLFelder::PasswortEntfernen),
+                 r++, 2);
     g->setRowStretch(r, 1);
     tabs_->addTab(seite, QStringLiteral("&Vorgaben"));
   }

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "fall/einstellungen_schreiben.h"
+#include "rules/passwort.h"
 #include "settings/tests/vvl_umgebung.h"
 
 namespace mv::settings {
@@ -548,6 +549,29 @@ TEST(VVLEinstSpeichern, OtherVariablesTakenOver) {
   EXPECT_NE(text.find("AGHonorar=1"), std::string::npos);
   EXPECT_NE(text.find("AGZielvektor=100"), std::string::npos);
   EXPECT_EQ(text.find("AGZuEssen"), std::string::npos);
+}
+
+TEST(VVLEinstSpeichern, StartPasswordStoredAsHashOnly) {
+  VVLUmgebung u;
+  u.datei("[Passwort]\nPass=alt\n");
+  u.starten();
+  auto w = u.oeffnen();
+  w->f.Startpasswort = "Neues Geheimnis";
+  ASSERT_TRUE(w->Schliessen());
+  EXPECT_EQ(w->f.Startpasswort, "");
+  const std::string gespeichert = IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255});
+  EXPECT_TRUE(rules::IstPasswortHash(gespeichert));
+  EXPECT_TRUE(rules::StartpasswortPasst("Neues Geheimnis", gespeichert, rules::VerschleierSchluessel::Standard()));
+  EXPECT_EQ(readBytes(u.ini()).find("Neues Geheimnis"), std::string::npos);
+
+  // Unchanged when nothing is typed; removed with the tick.
+  auto w2 = u.oeffnen();
+  ASSERT_TRUE(w2->Schliessen());
+  EXPECT_EQ(IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255}), gespeichert);
+  auto w3 = u.oeffnen();
+  w3->f.PasswortEntfernen = 1;
+  ASSERT_TRUE(w3->Schliessen());
+  EXPECT_EQ(IniFile::load(u.ini()).read("Passwort", "Pass", "-", MaxChars{255}), "");
 }
 
 }  // namespace
