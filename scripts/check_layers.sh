@@ -5,7 +5,7 @@
 #
 # Levels, lowest first (folders on one level do not include each other):
 #   0 platform   1 rules   2 fall   3 engine
-#   4 mainwindow, modules, calculator/settings, calculator/tabelle,
+#   4 mainwindow, modules, settings, calculator/settings, calculator/tabelle,
 #     calculator/fernsteuerung, calculator/werkzeuge
 #   5 fallablauf   6 driver
 #   7 results   8 printouts (statements are drawn from the results)
@@ -24,7 +24,7 @@ cd "${1:-$(dirname "${BASH_SOURCE[0]}")/..}"
 
 declare -A ebene=(
   [platform]=0 [rules]=1 [fall]=2 [engine]=3
-  [mainwindow]=4 [modules]=4
+  [mainwindow]=4 [modules]=4 [settings]=4
   [calculator/settings]=4 [calculator/tabelle]=4 [calculator/fernsteuerung]=4 [calculator/werkzeuge]=4
   [fallablauf]=5 [driver]=6
   [results]=7 [printouts]=8
