@@ -30,6 +30,7 @@
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "modules/qt/cafe_fenster.h"
 #include "platform/fake_ports.h"
+#include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
 #include "results/qt/ergebnis_fenster.h"
 #include "rules/geldtext.h"
@@ -490,6 +491,23 @@ TEST_F(Hauptweg, EinstellungenAusDemMenueUndBeimNaechstenStartGelesen) {
   ASSERT_TRUE(p->starten());
   EXPECT_EQ(p->zustand().einstellungen.Tagekm, 21);
   EXPECT_EQ(p->zustand().programm.IniPfad, (wurzel / "benutzer" / "Brevanto" / "brevanto.ini").string());
+}
+
+TEST_F(Hauptweg, EinstellungenAusCafesZuschussOeffnenAufAGANAngaben) {
+  int registerkarte = -1;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* f = dynamic_cast<qtview::VVLEinstFenster*>(w);
+      if (f == nullptr || !f->isVisible()) continue;
+      registerkarte = f->registerkarten()->currentIndex();
+      f->findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
+    }
+  });
+  p->cafe().ZuschussLbl.click();
+  EXPECT_EQ(registerkarte, 3);
+  EXPECT_EQ(p->zustand().programm.RueckkehrFenster, 2);
+  // Cancelled: nothing written beyond what the start wrote.
+  EXPECT_EQ(readIniString(p->zustand().programm.IniPfad, "Check", "Tagekm", "-", MaxChars{4}), "-");
 }
 
 TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
