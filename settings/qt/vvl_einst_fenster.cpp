@@ -18,6 +18,7 @@
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace mv::qtview {
 namespace {
@@ -68,40 +69,32 @@ void VVLEinstFenster::bauen() {
   haupt->addWidget(tabs_);
 
   // Bindings: a box's text, a check box, a list; each edit runs the rule.
-  const auto text = [this, &f](QLineEdit* box, std::string VVLFelder::*feld, void (VVLEinst::*regel)() = nullptr) {
-    connect(box, &QLineEdit::textEdited, this, [this, &f, feld, regel](const QString& t) {
-      f.*feld = s(t);
-      if (regel) (m_.*regel)();
-      nachAenderung();
-    });
-    spiegler_.push_back([box, &f, feld] {
-      if (s(box->text()) != f.*feld) box->setText(q(f.*feld));
-    });
-    return box;
+  const auto text = [this](QLineEdit* box, std::string VVLFelder::*feld, void (VVLEinst::*regel)()) {
+    return textBinden(box, feld, regel);
   };
-  const auto haken = [this, &f](QCheckBox* box, int VVLFelder::*feld, void (VVLEinst::*regel)() = nullptr) {
-    connect(box, &QCheckBox::clicked, this, [this, &f, feld, regel](bool an) {
-      f.*feld = an ? 1 : 0;
-      if (regel) (m_.*regel)();
-      nachAenderung();
-    });
-    spiegler_.push_back([box, &f, feld] { box->setChecked(f.*feld != 0); });
-    return box;
+  const auto haken = [this](QCheckBox* box, int VVLFelder::*feld, void (VVLEinst::*regel)()) {
+    return hakenBinden(box, feld, regel);
   };
-  const auto liste = [this, &f](QComboBox* box, int VVLFelder::*feld) {
-    connect(box, &QComboBox::activated, this, [this, &f, feld](int i) {
+  const auto liste = [this](QComboBox* box, int VVLFelder::*feld) {
+    connect(box, &QComboBox::activated, this, [this, feld](int i) {
+      VVLFelder& f = m_.f;
       f.*feld = i;
       nachAenderung();
     });
-    spiegler_.push_back([box, &f, feld] { box->setCurrentIndex(f.*feld); });
+    spiegler_.push_back([this, box, feld] {
+      VVLFelder& f = m_.f;
+      box->setCurrentIndex(f.*feld);
+    });
     return box;
   };
-  const auto langtext = [this, &f](QPlainTextEdit* box, std::string VVLFelder::*feld) {
-    connect(box, &QPlainTextEdit::textChanged, this, [this, box, &f, feld] {
+  const auto langtext = [this](QPlainTextEdit* box, std::string VVLFelder::*feld) {
+    connect(box, &QPlainTextEdit::textChanged, this, [this, box, feld] {
+      VVLFelder& f = m_.f;
       if (spiegelt_) return;
       f.*feld = s(box->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     });
-    spiegler_.push_back([box, &f, feld] {
+    spiegler_.push_back([this, box, feld] {
+      VVLFelder& f = m_.f;
       const QString t = q(f.*feld).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
       if (box->toPlainText() != t) box->setPlainText(t);
     });
@@ -114,8 +107,11 @@ void VVLEinstFenster::bauen() {
     });
     return b;
   };
-  const auto anzeige = [this, &f](QLabel* l, std::string VVLFelder::*feld) {
-    spiegler_.push_back([l, &f, feld] { l->setText(q(f.*feld)); });
+  const auto anzeige = [this](QLabel* l, std::string VVLFelder::*feld) {
+    spiegler_.push_back([this, l, feld] {
+      VVLFelder& f = m_.f;
+      l->setText(q(f.*feld));
+    });
     return l;
   };
 
@@ -139,7 +135,10 @@ void VVLEinstFenster::bauen() {
                  r, 0, 1, 2);
     auto* standard = knopf(benennen(new QPushButton(QStringLiteral("Standard&ordner setzen")), "Command2"),
                            [this] { m_.StandardordnerSetzen(); });
-    spiegler_.push_back([standard, &f] { standard->setEnabled(f.Command2Aktiv); });
+    spiegler_.push_back([this, standard] {
+      VVLFelder& f = m_.f;
+      standard->setEnabled(f.Command2Aktiv);
+    });
     g->addWidget(standard, r++, 2);
     g->addWidget(linie(), r++, 0, 1, 3);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Beim Speichern Name, Vorname als Vorgabe")),
@@ -151,11 +150,13 @@ void VVLEinstFenster::bauen() {
     auto* gruppe = new QButtonGroup(seite);
     gruppe->addButton(opt0, 0);
     gruppe->addButton(opt1, 1);
-    connect(gruppe, &QButtonGroup::idClicked, this, [this, &f](int id) {
+    connect(gruppe, &QButtonGroup::idClicked, this, [this](int id) {
+      VVLFelder& f = m_.f;
       f.SpeicherOpt = id;
       nachAenderung();
     });
-    spiegler_.push_back([opt0, opt1, &f] {
+    spiegler_.push_back([this, opt0, opt1] {
+      VVLFelder& f = m_.f;
       opt1->setText(q(f.SpeicherOpt1Text));
       (f.SpeicherOpt == 1 ? opt1 : opt0)->setChecked(true);
       opt0->setEnabled(f.SpeicherOptAktiv);
@@ -166,7 +167,7 @@ void VVLEinstFenster::bauen() {
     auto* gsgf = haken(benennen(new QCheckBox(QStringLiteral("Bei SV-freiem GS/GF die besondere Lohnsteuertabelle "
                                                              "anwenden")),
                                 "GSGFCheck"),
-                       &VVLFelder::GSGFCheck);
+                       &VVLFelder::GSGFCheck, nullptr);
     gsgf->setEnabled(false);
     g->addWidget(gsgf, r++, 0, 1, 3);
     g->addWidget(linie(), r++, 0, 1, 3);
@@ -194,23 +195,23 @@ void VVLEinstFenster::bauen() {
                                       "sowie vor Überschreiten der maximal steuerlich geförderten BAV-Zahlung "
                                       "(Zugang zur Ergebnisseite nicht möglich)")),
                                   "SperrChk"),
-                         &VVLFelder::SperrChk);
+                         &VVLFelder::SperrChk, nullptr);
     g->addWidget(sperre, r++, 0, 1, 3);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Eingaben in leeren Feldern erzwingen")), "ZwingenChk"),
-                       &VVLFelder::ZwingenChk),
+                       &VVLFelder::ZwingenChk, nullptr),
                  r++, 0, 1, 3);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Windows-Taschenrechner statt internem Rechner")),
                                 "WinRechChk"),
-                       &VVLFelder::WinRechChk),
+                       &VVLFelder::WinRechChk, nullptr),
                  r++, 0, 1, 3);
     g->addWidget(linie(), r++, 0, 1, 3);
-    auto* passwort = text(benennen(new QLineEdit, "Startpasswort"), &VVLFelder::Startpasswort);
+    auto* passwort = text(benennen(new QLineEdit, "Startpasswort"), &VVLFelder::Startpasswort, nullptr);
     passwort->setEchoMode(QLineEdit::Password);
     passwort->setMaximumWidth(200);
     g->addWidget(passwort, r, 0);
     g->addWidget(beschriftung("Neues Startpasswort (leer lassen: unverändert)"), r, 1);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Startpasswort entfernen")), "PasswortEntfernen"),
-                       &VVLFelder::PasswortEntfernen),
+                       &VVLFelder::PasswortEntfernen, nullptr),
                  r++, 2);
     g->setRowStretch(r, 1);
     tabs_->addTab(seite, QStringLiteral("&Vorgaben"));
@@ -222,7 +223,7 @@ void VVLEinstFenster::bauen() {
     auto* g = new QGridLayout(seite);
     int r = 0;
     g->addWidget(benennen(beschriftung("Überschrift des Ausdrucks:"), "Label9"), r, 0);
-    auto* ueber = text(benennen(new QLineEdit, "UeberDruck1"), &VVLFelder::UeberDruck1);
+    auto* ueber = text(benennen(new QLineEdit, "UeberDruck1"), &VVLFelder::UeberDruck1, nullptr);
     ueber->setMaxLength(255);
     g->addWidget(ueber, r++, 1, 1, 3);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Standardtext verwenden")), "StandTextChk"),
@@ -234,17 +235,20 @@ void VVLEinstFenster::bauen() {
     g->addWidget(groesse, r++, 3);
     g->addWidget(benennen(beschriftung("Kleingedrucktes im unteren Bereich von Seite 1:"), "Label3"), r++, 0, 1, 4);
     auto* klein1 = langtext(benennen(new QPlainTextEdit, "Kleintext1"), &VVLFelder::Kleintext1);
-    spiegler_.push_back([klein1, &f] { klein1->setReadOnly(f.Kleintext1NurLesen); });
+    spiegler_.push_back([this, klein1] {
+      VVLFelder& f = m_.f;
+      klein1->setReadOnly(f.Kleintext1NurLesen);
+    });
     g->addWidget(klein1, r++, 0, 1, 4);
     g->addWidget(benennen(beschriftung("Text vor den Angaben zum Datum und der Programmversion in der letzten "
                                        "Druckzeile:"),
                           "Label4"),
                  r++, 0, 1, 4);
-    auto* firma = text(benennen(new QLineEdit, "FirmaText"), &VVLFelder::FirmaText);
+    auto* firma = text(benennen(new QLineEdit, "FirmaText"), &VVLFelder::FirmaText, nullptr);
     firma->setMaxLength(99);
     g->addWidget(firma, r++, 0, 1, 4);
     g->addWidget(benennen(beschriftung("Abstand der Fußzeile im Druckbereich von oben:"), "Label42"), r, 0, 1, 2);
-    auto* fuss = text(benennen(new QLineEdit, "FussabTxt"), &VVLFelder::FussabTxt);
+    auto* fuss = text(benennen(new QLineEdit, "FussabTxt"), &VVLFelder::FussabTxt, nullptr);
     fuss->setMaximumWidth(90);
     g->addWidget(fuss, r, 2);
     g->addWidget(benennen(beschriftung("mm"), "Label43"), r++, 3);
@@ -252,7 +256,8 @@ void VVLEinstFenster::bauen() {
                  r++, 0, 1, 4);
     auto* drucker = liste(benennen(new QComboBox, "cmbPrinters"), &VVLFelder::cmbPrintersIndex);
     for (const std::string& n : f.cmbPrinters) drucker->addItem(q(n));
-    spiegler_.push_back([drucker, &f] {
+    spiegler_.push_back([this, drucker] {
+      VVLFelder& f = m_.f;
       if (drucker->count() != static_cast<int>(f.cmbPrinters.size())) {
         drucker->clear();
         for (const std::string& n : f.cmbPrinters) drucker->addItem(q(n));
@@ -270,7 +275,7 @@ void VVLEinstFenster::bauen() {
     int r = 0;
     g->addWidget(beschriftung("Vorgabewerte für die Zinssätze nach Programmstart:"), r++, 0, 1, 4);
     g->addWidget(beschriftung("Kapitalbildung:"), r, 0);
-    g->addWidget(text(benennen(new QLineEdit, "BAVproTxt"), &VVLFelder::BAVproTxt), r, 1);
+    g->addWidget(text(benennen(new QLineEdit, "BAVproTxt"), &VVLFelder::BAVproTxt, nullptr), r, 1);
     g->addWidget(beschriftung("BAV-Rente:"), r, 2);
     g->addWidget(text(benennen(new QLineEdit, "BAVRenProz"), &VVLFelder::BAVRenProz, &VVLEinst::BAVRenProzGeaendert),
                  r++, 3);
@@ -290,7 +295,7 @@ void VVLEinstFenster::bauen() {
     g->addWidget(beschriftung("Unisex-Modell der Leibrente:"), r, 0);
     auto* mann = text(benennen(new QLineEdit, "UniSexMannTxT"), &VVLFelder::UniSexMannTxT,
                       &VVLEinst::UniSexMannGeaendert);
-    auto* frau = text(benennen(new QLineEdit, "UniSexFrauTxT"), &VVLFelder::UniSexFrauTxT);
+    auto* frau = text(benennen(new QLineEdit, "UniSexFrauTxT"), &VVLFelder::UniSexFrauTxT, nullptr);
     frau->setReadOnly(true);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(mann);
@@ -332,7 +337,7 @@ void VVLEinstFenster::bauen() {
                  r++, 0, 1, 4);
     const auto mitBox = [&](const char* chkName, const char* caption, int VVLFelder::*chk, const char* boxName,
                             std::string VVLFelder::*feld, void (VVLEinst::*regel)()) {
-      auto* c = haken(benennen(new QCheckBox(QString::fromUtf8(caption)), chkName), chk);
+      auto* c = haken(benennen(new QCheckBox(QString::fromUtf8(caption)), chkName), chk, nullptr);
       g->addWidget(c, r, 0, 1, 2);
       auto* b = text(benennen(new QLineEdit, boxName), feld, regel);
       b->setMaximumWidth(90);
@@ -347,21 +352,23 @@ void VVLEinstFenster::bauen() {
     auto* gutschein = benennen(new QComboBox, "GutscheinCmb");
     gutschein->setEditable(true);
     for (const std::string& e : f.GutscheinListe) gutschein->addItem(q(e));
-    connect(gutschein, &QComboBox::currentTextChanged, this, [this, &f](const QString& t) {
+    connect(gutschein, &QComboBox::currentTextChanged, this, [this](const QString& t) {
+      VVLFelder& f = m_.f;
       if (spiegelt_) return;
       f.GutscheinCmb = s(t);
     });
-    spiegler_.push_back([gutschein, &f] {
+    spiegler_.push_back([this, gutschein] {
+      VVLFelder& f = m_.f;
       if (s(gutschein->currentText()) != f.GutscheinCmb) gutschein->setEditText(q(f.GutscheinCmb));
     });
     g->addWidget(gutschein, r, 1);
     g->addWidget(haken(benennen(new QCheckBox(QString::fromUtf8("als Vorgabe übernehmen")), "WarenVorgabeChk"),
-                       &VVLFelder::WarenVorgabeChk),
+                       &VVLFelder::WarenVorgabeChk, nullptr),
                  r++, 2, 1, 2);
     auto* scheck = new QHBoxLayout;
     auto* gebuehr = text(benennen(new QLineEdit, "EssenScheckGebuehrTxt"), &VVLFelder::EssenScheckGebuehrTxt,
                          &VVLEinst::EssenScheckGebuehrGeaendert);
-    auto* prozent = text(benennen(new QLineEdit, "ScheckProzTxT"), &VVLFelder::ScheckProzTxT);
+    auto* prozent = text(benennen(new QLineEdit, "ScheckProzTxT"), &VVLFelder::ScheckProzTxT, nullptr);
     gebuehr->setMaximumWidth(90);
     prozent->setMaximumWidth(70);
     scheck->addWidget(gebuehr);
@@ -374,17 +381,20 @@ void VVLEinstFenster::bauen() {
            &VVLFelder::DigiEMWertTxT, nullptr);
     auto* shop = mitBox("ShopKostChk", "Kosten pro ", &VVLFelder::ShopKostChk, "ShopCardKostTxT",
                         &VVLFelder::ShopCardKostTxT, nullptr);
-    spiegler_.push_back([shop, &f] { shop->setText(q(f.ShopKostChkText)); });
+    spiegler_.push_back([this, shop] {
+      VVLFelder& f = m_.f;
+      shop->setText(q(f.ShopKostChkText));
+    });
     g->addWidget(beschriftung("pro Monat"), r - 1, 3);
     g->addWidget(benennen(beschriftung("Benennung SV-Ausgl. (steuer- und beitragsfrei!) (Register Sonstiges)"),
                           "Label40"),
                  r, 0, 1, 2);
-    auto* baustein4 = text(benennen(new QLineEdit, "Baustein4Txt"), &VVLFelder::Baustein4Txt);
+    auto* baustein4 = text(benennen(new QLineEdit, "Baustein4Txt"), &VVLFelder::Baustein4Txt, nullptr);
     baustein4->setMaxLength(35);
     g->addWidget(baustein4, r++, 2, 1, 2);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Auch Effekt bei Berufsgenossenschaft berücksichtigen")),
                                 "BGVerwendenTxT"),
-                       &VVLFelder::BGVerwendenTxT),
+                       &VVLFelder::BGVerwendenTxT, nullptr),
                  r, 0, 1, 2);
     auto* bg = text(benennen(new QLineEdit, "BGBeitragsSatzTxT"), &VVLFelder::BGBeitragsSatzTxT,
                     &VVLEinst::BGBeitragsSatzGeaendert);
@@ -393,12 +403,12 @@ void VVLEinstFenster::bauen() {
     g->addWidget(benennen(beschriftung("% Beitrag zur Berufsgenossenschaft"), "Label25"), r++, 3);
     g->addWidget(haken(benennen(new QCheckBox(QString::fromUtf8("Beim Löschen Firma des AG nicht löschen")),
                                 "AGLoeschChk"),
-                       &VVLFelder::AGLoeschChk),
+                       &VVLFelder::AGLoeschChk, nullptr),
                  r, 0, 1, 2);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Pauschale Kirchensteuer als vollen Beitrag bei "
                                                              "Kirchensteuerpflicht")),
                                 "PKirchVollChk"),
-                       &VVLFelder::PKirchVollChk),
+                       &VVLFelder::PKirchVollChk, nullptr),
                  r++, 2, 1, 2);
     g->addWidget(benennen(beschriftung("abw. Verpflegungsmehraufwand ab 2024"), "Label46"), r, 0, 1, 2);
     auto* vma = text(benennen(new QLineEdit, "VMAabwTxT"), &VVLFelder::VMAabwTxT, &VVLEinst::VMAabwGeaendert);
@@ -406,7 +416,8 @@ void VVLEinstFenster::bauen() {
     g->addWidget(vma, r++, 2);
     auto* label39 = benennen(beschriftung("Wert eines Essensschecks damit:"), "Label39");
     auto* wert = anzeige(benennen(new QLabel, "EssWertLbl"), &VVLFelder::EssWertLbl);
-    spiegler_.push_back([label39, wert, &f] {
+    spiegler_.push_back([this, label39, wert] {
+      VVLFelder& f = m_.f;
       const QString farbe = f.EssWertRot ? QStringLiteral("color: rgb(255,0,0);") : QStringLiteral("color: black;");
       label39->setStyleSheet(farbe);
       wert->setStyleSheet(farbe);
@@ -417,22 +428,25 @@ void VVLEinstFenster::bauen() {
     auto* zuschuss = benennen(new QComboBox, "AGEssZuTxT");
     zuschuss->setEditable(true);
     zuschuss->addItems({QString::fromUtf8("3,10 €"), QString::fromUtf8("3,07 €"), QString::fromUtf8("3,00 €")});
-    connect(zuschuss, &QComboBox::textActivated, this, [this, &f](const QString& t) {
+    connect(zuschuss, &QComboBox::textActivated, this, [this](const QString& t) {
+      VVLFelder& f = m_.f;
       f.AGEssZuTxT = s(t);
       m_.AGEssZuGeaendert();
       nachAenderung();
     });
-    connect(zuschuss->lineEdit(), &QLineEdit::textEdited, this, [this, &f](const QString& t) {
+    connect(zuschuss->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+      VVLFelder& f = m_.f;
       f.AGEssZuTxT = s(t);
       m_.AGEssZuGeaendert();
       nachAenderung();
     });
-    spiegler_.push_back([zuschuss, &f] {
+    spiegler_.push_back([this, zuschuss] {
+      VVLFelder& f = m_.f;
       if (s(zuschuss->currentText()) != f.AGEssZuTxT) zuschuss->setEditText(q(f.AGEssZuTxT));
     });
     g->addWidget(zuschuss, r++, 3);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("AG-Zuschuss als Vorgabe speichern")), "AGZuSpeichChk"),
-                       &VVLFelder::AGZuSpeichChk),
+                       &VVLFelder::AGZuSpeichChk, nullptr),
                  r++, 2, 1, 2);
     g->setRowStretch(r, 1);
     tabs_->addTab(seite, QStringLiteral("AG/AN-Angaben"));
@@ -464,16 +478,17 @@ void VVLEinstFenster::bauen() {
     groesse->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), groesse));
     groesse->setMaximumWidth(60);
     g->addWidget(groesse, r, 1);
-    g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Logo drucken")), "LogoDruChk"), &VVLFelder::LogoDruChk),
+    g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Logo drucken")), "LogoDruChk"), &VVLFelder::LogoDruChk, nullptr),
                  r, 2);
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Logo auf Ergebnisseite")), "LogoZeigeChk"),
-                       &VVLFelder::LogoZeigeChk),
+                       &VVLFelder::LogoZeigeChk, nullptr),
                  r++, 3);
     auto* flaeche = new QWidget;
     flaeche->setFixedSize(8100 / kTwipsProPixel, 4050 / kTwipsProPixel);
     auto* bild = benennen(new QLabel(flaeche), "Image1");
     bild->setScaledContents(true);
-    spiegler_.push_back([bild, &f] {
+    spiegler_.push_back([this, bild] {
+      VVLFelder& f = m_.f;
       if (f.LogoBild.empty()) {
         bild->clear();
         bild->hide();
@@ -507,11 +522,13 @@ void VVLEinstFenster::bauen() {
       const int m = reihenfolge[i];
       auto* box = benennen(new QCheckBox, kNamen[m]);
       box->setAutoFillBackground(true);
-      connect(box, &QCheckBox::clicked, this, [this, &f, m](bool an) {
+      connect(box, &QCheckBox::clicked, this, [this, m](bool an) {
+      VVLFelder& f = m_.f;
         f.ModulChk[static_cast<std::size_t>(m)] = an ? 1 : 0;
         nachAenderung();
       });
-      spiegler_.push_back([box, &f, m] {
+      spiegler_.push_back([this, box, m] {
+      VVLFelder& f = m_.f;
         const auto i = static_cast<std::size_t>(m);
         box->setText(q(f.ModulText[i]));
         box->setChecked(f.ModulChk[i] != 0);
@@ -552,9 +569,43 @@ void VVLEinstFenster::bauen() {
   status_->setFrameShadow(QFrame::Sunken);
   status_->setMinimumHeight(25);
   haupt->addWidget(status_);
-  spiegler_.push_back([this, &f] { status_->setText(q(f.lblStatus)); });
+  spiegler_.push_back([this] {
+      VVLFelder& f = m_.f;
+      status_->setText(q(f.lblStatus));
+    });
   tabs_->setCurrentIndex(f.Registerkarte);
-  connect(tabs_, &QTabWidget::currentChanged, this, [&f](int i) { f.Registerkarte = i; });
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int i) {
+      VVLFelder& f = m_.f;
+      f.Registerkarte = i;
+    });
+}
+
+QLineEdit* VVLEinstFenster::textBinden(QLineEdit* box, std::string VVLFelder::*feld, void (VVLEinst::*regel)()) {
+  // The rule travels as a bound call, not as a captured member pointer.
+  std::function<void()> tun;
+  if (regel != nullptr) tun = std::bind(regel, &m_);
+  connect(box, &QLineEdit::textEdited, this, [this, feld, tun](const QString& t) {
+    m_.f.*feld = s(t);
+    if (tun) tun();
+    nachAenderung();
+  });
+  spiegler_.push_back([this, box, feld] {
+    if (s(box->text()) != m_.f.*feld) box->setText(q(m_.f.*feld));
+  });
+  return box;
+}
+
+QCheckBox* VVLEinstFenster::hakenBinden(QCheckBox* box, int VVLFelder::*feld, void (VVLEinst::*regel)()) {
+  // The rule travels as a bound call, not as a captured member pointer.
+  std::function<void()> tun;
+  if (regel != nullptr) tun = std::bind(regel, &m_);
+  connect(box, &QCheckBox::clicked, this, [this, feld, tun](bool an) {
+    m_.f.*feld = an ? 1 : 0;
+    if (tun) tun();
+    nachAenderung();
+  });
+  spiegler_.push_back([this, box, feld] { box->setChecked(m_.f.*feld != 0); });
+  return box;
 }
 
 void VVLEinstFenster::spiegeln() {

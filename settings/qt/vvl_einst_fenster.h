@@ -14,6 +14,8 @@
 
 class QTabWidget;
 class QLabel;
+class QLineEdit;
+class QCheckBox;
 
 namespace mv::qtview {
 
@@ -32,6 +34,9 @@ class VVLEinstFenster : public QDialog {
  private:
   void bauen();
   void nachAenderung();
+  // A box's text or a check box bound to its field; an edit runs `regel` (may be null).
+  QLineEdit* textBinden(QLineEdit* box, std::string settings::VVLFelder::*feld, void (settings::VVLEinst::*regel)());
+  QCheckBox* hakenBinden(QCheckBox* box, int settings::VVLFelder::*feld, void (settings::VVLEinst::*regel)());
   template <typename W>
   W* benennen(W* widget, const char* name);
 
