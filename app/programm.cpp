@@ -326,7 +326,7 @@ void Programm::ErgebnisfensterAufbauen() {
     TreiberWerteZurueck(*laufendeEingaben_, zustand_, bausteine_, nebenwerte_);
     letzteEingaben_ = *laufendeEingaben_;
   }
-  const driver::Fallwerte fall = letzteEingaben_ ? letzteEingaben_->fall : driver::Fallwerte{};
+  const fall::FallZustand fall = letzteEingaben_ ? letzteEingaben_->fall : driver::TreiberEingaben().fall;
   const results::Hauptfenstertexte texte{verdienst_->KundenVorname.text(), verdienst_->KundenName.text(),
                                          verdienst_->Combo3.text()};
   ergebnis_ = std::make_unique<results::ErgebnisForm>(zustand_, bausteine_, ergebnisWerte_, ports_,

@@ -3,10 +3,9 @@
 // two input windows, and what a click of the driver leaves for the program.
 //
 // Policies:
-//  - A copy field by field: nothing is computed here. The values come from
-//    where the windows keep them (case variables, rules values, settings,
-//    module variables); the few control texts the driver reads come from the
-//    controls themselves, as shown.
+//  - Copies of the shared state and the module variables as whole objects:
+//    nothing is computed here. The few control values the driver reads come
+//    from the controls themselves, as shown.
 //  - Write-back takes only what the driver writes on a click (its prologue
 //    and the end of a run); everything else the driver only reads.
 #include "driver/treiber_eingaben.h"

@@ -24,16 +24,16 @@ Currency Eur(const char* betrag) { return *Currency::parse(betrag); }
 mv::driver::TreiberEingaben Fall() {
   mv::driver::TreiberEingaben e;
   e.fall.EingabeJahrMonat = {126, 4};
-  e.fall.RechenMonat = 4;
-  e.fall.SteuerklasseEingabe = 3;
+  e.regeln.RechenMonat = 4;
+  e.fall.FallSteuerklasse = 3;
   e.fall.Kinderfreibetraege = 2;
   e.fall.PVKinderZahl = 2;
   e.fall.KVZusatzbeitragAktuell = 2.9f;
   e.fall.KVZusatzbeitrag = 2.9f;
   e.fall.Basisentgelt = Eur("4850.5");
   e.fall.TarifEntgelt = Eur("4850.5");
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("150");
   e.cafe.Combo3ListIndex = 1;
   mv::driver::Prolog(e);

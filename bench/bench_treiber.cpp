@@ -25,8 +25,8 @@ Currency Eur(const char* betrag) { return *Currency::parse(betrag); }
 TreiberEingaben Fall() {
   TreiberEingaben e;
   e.fall.EingabeJahrMonat = {126, 4};
-  e.fall.RechenMonat = 4;
-  e.fall.SteuerklasseEingabe = 3;
+  e.regeln.RechenMonat = 4;
+  e.fall.FallSteuerklasse = 3;
   e.fall.Kinderfreibetraege = 2;
   e.fall.Kirchensteuerpflicht = 1;
   e.fall.KirchensteuerSatz = 9;
@@ -39,8 +39,8 @@ TreiberEingaben Fall() {
   e.fall.BAValtGesamt = Eur("100");
   e.fall.ZusatzSteuerfreiMonat = 338;
   e.einstellungen.WarenZus = 1;
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("150");
   e.bausteine.Handykosten = Eur("20");
   e.bausteine.WarenGutscheinWert = Eur("50");

@@ -19,7 +19,7 @@ Currency Mal(Currency betrag, int faktor) { return betrag * static_cast<std::int
 class AGSpalte {
  public:
   AGSpalte(Ergebnisspalte& spalte, const TreiberEingaben& e)
-      : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.fall.EURStattZeichen} {}
+      : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.regeln.EURStattZeichen} {}
   void Setzen(int zeile, Currency betrag) {
     Ergebniszelle& zelle = spalte_[static_cast<std::size_t>(zeile)];
     zelle.Text = rules::BetragMitWaehrung(betrag, anzeige_);
@@ -46,7 +46,7 @@ Currency AnteileSumme(const AGSpalte& s) {
 // The employee's social-insurance rate as a fraction, for grossing up a bKV
 // premium the employer pays with the employee's contributions on it.
 double ANSVQuote(const TreiberEingaben& e, const Passwerte& p) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   if (p.SVBrutto > p.BBGRente) return 0;
   if (p.SVBrutto >= p.BBGKranken) return static_cast<double>((p.RVSatz + p.AVSatz) / 200.0f);
   const int jahr = f.EingabeJahrMonat[0];
@@ -61,8 +61,8 @@ double ANSVQuote(const TreiberEingaben& e, const Passwerte& p) {
 }  // namespace
 
 Currency BAValtPauschsteuerAGBerechnen(const TreiberEingaben& e, float kirchensteuersatzPauschal) {
-  const Fallwerte& f = e.fall;
-  if (f.BAValtWeg != 0 || f.PauschsteuerDurchAN != 0) return {};
+  const fall::FallZustand& f = e.fall;
+  if (f.BAValtWeg != 0 || f.PauschsteuerDurchAN[0] != 0) return {};
   // 20 % cut down to cents, then surcharge and church tax, each cut down.
   const Currency p = Currency::fromRaw(vb::Int(f.BAValtGesamt * 20).raw() / 100);
   const double soli = vb::Int(5.5 * p.toDouble()) / 100;
@@ -72,7 +72,7 @@ Currency BAValtPauschsteuerAGBerechnen(const TreiberEingaben& e, float kirchenst
 }
 
 Currency ZuschlagPauschsteuerAGBerechnen(const TreiberEingaben& e, float kirchensteuersatzPauschal) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   const double faktor = 1.055 + static_cast<double>(kirchensteuersatzPauschal / 100.0f);
   Currency summe;
   for (std::size_t i = 0; i < 2; ++i) {
@@ -83,22 +83,21 @@ Currency ZuschlagPauschsteuerAGBerechnen(const TreiberEingaben& e, float kirchen
 }
 
 Currency BGBeitragBerechnen(const TreiberEingaben& e, float svBrutto) {
-  const Einstellungswerte& s = e.einstellungen;
+  const fall::Einstellungen& s = e.einstellungen;
   return Geld(static_cast<float>(s.BGzeigen) * s.BGSatz * svBrutto / 100.0f);
 }
 
 BKVKosten BKVKostenBerechnen(const TreiberEingaben& e, const Passwerte& p, float kirchensteuersatzPauschal) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
   BKVKosten k;
-  if (b.BKVAktiv != 1) return k;
+  if (e.fall.BKVAktiv != 1) return k;
   const int jahr = f.EingabeJahrMonat[0];
   // Until 2019 a flat-taxed premium stayed liable to social insurance (§ 1
   // Abs. 1 Nr. 1 SvEV applies to it only from 2020).
   if (jahr < 120) {
     modules::BKVSVWerte w;
-    w.BKVVerrechnungsArt = b.BKVVerrechnungsArt;
-    w.BKVAGBeitrag = b.BKVAGBeitrag;
+    w.BKVVerrechnungsArt = e.fall.BKVVerrechnungsArt;
+    w.BKVAGBeitrag = e.fall.BKVAGBeitrag;
     w.Jahrescode = jahr;
     w.LandgruppeWahl = f.LandgruppeWahl;
     w.BundeslandIndex = f.BundeslandWahl;
@@ -108,13 +107,13 @@ BKVKosten BKVKostenBerechnen(const TreiberEingaben& e, const Passwerte& p, float
     w.AVSatz = p.AVSatz;
     w.PVSatz = p.PVSatz;
     w.PVZuschlagPflicht = f.PVZuschlagPflicht[0];
-    k.SVAufPraemie = modules::BKVSVBeitraege(f.Beschaeftigtenstatus, p.SVBrutto, p.BBGRente, p.BBGKranken, w);
-    k.Bemessung = CCur(rules::Runden(b.BKVAGBeitrag.toDouble() / (1 - ANSVQuote(e, p)), 2));
+    k.SVAufPraemie = modules::BKVSVBeitraege(f.Beschaeftigtenstatus[0], p.SVBrutto, p.BBGRente, p.BBGKranken, w);
+    k.Bemessung = CCur(rules::Runden(e.fall.BKVAGBeitrag.toDouble() / (1 - ANSVQuote(e, p)), 2));
   } else {
-    k.Bemessung = b.BKVAGBeitrag;
+    k.Bemessung = e.fall.BKVAGBeitrag;
   }
-  if (b.BKVVerrechnungsArt == 1) {
-    const double satz = static_cast<double>(b.BKVPauschalProzent);
+  if (e.fall.BKVVerrechnungsArt == 1) {
+    const double satz = static_cast<double>(e.fall.BKVPauschalProzent);
     k.Pauschsteuer = CCur(k.Bemessung.toDouble() * satz / 100) +
                      CCur(k.Bemessung.toDouble() * satz * (static_cast<double>(kirchensteuersatzPauschal) + 5.5) / 100 /
                           100);
@@ -137,13 +136,13 @@ void AGSichtVorherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwer
 
 void AGSichtNachherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwerte& anteile,
                            const Passwerte& nachher, float kirchensteuersatzPauschal, Ergebnisse& r) {
-  const Einstellungswerte& st = e.einstellungen;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::Einstellungen& st = e.einstellungen;
+  const modules::BausteinZustand& b = e.bausteine;
   AGSpalte s(r.AGSichtNachher, e);
 
   r.BGBeitragNachher = BGBeitragBerechnen(e, nachher.SVBrutto);
-  r.EssenschecksGenutzt = (b.EssSachbezANSach > Currency() && b.EssenArt == 0) ||
-                                  (b.EssenPauschANAnteil > Currency() && b.EssenArt == 1)
+  r.EssenschecksGenutzt = (b.EssSachbezANSach > Currency() && e.fall.EssenArt == 0) ||
+                                  (b.EssenPauschANAnteil > Currency() && e.fall.EssenArt == 1)
                               ? 1
                               : 0;
   AnteileSetzen(s, anteile);
@@ -161,7 +160,7 @@ void AGSichtNachherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwe
       Mal(st.AGBaustein, st.AGHonorar * r.Bausteine.BausteinAnzahlKosten) + r.GutscheinKartenKosten +
       Mal(st.AGMitarbeiter, st.AGHonMA) + Mal(b.KTGAGAnteil, b.KTGAktiv) + Mal(b.ALVAGAnteil, b.ALVAktiv) +
       Mal(st.EssScheckServ, schecks) + scheckProzente + b.WertkontoAG + b.WertkontoSVAG +
-      Mal(b.BKVAGBeitrag, b.BKVAktiv) + Mal(st.DigiEMGebuehr, st.AGHonDigiEM * schecks * b.DigitaleEssensmarke) +
+      Mal(e.fall.BKVAGBeitrag, e.fall.BKVAktiv) + Mal(st.DigiEMGebuehr, st.AGHonDigiEM * schecks * b.DigitaleEssensmarke) +
       bkv.SVAufPraemie + bkv.Pauschsteuer;
   s.Setzen(A::SonstigeKosten, sonstige);
   r.AGSonstKostenDiff = sonstige - r.AGSichtVorher[A::SonstigeKosten].Betrag;
@@ -169,9 +168,9 @@ void AGSichtNachherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwe
   // The premiums of kinds 0 and 2 and the covers' employer shares are in the
   // pay of the pass Nachher already.
   const Currency imBrutto = Mal(b.KTGAGAnteil, b.KTGAktiv) + Mal(b.ALVAGAnteil, b.ALVAktiv) +
-                            (b.BKVVerrechnungsArt == 1 ? Currency() : Mal(b.BKVAGBeitrag, b.BKVAktiv));
+                            (e.fall.BKVVerrechnungsArt == 1 ? Currency() : Mal(e.fall.BKVAGBeitrag, e.fall.BKVAktiv));
   s.Setzen(A::Personalkosten, nachher.GesamtbruttoLauf + b.BausteinSumme + AnteileSumme(s) + sonstige +
-                                  b.GruppenunfallBetrag - imBrutto);
+                                  e.fall.GruppenunfallBetrag - imBrutto);
 }
 
 }  // namespace mv::driver

@@ -38,11 +38,16 @@ inline const std::array<std::string, 9> kSachLblVorgabe{
     "Werkzeuggeld:",         "Private Handykosten:",  "Verpflegungsaufwand (Tage)",
     "Internetpauschale:",    "Entfernungspauschale:", "Gruppenunfallversicherung:"};
 
-struct BausteinListenEingaben {
+// The module captions and the further module's name box of the benefit-
+// module window, as the module list names its lines.
+struct Bausteintexte {
+  std::array<std::string, 9> SachLbl = kSachLblVorgabe;  // 8 names the fourth module
+  std::string SonstBauTxt = "weiterer steuerfr. Baustein:";  // name box of the further module
+};
+
+struct BausteinListenEingaben : Bausteintexte {
   int Jahrescode = 126;              // chooses the currency text of the amounts
   int EURStattZeichen = 0;
-  std::array<std::string, 9> SachLbl = kSachLblVorgabe;
-  std::string SonstBauTxt = "weiterer steuerfr. Baustein:";  // name box of the further module
   std::string HaushaltsstromName = "Haushaltsstrom:";
   int JobticketModus = 0;            // 1 = the commuting module is a job ticket
   int TageEssen = 15;

@@ -13,24 +13,24 @@ float Single(Currency wert) { return static_cast<float>(wert.toDouble()); }
 Currency Hoechstens(Currency a, Currency b) { return std::min(a, b); }
 Currency NichtNegativ(Currency a) { return std::max(a, Currency()); }
 
-Currency ZuschlaegeSteuerpflichtig(const Fallwerte& f) {
+Currency ZuschlaegeSteuerpflichtig(const fall::FallZustand& f) {
   return f.ZuschlagSteuerpflichtig[0] + f.ZuschlagSteuerpflichtig[1];
 }
-Currency ZuschlaegeSteuerfrei(const Fallwerte& f) { return f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1]; }
-Currency ZuschlaegePauschal(const Fallwerte& f) { return f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1]; }
+Currency ZuschlaegeSteuerfrei(const fall::FallZustand& f) { return f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1]; }
+Currency ZuschlaegePauschal(const fall::FallZustand& f) { return f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1]; }
 
 // The bKV premium settled as a tax-free benefit in kind: in the gross,
 // tax-free and free of social insurance.
-Currency BKVSachbezug(const Bausteinwerte& b) {
-  return b.BKVVerrechnungsArt == 2 ? b.BKVAGBeitrag * b.BKVAktiv : Currency();
+Currency BKVSachbezug(const fall::FallZustand& f) {
+  return f.BKVVerrechnungsArt == 2 ? f.BKVAGBeitrag * f.BKVAktiv : Currency();
 }
 
 }  // namespace
 
 Currency UmwandlungSVpflichtigBerechnen(const TreiberEingaben& e) {
   if (e.fall.EingabeJahrMonat[0] <= 121) return {};
-  const Einstellungswerte& s = e.einstellungen;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::Einstellungen& s = e.einstellungen;
+  const modules::BausteinZustand& b = e.bausteine;
   return b.VerPflFreiGeld * (1 - s.VerpflMehrZus) + b.Handykosten * (1 - s.HandyZus);
 }
 
@@ -40,7 +40,7 @@ Currency SVFreiGrenzeBAVBerechnen(const TreiberEingaben& e, const rules::SVTabel
 }
 
 Laufwerte LaufwerteBerechnen(const TreiberEingaben& e, const rules::SVTabellen& tabellen) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   Laufwerte w;
   w.UmwandlungSVpflichtig = UmwandlungSVpflichtigBerechnen(e);
   w.SVFreiGrenzeBAV = SVFreiGrenzeBAVBerechnen(e, tabellen);
@@ -51,7 +51,7 @@ Laufwerte LaufwerteBerechnen(const TreiberEingaben& e, const rules::SVTabellen& 
       w.DVSchalterSetzen = true;
       w.DVNeuesRecht = 0;
       w.DVBegrenzungAn = 1;
-      w.DVSchalter1 = f.PauschsteuerDurchAN;
+      w.DVSchalter1 = f.PauschsteuerDurchAN[0];
       break;
     case 1:
     case 2:
@@ -71,14 +71,14 @@ Laufwerte LaufwerteBerechnen(const TreiberEingaben& e, const rules::SVTabellen& 
 }
 
 Currency GesamtbruttoVorher(const TreiberEingaben& e) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   return f.Basisentgelt + f.VWLAGAnteilEingabe + f.BAValtAGZuschuss + ZuschlaegeSteuerpflichtig(f) +
          ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f);
 }
 
 Currency ZusatzBausteinSumme(const TreiberEingaben& e) {
-  const Einstellungswerte& s = e.einstellungen;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::Einstellungen& s = e.einstellungen;
+  const modules::BausteinZustand& b = e.bausteine;
   return b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Kinderbetreuung * s.KiBetreuZus +
          b.WerkzeugBetrag * s.WerkzeugZus + b.Handykosten * s.HandyZus + b.Internetpauschale * s.InternetZus +
          b.Entfernungsgeld * s.EntfernZus + b.SonstBausteinBetrag * s.WerbeZus + b.HaushaltBetrag * s.StromZus +
@@ -87,15 +87,15 @@ Currency ZusatzBausteinSumme(const TreiberEingaben& e) {
 }
 
 Currency GesamtbruttoNachher(const TreiberEingaben& e) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
-  const Einstellungswerte& s = e.einstellungen;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
+  const fall::Einstellungen& s = e.einstellungen;
   // Step 1: the pay, the employer's VWL share unless it moves into the BAV,
   // the new BAV's employer part and the supplements.
-  Currency brutto = f.Basisentgelt + f.VWLAGAnteilEingabe * (1 - b.VWLInBAV) + b.BAVAGBetrag + f.BAValtAGZuschuss +
+  Currency brutto = f.Basisentgelt + f.VWLAGAnteilEingabe * (1 - e.fall.VWLInBAV) + b.BAVAGBetrag + f.BAValtAGZuschuss +
                     ZuschlaegeSteuerpflichtig(f) + ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f);
   // Step 2: taxable benefits and pay changes, less the converted pay.
-  const Currency bkv = b.BKVVerrechnungsArt == 1 ? Currency() : b.BKVAGBeitrag * b.BKVAktiv;
+  const Currency bkv = e.fall.BKVVerrechnungsArt == 1 ? Currency() : e.fall.BKVAGBeitrag * e.fall.BKVAktiv;
   brutto += b.EssSachbezANSach * (b.EssenScheckAktiv * s.EssenSachZus) + bkv + b.KTGAGAnteil * b.KTGAktiv +
             b.ALVAGAnteil * b.ALVAktiv + b.Lohnerhoehung - b.BausteinSumme - b.ProzBarlohnminderung -
             b.FixBarlohnminderung;
@@ -104,14 +104,14 @@ Currency GesamtbruttoNachher(const TreiberEingaben& e) {
 }
 
 Currency BAVneuSVfreiBerechnen(const TreiberEingaben& e, const Laufwerte& w) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
   const Currency n = b.BAVANBetrag + b.BAVAGBetrag;
   const Currency g = w.SVFreiGrenzeBAV;
   const Currency a = f.BAValtGesamt;
   // An existing § 3 Nr. 63 BAV shares the limit with a new one of that group,
   // an existing support fund with a new support fund.
-  const bool neueUnterstuetzungskasse = b.BAVDurchfuehrungsweg == 3;
+  const bool neueUnterstuetzungskasse = e.programm.BAVDurchfuehrungsweg == 3;
   switch (f.BAValtWeg) {
     case 0:
       return neueUnterstuetzungskasse ? Hoechstens(n, g + b.BAVAGBetrag) : Hoechstens(n, g);
@@ -131,7 +131,7 @@ Currency BAVneuSVfreiBerechnen(const TreiberEingaben& e, const Laufwerte& w) {
 }
 
 Passwerte PassVorherWerte(const TreiberEingaben& e, const Laufwerte& w) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   Passwerte p;
   p.GesamtbruttoLauf = GesamtbruttoVorher(e);
   p.SteuerfreiAnteil = Single(w.BAValtSteuerfrei + ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f));
@@ -146,17 +146,17 @@ Passwerte PassVorherWerte(const TreiberEingaben& e, const Laufwerte& w) {
 }
 
 Passwerte PassNachherWerte(const TreiberEingaben& e, const Laufwerte& w) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
   Passwerte p;
   p.GesamtbruttoLauf = GesamtbruttoNachher(e);
-  const float steuerfrei = Single(w.BAValtSteuerfrei + ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f) + BKVSachbezug(b));
+  const float steuerfrei = Single(w.BAValtSteuerfrei + ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f) + BKVSachbezug(f));
   // The whole new BAV and the employee's value-account payment are tax-free.
   p.SteuerfreiAnteil = Single(Geld(steuerfrei) + b.WertkontoAN + b.BAVANBetrag + b.BAVAGBetrag);
   p.BAVneuSVfrei = BAVneuSVfreiBerechnen(e, w);
   p.SVBrutto = Single(w.UmwandlungSVpflichtig + Geld(f.GeldwerterVorteilEingabe) + p.GesamtbruttoLauf -
                       w.BAValtSVfrei - p.BAVneuSVfrei - ZuschlaegeSteuerfrei(f) - ZuschlaegePauschal(f) -
-                      b.WertkontoAN - BKVSachbezug(b));
+                      b.WertkontoAN - BKVSachbezug(f));
   p.KVZusatzbeitrag = KVZusatzbeitragNachher(e);
   p.BAValtSteuerfrei = w.BAValtSteuerfrei;
   p.BAValtSVfrei = w.BAValtSVfrei;
@@ -165,7 +165,7 @@ Passwerte PassNachherWerte(const TreiberEingaben& e, const Laufwerte& w) {
 }
 
 float KVZusatzbeitragNachher(const TreiberEingaben& e) {
-  return e.bausteine.GKVZusatzNeuJa == 1 ? e.bausteine.GKVZusatzNeu : e.fall.KVZusatzbeitragAktuell;
+  return e.fall.GKVZusatzNeuJa == 1 ? e.fall.GKVZusatzNeu : e.fall.KVZusatzbeitragAktuell;
 }
 
 }  // namespace mv::driver

@@ -25,6 +25,23 @@ class Sperrflag {
 
 }  // namespace
 
+Bausteintexte BausteintexteAus(const modules::Cafe& c) {
+  Bausteintexte t;
+  for (std::size_t i = 0; i < t.SachLbl.size(); ++i) t.SachLbl[i] = c.SachLbl[i].caption();
+  t.SonstBauTxt = c.SonstBauTxt.text();
+  return t;
+}
+
+Cafefelder CafefelderAus(const modules::Cafe& c) {
+  Cafefelder f;
+  static_cast<Bausteintexte&>(f) = BausteintexteAus(c);
+  f.EntfPauChk = {c.EntfPauChk[0].value(), c.EntfPauChk[1].value()};
+  f.Text5 = c.Text5.text();
+  f.Text4 = c.Text4.text();
+  f.Combo3ListIndex = c.Combo3.listIndex();
+  return f;
+}
+
 Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
   const fall::GemeinsamerZustand& z = c.zustand();
   const fall::FallZustand& f = z.fall;
@@ -89,10 +106,9 @@ BausteinListenEingaben BausteinListenEingabenAus(modules::Cafe& c) {
   const fall::FallZustand& f = z.fall;
   const modules::BausteinZustand& b = c.bausteine();
   BausteinListenEingaben e;
+  static_cast<Bausteintexte&>(e) = BausteintexteAus(c);
   e.Jahrescode = z.regeln.Jahrescode;
   e.EURStattZeichen = z.regeln.EURStattZeichen;
-  for (std::size_t i = 0; i < e.SachLbl.size(); ++i) e.SachLbl[i] = c.SachLbl[i].caption();
-  e.SonstBauTxt = c.SonstBauTxt.text();
   e.HaushaltsstromName = f.HaushaltsstromName;
   e.JobticketModus = f.JobticketModus;
   e.TageEssen = z.einstellungen.TageEssen;

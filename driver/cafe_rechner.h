@@ -20,6 +20,7 @@
 //    (`Liste()`); the result run builds its own from the run's inputs.
 #include "driver/bausteine_rechnen.h"
 #include "driver/baustein_liste.h"
+#include "driver/treiber_eingaben.h"
 #include "modules/baustein_rechner.h"
 
 namespace mv::modules {
@@ -28,6 +29,10 @@ class Cafe;
 
 namespace mv::driver {
 
+// The module captions and the further module's name as the window shows them.
+Bausteintexte BausteintexteAus(const modules::Cafe& cafe);
+// The window's controls the result driver reads.
+Cafefelder CafefelderAus(const modules::Cafe& cafe);
 // The recalculation's inputs as the window holds them.
 Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& cafe);
 // The module list's inputs as the window holds them (after a recalculation).

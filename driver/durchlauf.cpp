@@ -35,8 +35,8 @@ std::function<void(engine::LohnFall&)> NachJahreswahl(const TreiberEingaben& e) 
   const float kirchensteuersatzPauschal = KirchensteuersatzPauschalBerechnen(e);
   const float geldwerterVorteil = e.fall.GeldwerterVorteilEingabe;
   const bool gleitzoneAltWaehlbar = e.fall.EingabeJahrMonat[0] > 112;
-  const int gleitzoneAlt = e.einstellungen.GleitzoneAlt;
-  const int aufstocken = e.einstellungen.GleitAufstocken == 1 ? -1 : 0;
+  const int gleitzoneAlt = e.fall.GleitzoneAlt;
+  const int aufstocken = e.fall.GleitAufstocken == 1 ? -1 : 0;
   return [=](engine::LohnFall& l) {
     l.KirchensteuersatzPauschal = kirchensteuersatzPauschal;
     l.GeldwerterVorteil = geldwerterVorteil;
@@ -54,7 +54,7 @@ std::optional<double> Feldzahl(const std::string& text) {
 
 Statuswerte StatuswerteBerechnen(const TreiberEingaben& e) {
   Statuswerte s;
-  switch (e.fall.Beschaeftigtenstatus) {
+  switch (e.fall.Beschaeftigtenstatus[0]) {
     case 1:  // "GS/GF (GGF)": no social insurance
       s.BesondereTabelle = e.einstellungen.GsGfTabelle == 1 ? 1 : 0;
       s.GleitzoneAnwenden = 1;
@@ -70,7 +70,7 @@ Statuswerte StatuswerteBerechnen(const TreiberEingaben& e) {
       break;
     default:  // "Arbeiter/Angestellter"
       s.BesondereTabelle = 0;
-      s.GleitzoneAnwenden = e.fall.SteuerklasseEingabe == 6 ? 0 : 1;
+      s.GleitzoneAnwenden = e.fall.FallSteuerklasse == 6 ? 0 : 1;
       s.MinijobSchalter1 = 1;
       s.KVSatz = e.fall.KVAllgSatz;
       break;
@@ -79,14 +79,14 @@ Statuswerte StatuswerteBerechnen(const TreiberEingaben& e) {
 }
 
 float KammerbeitragSatzFuerMotor(const TreiberEingaben& e) {
-  const Fallwerte& f = e.fall;
-  if (f.Beschaeftigtenstatus == 1) return 0;
-  if (f.Beschaeftigtenstatus == 2 && f.LandgruppeWahl == 0 && f.BundeslandWahl == 9) return 0;  // Saarland
+  const fall::FallZustand& f = e.fall;
+  if (f.Beschaeftigtenstatus[0] == 1) return 0;
+  if (f.Beschaeftigtenstatus[0] == 2 && f.LandgruppeWahl == 0 && f.BundeslandWahl == 9) return 0;  // Saarland
   return e.regeln.KammerbeitragSatz;
 }
 
 float KirchensteuersatzPauschalBerechnen(const TreiberEingaben& e) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   const float satz = e.einstellungen.PKircheVoll == 1 ? f.KirchensteuerSatz : f.KirchensteuersatzPauschalLand;
   return static_cast<float>(f.KirchensteuerpflichtBausteine) * satz;
 }
@@ -115,8 +115,7 @@ std::optional<PrivatBeitraege> PrivatBeitraegeLesen(const Verdienstfelder& v) {
 
 engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const TreiberEingaben& e, const Laufwerte& w,
                                         const Passwerte& pass) {
-  const Fallwerte& f = e.fall;
-  const Einstellungswerte& s = e.einstellungen;
+  const fall::FallZustand& f = e.fall;
   const Einrichtung einrichtung = EinrichtungBerechnen(e);
   const Statuswerte status = StatuswerteBerechnen(e);
   engine::LohnFall& l = basis.fall;
@@ -124,7 +123,7 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   // Period, region and person.
   l.Jahrescode = f.EingabeJahrMonat[0];
   l.RechenMonat = f.EingabeJahrMonat[1];
-  l.EURStattZeichen = f.EURStattZeichen;
+  l.EURStattZeichen = e.regeln.EURStattZeichen;
   l.PrivatVersichert = f.PKVPrivat;
   l.PKVGesamtBeitrag = f.PKVPVGesamt;
   l.BundeslandIndex = f.BundeslandWahl;
@@ -137,7 +136,7 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   // State-dependent values of the rules module.
   l.KappungSatz = e.regeln.KappungSatz;
   l.Mindestkirchensteuer = e.regeln.Mindestkirchensteuer;
-  l.MindestkirchensteuerAlt = e.regeln.MindestkirchensteuerAlt;
+  l.MindestkirchensteuerAlt = e.fall.MindestkirchensteuerAlt;
   l.KammerbeitragSatz = KammerbeitragSatzFuerMotor(e);
   l.KammerbeitragAb = e.regeln.KammerbeitragAb;
   l.KammerbeitragMax = e.regeln.KammerbeitragMax;
@@ -187,7 +186,7 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   l.KVSatz = status.KVSatz;
 
   // Tax and care data.
-  l.AktSteuerklasse = f.SteuerklasseEingabe;
+  l.AktSteuerklasse = f.FallSteuerklasse;
   l.KinderfreibetragZahl = f.Kinderfreibetraege;
   l.PVKinderlos = f.PVZuschlagPflicht[0];
   l.KirchensteuerHebesatz = einrichtung.KirchensteuerHebesatz;
@@ -195,8 +194,8 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   l.OhneWarnungen = -1;
   l.KirchensteuersatzPauschal = einrichtung.KirchensteuersatzPauschal;
   l.GeldwerterVorteil = f.GeldwerterVorteilEingabe;
-  if (f.EingabeJahrMonat[0] > 112) l.GleitzoneAltAktiv = s.GleitzoneAlt;
-  l.MinijobSchalter[0] = s.GleitAufstocken == 1 ? -1 : 0;
+  if (f.EingabeJahrMonat[0] > 112) l.GleitzoneAltAktiv = f.GleitzoneAlt;
+  l.MinijobSchalter[0] = f.GleitAufstocken == 1 ? -1 : 0;
 
   basis.steuer = Steuerwerte(e, f.KVZusatzbeitrag, pass.GesamtbruttoLauf);
   basis.nachJahreswahl = NachJahreswahl(e);

@@ -18,7 +18,7 @@ Currency Geld(float wert) { return CCur(static_cast<double>(wert)); }
 class Spalte {
  public:
   Spalte(Ergebnisspalte& spalte, const TreiberEingaben& e)
-      : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.fall.EURStattZeichen} {}
+      : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.regeln.EURStattZeichen} {}
 
   void Betrag(int zeile, Currency betrag) { Setzen(zeile, rules::BetragMitWaehrung(betrag, anzeige_)); }
   // The program held these rows as Singles and formatted the float itself.
@@ -47,7 +47,7 @@ Currency Abgeschnitten(const engine::ErgebnisFeld& feld) {
   return *betrag;
 }
 
-Currency Zuschlaege(const Fallwerte& f) {
+Currency Zuschlaege(const fall::FallZustand& f) {
   return f.ZuschlagSteuerpflichtig[0] + f.ZuschlagSteuerpflichtig[1] + f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1] +
          f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1];
 }
@@ -61,8 +61,8 @@ Currency Steuerbrutto(const TreiberEingaben& e, const Passwerte& p) {
 
 // Row 0 after: the base pay less the modules financed by converting pay.
 Currency BasisNachher(const TreiberEingaben& e) {
-  const Einstellungswerte& s = e.einstellungen;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::Einstellungen& s = e.einstellungen;
+  const modules::BausteinZustand& b = e.bausteine;
   return e.fall.Basisentgelt - b.BausteinSumme + (b.Esspauschumw + b.EssenPauschANAnteil) * s.EssenPauZus +
          b.Entfernungsgeld * s.EntfernZus + b.Internetpauschale * s.InternetZus + b.Kinderbetreuung * s.KiBetreuZus +
          b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Handykosten * s.HandyZus +
@@ -73,8 +73,8 @@ Currency BasisNachher(const TreiberEingaben& e) {
 
 // The payout rows of the pass Vorher and of the comparison passes.
 void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
   const Passwerte& p = a.pass;
   s.Betrag(Z::Basisentgelt, f.Basisentgelt);
   s.Betrag(Z::Zuschlaege, Zuschlaege(f));
@@ -111,38 +111,38 @@ void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte
   s.Betrag(Z::Verfuegbar, verfuegbar);
   s.Single(Z::UeberweisungVWL, a.VWLGesamt);
   if (i == 0) {
-    ziel.KammerbeitragVorher = f.Beschaeftigtenstatus == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
+    ziel.KammerbeitragVorher = f.Beschaeftigtenstatus[0] == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
   } else {
     ziel.VergleichIstwert = s.Wert(Z::Ueberweisung) - b.BAVAGBetrag;
   }
 }
 
 void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
-  const Fallwerte& f = e.fall;
-  const Bausteinwerte& b = e.bausteine;
-  const Einstellungswerte& st = e.einstellungen;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
+  const fall::Einstellungen& st = e.einstellungen;
   const Passwerte& p = a.pass;
   const Currency ktgAG = b.KTGAGAnteil * b.KTGAktiv;
   const Currency alvAG = b.ALVAGAnteil * b.ALVAktiv;
   const Currency ktgAN = b.KTGANAnteil * b.KTGAktiv;
   const Currency alvAN = b.ALVANAnteil * b.ALVAktiv;
-  const Currency bkvAN = b.BKVANBeitrag * b.BKVAktiv;
-  const Currency bkvAGPremie = b.BKVAGBeitrag * b.BKVAktiv;
+  const Currency bkvAN = b.BKVANBeitrag * e.fall.BKVAktiv;
+  const Currency bkvAGPremie = e.fall.BKVAGBeitrag * e.fall.BKVAktiv;
   // A premium the employer flat-taxes outside the pay is in no row.
-  const Currency bkvAG = b.BKVVerrechnungsArt == 1 ? Currency() : bkvAGPremie;
+  const Currency bkvAG = e.fall.BKVVerrechnungsArt == 1 ? Currency() : bkvAGPremie;
   // The parts of the new BAV not financed by capital-forming payments moved into it.
-  const Currency bavAG = b.BAVAGBetrag - f.VWLAGAnteilEingabe * b.VWLInBAV;
-  const Currency bavAN = b.BAVANBetrag - (f.VWLGesamtEingabe - f.VWLAGAnteilEingabe) * b.VWLInBAV;
+  const Currency bavAG = b.BAVAGBetrag - f.VWLAGAnteilEingabe * e.fall.VWLInBAV;
+  const Currency bavAN = b.BAVANBetrag - (f.VWLGesamtEingabe - f.VWLAGAnteilEingabe) * e.fall.VWLInBAV;
 
   s.Betrag(Z::Basisentgelt, BasisNachher(e));
-  s.Betrag(Z::Zuschlaege, Zuschlaege(f) + (b.BKVVerrechnungsArt == 2 ? bkvAGPremie : Currency()));
-  s.Single(Z::AGVWLZuschuss, static_cast<float>(1 - b.VWLInBAV) * a.VWLArbeitgeberAnteil);
+  s.Betrag(Z::Zuschlaege, Zuschlaege(f) + (e.fall.BKVVerrechnungsArt == 2 ? bkvAGPremie : Currency()));
+  s.Single(Z::AGVWLZuschuss, static_cast<float>(1 - e.fall.VWLInBAV) * a.VWLArbeitgeberAnteil);
   s.Betrag(Z::TarifEntgelt, f.TarifEntgelt);
   s.Betrag(Z::GeldwerterVorteil, Geld(f.GeldwerterVorteilEingabe) + ktgAG + alvAG +
-                                     (b.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
+                                     (e.fall.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
   s.Betrag(Z::EingesetzteBausteine, b.BausteinSumme + b.EssSachbezANSach);
   s.Betrag(Z::Gesamtbrutto, p.GesamtbruttoLauf + b.EssenScheckUmwandlung * (st.EssenSachZus * b.EssenScheckAktiv) -
-                                ktgAG - alvAG - (b.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
+                                ktgAG - alvAG - (e.fall.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
   s.Betrag(Z::SteuerpflBrutto, Steuerbrutto(e, p));
   s.Single(Z::SVBrutto, p.SVBrutto);
   s.Panel(Z::Lohnsteuer, a.panels.ErgebnisLohnsteuer);
@@ -166,20 +166,20 @@ void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, E
   s.Betrag(Z::Ueberweisung, nettoMitBausteinen + f.SonstigeBeAbzuege - abzuege -
                                 (b.HaushaltBetragEingabe - b.HaushaltBetrag) + bestehend);
   s.Betrag(Z::Verfuegbar, netto - abzuege - b.EssenPauschBasis + bestehend);
-  s.Single(Z::UeberweisungVWL, static_cast<float>(1 - b.VWLInBAV) * a.VWLGesamt);
+  s.Single(Z::UeberweisungVWL, static_cast<float>(1 - e.fall.VWLInBAV) * a.VWLGesamt);
   s.Betrag(Z::Lohnerhoehung, b.Lohnerhoehung);
   s.Betrag(Z::BAVAGZuschuss, b.BAVAGBetrag);
   s.Betrag(Z::Lohnaenderung, -(b.ProzBarlohnminderung + b.FixBarlohnminderung));
   s.Betrag(Z::BAVANUmwandlung, b.BAVANBetrag);
   s.Betrag(Z::Wertkonto, b.WertkontoAN);
   ziel.VergleichZielwert = s.Wert(Z::Ueberweisung) + b.BAVANBetrag;
-  ziel.KammerbeitragNachher = f.Beschaeftigtenstatus == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
+  ziel.KammerbeitragNachher = f.Beschaeftigtenstatus[0] == 1 ? Currency() : Geld(a.KammerbeitragBetrag);
 }
 
 }  // namespace
 
 Currency PauschsteuerZuschlaegeAN(const TreiberEingaben& e, float kirchensteuersatzPauschal) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   // Flat tax plus 5.5 % surcharge on it plus the church rate in percent.
   const double faktor = static_cast<double>(kirchensteuersatzPauschal / 100.0f) + 1.055;
   Currency summe;
@@ -192,10 +192,10 @@ Currency PauschsteuerZuschlaegeAN(const TreiberEingaben& e, float kirchensteuers
 }
 
 Currency F40BBerechnen(const TreiberEingaben& e, float kirchensteuerHebesatz) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   const Currency beitrag = std::min(f.BAValtGesamt, Currency::fromWhole(146));
   const double faktor = static_cast<double>(kirchensteuerHebesatz / 100.0f) + 1.055;
-  return CCur(beitrag.toDouble() * f.PauschsteuerDurchAN * 0.2 * faktor);
+  return CCur(beitrag.toDouble() * f.PauschsteuerDurchAN[0] * 0.2 * faktor);
 }
 
 void WerteNehmen(int i, const TreiberEingaben& e, const PassAblesung& a, Ergebnisse& ziel) {

@@ -32,7 +32,7 @@ struct Vergleichsstand {
 Currency VergleichsBruttoStart(const TreiberEingaben& e) { return GesamtbruttoVorher(e) + e.bausteine.BAVANBetrag; }
 
 float VergleichSVBrutto(const TreiberEingaben& e, const Laufwerte& w, Currency vergleichsBrutto) {
-  const Fallwerte& f = e.fall;
+  const fall::FallZustand& f = e.fall;
   return Single(w.UmwandlungSVpflichtig + CCur(static_cast<double>(f.GeldwerterVorteilEingabe)) + vergleichsBrutto -
                 w.BAValtSVfrei - (f.ZuschlagSteuerfrei[0] + f.ZuschlagSteuerfrei[1]) -
                 (f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1]) - e.bausteine.BAVANBetrag);

@@ -6,14 +6,13 @@
 namespace mv::driver {
 
 BausteinListenEingaben BausteinListenEingabenAus(const TreiberEingaben& e) {
-  const Bausteinwerte& b = e.bausteine;
+  const modules::BausteinZustand& b = e.bausteine;
   BausteinListenEingaben l;
   l.Jahrescode = e.fall.EingabeJahrMonat[0];
-  l.EURStattZeichen = e.fall.EURStattZeichen;
-  l.SachLbl = e.cafe.SachLbl;
-  l.SonstBauTxt = e.cafe.SonstBauTxt;
-  l.HaushaltsstromName = b.HaushaltsstromName;
-  l.JobticketModus = b.JobticketModus;
+  l.EURStattZeichen = e.regeln.EURStattZeichen;
+  static_cast<Bausteintexte&>(l) = e.cafe;
+  l.HaushaltsstromName = e.fall.HaushaltsstromName;
+  l.JobticketModus = e.fall.JobticketModus;
   l.TageEssen = e.einstellungen.TageEssen;
   l.VerpflTageFrei = b.VerpflTageFrei;
   l.VerpflTagePauschal = b.VerpflTagePauschal;
@@ -24,7 +23,7 @@ BausteinListenEingaben BausteinListenEingabenAus(const TreiberEingaben& e) {
   l.Handykosten = b.Handykosten;
   l.InternetBetrag = b.InternetBetrag;
   l.Entfernungsgeld = b.Entfernungsgeld;
-  l.GruppenunfallBetrag = b.GruppenunfallBetrag;
+  l.GruppenunfallBetrag = e.fall.GruppenunfallBetrag;
   l.SonstBausteinBetrag = b.SonstBausteinBetrag;
   l.HaushaltBetrag = b.HaushaltBetrag;
   l.HaushaltBetragEingabe = b.HaushaltBetragEingabe;

@@ -43,7 +43,7 @@ class Wiederherstellung {
  public:
   Wiederherstellung(TreiberEingaben& e, std::string datenordner) : e_(e), datenordner_(std::move(datenordner)) {}
   ~Wiederherstellung() {
-    e_.Datenordner = datenordner_;
+    e_.programm.Datenordner = datenordner_;
     e_.fall.KVZusatzbeitrag = e_.fall.KVZusatzbeitragAktuell;
   }
   Wiederherstellung(const Wiederherstellung&) = delete;
@@ -95,7 +95,7 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
   }
 
   // Capital-forming payments as the results window takes them over.
-  if (e.bausteine.VWLInBAV == 1) {
+  if (e.fall.VWLInBAV == 1) {
     r.VWLGesamt = einrichtung.VWLGesamt - einrichtung.VWLArbeitgeberAnteil;
     r.VWLArbeitgeberAnteil = 0;
   } else {
@@ -141,17 +141,17 @@ Laufausgang ErgebnisRechnen(const TreiberEingaben& e, Motor& motor, const Ergebn
 }
 
 void Prolog(TreiberEingaben& e) {
-  Bausteinwerte& b = e.bausteine;
+  modules::BausteinZustand& b = e.bausteine;
   b.EntfernungAGPauschal = e.cafe.EntfPauChk[0];
   b.EntfernungANPauschal = e.cafe.EntfPauChk[1];
   e.einstellungen.Baustein4Name = e.cafe.SachLbl[8];
-  if (b.AGZuschussAktiv == 1) {
+  if (e.fall.AGZuschussAktiv == 1) {
     // A text that is no number leaves the amount; the result button refuses it.
-    if (const auto fix = Feldzahl(e.cafe.Text5)) b.AGZuschussFix = vb::CCur(*fix);
-    b.AGZuschussProzentFall = static_cast<double>(b.AGZuschussProzent);
+    if (const auto fix = Feldzahl(e.cafe.Text5)) e.fall.AGZuschussFix = vb::CCur(*fix);
+    e.AGZuschussProzentFall = static_cast<double>(b.AGZuschussProzent);
   } else {
-    b.AGZuschussFix = Currency();
-    b.AGZuschussProzentFall = 0;
+    e.fall.AGZuschussFix = Currency();
+    e.AGZuschussProzentFall = 0;
   }
   // The statements read this copy; without it they would show the tool
   // allowance of the case as it was loaded.
@@ -203,7 +203,7 @@ Ausgang Treiber::Command1_Click(int index, TreiberEingaben& e, Ergebnisse& ergeb
 }
 
 Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse, Motor& motor) {
-  const std::string datenordnerGesichert = e.Datenordner;
+  const std::string datenordnerGesichert = e.programm.Datenordner;
   if (ergaenzung_) {
     try {
       ergaenzung_->LaufBeginn(e);
@@ -213,11 +213,11 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     }
   }
 
-  const Bausteinwerte& b = e.bausteine;
+  const modules::BausteinZustand& b = e.bausteine;
   if (b.BKVANBeitrag < Currency()) return Ausgang::StillBeendet;
   if (b.VerpflPauschalAktiv * b.VerpflTagePauschal > b.VerpflFreiAktiv * b.VerpflTageFrei)
     Hinweis(kMeldungVerpflegung, "ACHTUNG!", MessageIcon::Warning);
-  if ((b.EntgeltumwandlungAktiv != 0 || b.VWLInBAV != 0 || b.AGZuschussAktiv != 0) && e.cafe.Combo3ListIndex == -1) {
+  if ((e.fall.EntgeltumwandlungAktiv != 0 || e.fall.VWLInBAV != 0 || e.fall.AGZuschussAktiv != 0) && e.cafe.Combo3ListIndex == -1) {
     Hinweis(kMeldungBAVWeg);
     return Ausgang::Abgewiesen;
   }
@@ -230,7 +230,7 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     Hinweis(kMeldungPrivatBeitraege);
     return Ausgang::Abgewiesen;
   }
-  if (b.AGZuschussAktiv == 1 && !Feldzahl(e.cafe.Text5)) {
+  if (e.fall.AGZuschussAktiv == 1 && !Feldzahl(e.cafe.Text5)) {
     Hinweis(kMeldungAGZuschuss);
     return Ausgang::Abgewiesen;
   }

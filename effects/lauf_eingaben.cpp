@@ -7,11 +7,11 @@ namespace mv::effects {
 
 KGNettoWerte KGNettoAusLauf(const driver::Ergebnisse& ergebnisse, const driver::TreiberEingaben& e) {
   namespace Z = driver::ErgebnisZeilen;
-  const driver::Fallwerte& f = e.fall;
-  const driver::Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
+  const modules::BausteinZustand& b = e.bausteine;
   KGNettoWerte n;
   n.Vorher = ergebnisse.ErgebnisVorher[Z::Ueberweisung].Betrag - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
-  n.Nachher = ergebnisse.ErgebnisNachher[Z::Ueberweisung].Betrag + f.VWLGesamtEingabe * (1 - b.VWLInBAV) +
+  n.Nachher = ergebnisse.ErgebnisNachher[Z::Ueberweisung].Betrag + f.VWLGesamtEingabe * (1 - f.VWLInBAV) +
               b.ALVANAnteil * b.ALVAktiv + b.KTGANAnteil * b.KTGAktiv - f.SonstigeBeAbzuege - b.EssenScheckUmwandlung -
               b.EssSachbezANSach - b.Esspauschumw - b.EssenPauschANAnteil - b.WarenGutscheinWert -
               b.SonstBausteinBetrag - b.Werkzeuggeld - b.Handykosten - b.Kinderbetreuung - b.GaragenBetrag -
@@ -40,17 +40,17 @@ SVAuswirkungEingaben EingabenAusLauf(const driver::TreiberEingaben& e, const dri
 
   s.Jahrescode = z.fall.Jahrescode;
   s.EingabeJahr = e.fall.EingabeJahrMonat[0];
-  s.RechenMonat = e.fall.RechenMonat;
+  s.RechenMonat = e.regeln.RechenMonat;
   s.Neuland = z.fall.Neuland;
   s.BundeslandIndex = z.fall.BundeslandIndex;
 
-  s.SteuerklasseEingabe = e.fall.SteuerklasseEingabe;
+  s.SteuerklasseEingabe = e.fall.FallSteuerklasse;
   s.Kinderfreibetraege = e.fall.Kinderfreibetraege;
   s.StFaktor = e.fall.StFaktor;
   s.BesondereTabelle = z.fall.BesondereTabelle;
   s.KinderfreibetragJeElternteil = z.parameter.KinderfreibetragJeElternteil;
 
-  s.Beschaeftigtenstatus = e.fall.Beschaeftigtenstatus;
+  s.Beschaeftigtenstatus = e.fall.Beschaeftigtenstatus[0];
   s.PVZuschlagPflicht = e.fall.PVZuschlagPflicht[0];
   s.PVKinderKennung = person.PVKinderKennung;
   s.RVSatz = z.parameter.RVSatz;

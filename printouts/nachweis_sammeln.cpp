@@ -21,8 +21,8 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   const fall::FallZustand& fz = z.fall;
   const fall::Einstellungen& e = z.einstellungen;
   const modules::BausteinZustand& b = q.bausteine;
-  const driver::Fallwerte& lf = q.lauf.fall;
-  const driver::Bausteinwerte& lb = q.lauf.bausteine;
+  const fall::FallZustand& lf = q.lauf.fall;
+  const modules::BausteinZustand& lb = q.lauf.bausteine;
   const driver::Ergebnisse& er = q.ergebnisse;
 
   Nachweisdaten d;
@@ -42,21 +42,21 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   r.ANName = fz.ANName;
   r.KundeGeburtsdatum = fz.KundeGeburtsdatum;
   r.ANPersNr = fz.ANPersNr;
-  r.FallSteuerklasse = lf.SteuerklasseEingabe;
+  r.FallSteuerklasse = lf.FallSteuerklasse;
   r.Kinderfreibetraege = lf.Kinderfreibetraege;
   r.StFaktor = lf.StFaktor;
   r.KirchensteuerHebesatz = lf.Kirchensteuerpflicht != 0 ? lf.KirchensteuerSatz : 0.0f;
   r.StFreibetragMonat = lf.StFreibetragMonat;
   r.PKVPrivat = lf.PKVPrivat;
-  r.GKVZusatzNeuJa = lb.GKVZusatzNeuJa;
+  r.GKVZusatzNeuJa = lf.GKVZusatzNeuJa;
   r.KVZusatzbeitragAktuell = lf.KVZusatzbeitragAktuell;
-  r.GKVZusatzNeu = lb.GKVZusatzNeu;
+  r.GKVZusatzNeu = lf.GKVZusatzNeu;
   r.KVZusatzbeitrag = lf.KVZusatzbeitrag;
   r.KleinText = e.KleinText;
   r.Fussabstand = e.Fussabstand;
   r.FensterDateiText = z.programm.FensterDateiText;
   r.version = DieseVersion();
-  r.waehrung = rules::Waehrungsanzeige{z.regeln.Jahrescode, lf.EURStattZeichen};
+  r.waehrung = rules::Waehrungsanzeige{z.regeln.Jahrescode, q.lauf.regeln.EURStattZeichen};
 
   for (std::size_t i = 0; i < static_cast<std::size_t>(kTabellenzeilen); ++i) {
     d.Label2[i] = w.Label2[i].caption();
@@ -84,7 +84,7 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.KirchensteuersatzPauschal = er.KirchensteuersatzPauschal;
 
   d.Jahrescode = z.regeln.Jahrescode;
-  d.RechenMonat = lf.RechenMonat;
+  d.RechenMonat = q.lauf.regeln.RechenMonat;
   d.Basisentgelt = lf.Basisentgelt;
   d.ZuschlagSteuerpflichtig = lf.ZuschlagSteuerpflichtig;
   d.ZuschlagPauschal = lf.ZuschlagPauschal;
@@ -99,7 +99,7 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.BundeslandIndex = fz.BundeslandIndex;
   d.KVAllgSatz = lf.KVAllgSatz;
   d.PVZuschlagPflicht = lf.PVZuschlagPflicht[0];
-  d.Beschaeftigtenstatus = lf.Beschaeftigtenstatus;
+  d.Beschaeftigtenstatus = lf.Beschaeftigtenstatus[0];
   d.PVZuschlagSatz = fz.PVZuschlagSatz;
   d.PVKinderZahl = lf.PVKinderZahl;
   d.PVKinderlos = fz.PVKinderlos;
@@ -113,19 +113,19 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.KTGANAnteil = lb.KTGANAnteil;
   d.ALVAGAnteil = lb.ALVAGAnteil;
   d.ALVANAnteil = lb.ALVANAnteil;
-  d.BKVAktiv = lb.BKVAktiv;
-  d.BKVVerrechnungsArt = lb.BKVVerrechnungsArt;
-  d.BKVAGBeitrag = lb.BKVAGBeitrag;
+  d.BKVAktiv = lf.BKVAktiv;
+  d.BKVVerrechnungsArt = lf.BKVVerrechnungsArt;
+  d.BKVAGBeitrag = lf.BKVAGBeitrag;
   d.BKVANBeitrag = lb.BKVANBeitrag;
   d.BKVGesamtbeitrag = fz.BKVGesamtbeitrag;
   d.BKVPauschalProzent = fz.BKVPauschalProzent;
-  d.AGZuschussAktiv = lb.AGZuschussAktiv;
-  d.AGZuschussFix = lb.AGZuschussFix;
+  d.AGZuschussAktiv = lf.AGZuschussAktiv;
+  d.AGZuschussFix = lf.AGZuschussFix;
   d.AGZuschussProzent = lb.AGZuschussProzent;
   d.AGZuschussAufVWL = b.AGZuschussAufVWL;
   d.BRSGBegrenzung = fz.BRSGBegrenzung;
   d.AGVWLAnspruch = b.AGVWLAnspruch;
-  d.VWLInBAV = lb.VWLInBAV;
+  d.VWLInBAV = lf.VWLInBAV;
   d.WertkontoAN = lb.WertkontoAN;
   d.WertkontoAG = b.WertkontoAG;
   d.WertkontoSVAG = b.WertkontoSVAG;
@@ -175,7 +175,7 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.Warengutscheinname = e.Warengutscheinname;
   d.TageEssen = e.TageEssen;
   d.Tagekm = e.Tagekm;
-  const driver::Einstellungswerte& le = q.lauf.einstellungen;
+  const fall::Einstellungen& le = q.lauf.einstellungen;
   d.WarenZus = le.WarenZus;
   d.GarageZus = le.GarageZus;
   d.KiBetreuZus = le.KiBetreuZus;

@@ -4,7 +4,7 @@
 
 namespace mv::results {
 
-ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const driver::Fallwerte& fall,
+ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const fall::FallZustand& fall,
                                    Hauptfenstertexte texte) {
   static_assert(driver::kZeilenAnzahl == kErgebnisZeilen);
   ErgebnisUebergabe u;
@@ -17,7 +17,7 @@ ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const d
   u.AGSonstKostenDiff = ergebnisse.AGSonstKostenDiff;
   u.KammerbeitragVorher = ergebnisse.KammerbeitragVorher;
   u.KammerbeitragNachher = ergebnisse.KammerbeitragNachher;
-  u.FallSteuerklasse = fall.SteuerklasseEingabe;
+  u.FallSteuerklasse = fall.FallSteuerklasse;
   u.Kirchensteuerpflicht = fall.Kirchensteuerpflicht;
   u.ZuschlagSteuerfreiSumme = fall.ZuschlagSteuerfrei[0] + fall.ZuschlagSteuerfrei[1];
   u.StFreibetragMonat = fall.StFreibetragMonat;

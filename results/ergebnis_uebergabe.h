@@ -16,7 +16,7 @@ struct Hauptfenstertexte {
   std::string BAValtWegText;  // the route of an existing company pension as its list shows it
 };
 
-ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const driver::Fallwerte& fall,
+ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const fall::FallZustand& fall,
                                    Hauptfenstertexte texte);
 
 }  // namespace mv::results

@@ -14,13 +14,13 @@ inline Currency Eur(const char* betrag) { return *Currency::parse(betrag); }
 inline TreiberEingaben Angestellter(int jahr, int monat, const char* brutto) {
   TreiberEingaben e;
   e.fall.EingabeJahrMonat = {jahr - 1900, monat};
-  e.fall.RechenMonat = monat;
+  e.regeln.RechenMonat = monat;
   e.fall.Basisentgelt = Eur(brutto);
   e.fall.TarifEntgelt = Eur(brutto);
   e.fall.KVAllgSatz = 14.6f;
   e.fall.KVZusatzbeitragAktuell = 2.9f;
   e.fall.KVZusatzbeitrag = 2.9f;
-  e.Datenordner = "/daten/faelle";
+  e.programm.Datenordner = "/daten/faelle";
   return e;
 }
 

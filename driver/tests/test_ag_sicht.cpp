@@ -38,7 +38,7 @@ TEST(AGSicht, PauschsteuerBestehenderDirektversicherung) {
     TreiberEingaben e = Angestellter(2026, 1, "3000");
     e.fall.BAValtWeg = f.weg;
     e.fall.BAValtGesamt = Eur(f.beitrag);
-    e.fall.PauschsteuerDurchAN = f.arbeitnehmerTraegt;
+    e.fall.PauschsteuerDurchAN[0] = f.arbeitnehmerTraegt;
     e.fall.KirchensteuerpflichtBausteine = f.kirche;
     EXPECT_EQ(BAValtPauschsteuerAGBerechnen(e, 7.0f * static_cast<float>(f.kirche)), Eur(f.steuer));
   }
@@ -60,10 +60,10 @@ TEST(AGSicht, ZuschlaegeUndUnfallversicherung) {
 
 TEST(AGSicht, BetrieblicheKrankenversicherung) {
   TreiberEingaben e = Angestellter(2024, 1, "3000");
-  e.bausteine.BKVAktiv = 1;
-  e.bausteine.BKVVerrechnungsArt = 1;
-  e.bausteine.BKVAGBeitrag = Eur("30");
-  e.bausteine.BKVPauschalProzent = 20;
+  e.fall.BKVAktiv = 1;
+  e.fall.BKVVerrechnungsArt = 1;
+  e.fall.BKVAGBeitrag = Eur("30");
+  e.fall.BKVPauschalProzent = 20;
   Passwerte p;
   p.SVBrutto = 3000;
   // From 2020 the flat-taxed premium itself: 20 % and 5.5 % of that.
@@ -73,17 +73,17 @@ TEST(AGSicht, BetrieblicheKrankenversicherung) {
   EXPECT_EQ(k.SVAufPraemie, Currency());
 
   // Not chosen: no costs, whatever the box still holds.
-  e.bausteine.BKVAktiv = 0;
+  e.fall.BKVAktiv = 0;
   EXPECT_EQ(BKVKostenBerechnen(e, p, 0).Pauschsteuer, Currency());
 
   // 2019: the premium is grossed up by the employee's share (KV 7.3 + half
   // the add-on 0.45 + RV 9.3 + AV 1.25 + PV 1.525 = 19.825 %) and bears
   // social insurance at the full rates.
   e = Angestellter(2019, 1, "3000");
-  e.bausteine.BKVAktiv = 1;
-  e.bausteine.BKVVerrechnungsArt = 1;
-  e.bausteine.BKVAGBeitrag = Eur("30");
-  e.bausteine.BKVPauschalProzent = 20;
+  e.fall.BKVAktiv = 1;
+  e.fall.BKVVerrechnungsArt = 1;
+  e.fall.BKVAGBeitrag = Eur("30");
+  e.fall.BKVPauschalProzent = 20;
   p.BBGRente = 6700;
   p.BBGKranken = 4537.5f;
   p.RVSatz = 18.6f;
@@ -165,17 +165,17 @@ TEST(AGSicht, SonstigeKostenUndPersonalkostenNachher) {
   const Fall faelle[] = {
       {"BKVPauschalVersteuert2024",
        [](TreiberEingaben& e) {
-         e.bausteine.BKVAktiv = 1;
-         e.bausteine.BKVVerrechnungsArt = 1;
-         e.bausteine.BKVAGBeitrag = Eur("30");
-         e.bausteine.BKVPauschalProzent = 20;
+         e.fall.BKVAktiv = 1;
+         e.fall.BKVVerrechnungsArt = 1;
+         e.fall.BKVAGBeitrag = Eur("30");
+         e.fall.BKVPauschalProzent = 20;
        },
        "36.33", "36.33"},
       // A taxable premium is in the pay already: it counts once.
       {"BKVGeldwerterVorteil",
        [](TreiberEingaben& e) {
-         e.bausteine.BKVAktiv = 1;
-         e.bausteine.BKVAGBeitrag = Eur("30");
+         e.fall.BKVAktiv = 1;
+         e.fall.BKVAGBeitrag = Eur("30");
        },
        "30", "30"},
       {"GebuehrJeBausteinOhneGruppenunfall",
@@ -184,7 +184,7 @@ TEST(AGSicht, SonstigeKostenUndPersonalkostenNachher) {
          e.einstellungen.AGBaustein = Eur("3");
          e.bausteine.GaragenBetrag = Eur("40");
          e.bausteine.BausteinSumme = Eur("40");
-         e.bausteine.GruppenunfallBetrag = Eur("10");
+         e.fall.GruppenunfallBetrag = Eur("10");
        },
        "3", "13"},
       {"Essensscheckgebuehren",

@@ -35,8 +35,8 @@ TEST(Bausteinwirkung, BestehendeUndNeueBAVTeilenSichDieVierProzentGrenze) {
   e.fall.BAValtWeg = 1;
   e.fall.BAValtGesamt = Eur("200");
   e.fall.ZusatzSteuerfreiMonat = 338;
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("200");
 
   const Laufwerte w = LaufwerteBerechnen(e, Tabellen(3));
@@ -73,7 +73,7 @@ TEST_P(BAVneuSVfrei, NachBestehendemUndNeuemWeg) {
   e.fall.BAValtWeg = c.altWeg;
   e.fall.BAValtGesamt = Eur(c.altGesamt);
   e.fall.BAValtAGZuschuss = Eur(c.altAGZuschuss);
-  e.bausteine.BAVDurchfuehrungsweg = c.neuWeg;
+  e.programm.BAVDurchfuehrungsweg = c.neuWeg;
   e.bausteine.BAVANBetrag = Eur(c.an);
   e.bausteine.BAVAGBetrag = Eur(c.ag);
   const Laufwerte w = LaufwerteBerechnen(e, Tabellen());
@@ -121,7 +121,7 @@ TEST(Bausteinwirkung, BestehendeBAVJeWeg) {
     e.fall.BAValtGesamt = f.weg == -1 ? Currency() : Eur("400");
     e.fall.BAValtAGZuschuss = f.weg == -1 ? Currency() : Eur("50");
     e.fall.ZusatzSteuerfreiMonat = 338;
-    e.fall.PauschsteuerDurchAN = 1;
+    e.fall.PauschsteuerDurchAN[0] = 1;
     const Laufwerte w = LaufwerteBerechnen(e, Tabellen());
     EXPECT_EQ(w.BAValtSteuerfrei, Eur(f.steuerfrei));
     EXPECT_EQ(w.BAValtSVfrei, Eur(f.svFrei));
@@ -190,21 +190,21 @@ TEST(Bausteinwirkung, UmwandlungSVpflichtigAusVerpflegungUndHandy) {
 TEST(Bausteinwirkung, ObenDraufGezahlterBausteinHebtDasBruttoUmSeinenBetrag) {
   struct Fall {
     const char* name;
-    int Einstellungswerte::*schalter;
-    Currency Bausteinwerte::*betrag;
+    int fall::Einstellungen::*schalter;
+    Currency modules::BausteinZustand::*betrag;
   };
   const Fall faelle[] = {
-      {"Waren", &Einstellungswerte::WarenZus, &Bausteinwerte::WarenGutscheinWert},
-      {"Garage", &Einstellungswerte::GarageZus, &Bausteinwerte::GaragenBetrag},
-      {"Kinder", &Einstellungswerte::KiBetreuZus, &Bausteinwerte::Kinderbetreuung},
-      {"Werkzeug", &Einstellungswerte::WerkzeugZus, &Bausteinwerte::WerkzeugBetrag},
-      {"Handy", &Einstellungswerte::HandyZus, &Bausteinwerte::Handykosten},
-      {"Internet", &Einstellungswerte::InternetZus, &Bausteinwerte::Internetpauschale},
-      {"Entfernung", &Einstellungswerte::EntfernZus, &Bausteinwerte::Entfernungsgeld},
-      {"Weiterer", &Einstellungswerte::WerbeZus, &Bausteinwerte::SonstBausteinBetrag},
-      {"Strom", &Einstellungswerte::StromZus, &Bausteinwerte::HaushaltBetrag},
-      {"Essenspauschal", &Einstellungswerte::EssenPauZus, &Bausteinwerte::Esspauschumw},
-      {"Verpflegung", &Einstellungswerte::VerpflMehrZus, &Bausteinwerte::VerPflPauGeld},
+      {"Waren", &fall::Einstellungen::WarenZus, &modules::BausteinZustand::WarenGutscheinWert},
+      {"Garage", &fall::Einstellungen::GarageZus, &modules::BausteinZustand::GaragenBetrag},
+      {"Kinder", &fall::Einstellungen::KiBetreuZus, &modules::BausteinZustand::Kinderbetreuung},
+      {"Werkzeug", &fall::Einstellungen::WerkzeugZus, &modules::BausteinZustand::WerkzeugBetrag},
+      {"Handy", &fall::Einstellungen::HandyZus, &modules::BausteinZustand::Handykosten},
+      {"Internet", &fall::Einstellungen::InternetZus, &modules::BausteinZustand::Internetpauschale},
+      {"Entfernung", &fall::Einstellungen::EntfernZus, &modules::BausteinZustand::Entfernungsgeld},
+      {"Weiterer", &fall::Einstellungen::WerbeZus, &modules::BausteinZustand::SonstBausteinBetrag},
+      {"Strom", &fall::Einstellungen::StromZus, &modules::BausteinZustand::HaushaltBetrag},
+      {"Essenspauschal", &fall::Einstellungen::EssenPauZus, &modules::BausteinZustand::Esspauschumw},
+      {"Verpflegung", &fall::Einstellungen::VerpflMehrZus, &modules::BausteinZustand::VerPflPauGeld},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -244,9 +244,9 @@ TEST(Bausteinwirkung, BKVNachVerrechnungsart) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.art);
     TreiberEingaben e = Angestellter(2024, 1, "3000");
-    e.bausteine.BKVAktiv = 1;
-    e.bausteine.BKVAGBeitrag = Eur("30");
-    e.bausteine.BKVVerrechnungsArt = f.art;
+    e.fall.BKVAktiv = 1;
+    e.fall.BKVAGBeitrag = Eur("30");
+    e.fall.BKVVerrechnungsArt = f.art;
     const Passwerte p = PassNachherWerte(e, LaufwerteBerechnen(e, Tabellen()));
     EXPECT_EQ(p.GesamtbruttoLauf, Eur(f.brutto));
     EXPECT_EQ(vb::CCur(p.SteuerfreiAnteil), Eur(f.steuerfrei));
@@ -272,7 +272,7 @@ TEST(Bausteinwirkung, WertkontoVWLUndLohnaenderungen) {
   EXPECT_EQ(p.SVBrutto, Sng("4008.59"));
 
   // VWL paid into the BAV: the employer's share leaves the gross.
-  e.bausteine.VWLInBAV = 1;
+  e.fall.VWLInBAV = 1;
   p = PassNachherWerte(e, LaufwerteBerechnen(e, Tabellen()));
   EXPECT_EQ(p.GesamtbruttoLauf, Eur("4082"));
 }
@@ -296,8 +296,8 @@ TEST(Bausteinwirkung, NeueKrankenkasseNurNachher) {
   const Laufwerte w = LaufwerteBerechnen(e, Tabellen());
   EXPECT_EQ(PassVorherWerte(e, w).KVZusatzbeitrag, 2.5f);
   EXPECT_EQ(PassNachherWerte(e, w).KVZusatzbeitrag, 2.9f);
-  e.bausteine.GKVZusatzNeuJa = 1;
-  e.bausteine.GKVZusatzNeu = 1.7f;
+  e.fall.GKVZusatzNeuJa = 1;
+  e.fall.GKVZusatzNeu = 1.7f;
   EXPECT_EQ(PassNachherWerte(e, w).KVZusatzbeitrag, 1.7f);
 }
 

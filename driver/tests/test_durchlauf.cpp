@@ -47,8 +47,8 @@ TEST(Durchlauf, StatuszeilenDerBeschaeftigung) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TreiberEingaben e = Angestellter(2026, 1, "3000");
-    e.fall.Beschaeftigtenstatus = f.status;
-    e.fall.SteuerklasseEingabe = f.klasse;
+    e.fall.Beschaeftigtenstatus[0] = f.status;
+    e.fall.FallSteuerklasse = f.klasse;
     e.einstellungen.GsGfTabelle = f.gsgf;
     const Statuswerte s = StatuswerteBerechnen(e);
     EXPECT_EQ(s.BesondereTabelle, f.soll.BesondereTabelle);
@@ -82,7 +82,7 @@ TEST(Durchlauf, KammerbeitragNachStatusUndLandDiesesLaufs) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     TreiberEingaben e = Angestellter(2026, 1, "3000");
-    e.fall.Beschaeftigtenstatus = f.status;
+    e.fall.Beschaeftigtenstatus[0] = f.status;
     e.fall.LandgruppeWahl = f.region;
     e.fall.BundeslandWahl = f.land;
     e.regeln.KammerbeitragSatz = 0.15f;
@@ -110,7 +110,7 @@ TEST(Durchlauf, KirchensteuerDerPauschsteuern) {
 
 TEST(Durchlauf, EinrichtungDesPassesVorher) {
   TreiberEingaben e = Angestellter(2023, 7, "4123.45");
-  e.fall.SteuerklasseEingabe = 4;
+  e.fall.FallSteuerklasse = 4;
   e.fall.StFaktor = 0.912;
   e.fall.Kinderfreibetraege = 1.5f;
   e.fall.PVZuschlagPflicht = {0, 2};
@@ -125,8 +125,8 @@ TEST(Durchlauf, EinrichtungDesPassesVorher) {
   e.fall.KVZusatzbeitrag = 1.6f;
   e.fall.KVZusatzbeitragAktuell = 1.7f;
   e.fall.GeldwerterVorteilEingabe = 12.5f;
-  e.einstellungen.GleitzoneAlt = 1;
-  e.einstellungen.GleitAufstocken = 1;
+  e.fall.GleitzoneAlt = 1;
+  e.fall.GleitAufstocken = 1;
 
   engine::PassEingaben basis;
   basis.fall.BerufsgenossenschaftSatz = 1.3;

@@ -97,13 +97,13 @@ TEST(ErgebnisSpeichern, BestehendeDirektversicherung40b) {
   TreiberEingaben e = Angestellter(2026, 1, "3000");
   e.fall.BAValtWeg = 0;
   e.fall.BAValtGesamt = Eur("200");
-  e.fall.PauschsteuerDurchAN = 1;
+  e.fall.PauschsteuerDurchAN[0] = 1;
   EXPECT_EQ(F40BBerechnen(e, 0), Eur("30.806"));
   EXPECT_EQ(F40BBerechnen(e, 9), Eur("33.434"));
-  e.fall.PauschsteuerDurchAN = 0;
+  e.fall.PauschsteuerDurchAN[0] = 0;
   EXPECT_EQ(F40BBerechnen(e, 9), Currency());
 
-  e.fall.PauschsteuerDurchAN = 1;
+  e.fall.PauschsteuerDurchAN[0] = 1;
   Ergebnisse r;
   Pass p(1800, "3000", 3000);
   WerteNehmen(0, e, p.Ablesung(), r);
@@ -140,9 +140,9 @@ TEST(ErgebnisSpeichern, BKVNachVerrechnungsart) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.art);
     TreiberEingaben e = Angestellter(2024, 1, "3000");
-    e.bausteine.BKVAktiv = 1;
-    e.bausteine.BKVVerrechnungsArt = f.art;
-    e.bausteine.BKVAGBeitrag = Eur("30");
+    e.fall.BKVAktiv = 1;
+    e.fall.BKVVerrechnungsArt = f.art;
+    e.fall.BKVAGBeitrag = Eur("30");
     e.bausteine.BKVANBeitrag = Eur("10");
     Ergebnisse r;
     const Pass p(2000, f.passBrutto, 3000);
@@ -163,7 +163,7 @@ TEST(ErgebnisSpeichern, VWLInDerBAV) {
   TreiberEingaben e = Angestellter(2026, 1, "3000");
   e.fall.VWLGesamtEingabe = Eur("40");
   e.fall.VWLAGAnteilEingabe = Eur("26.59");
-  e.bausteine.VWLInBAV = 1;
+  e.fall.VWLInBAV = 1;
   e.bausteine.BAVAGBetrag = Eur("26.59");
   e.bausteine.BAVANBetrag = Eur("113.41");
   Pass p(2000, "3000", 3000);
@@ -242,7 +242,7 @@ TEST(ErgebnisSpeichern, VergleichspassUndKammerbeitrag) {
   EXPECT_EQ(r.VergleichIstwert, Eur("2050"));
   EXPECT_EQ(r.NettoVorher, Eur("2000"));  // only the pass Vorher keeps the net
 
-  e.fall.Beschaeftigtenstatus = 1;
+  e.fall.Beschaeftigtenstatus[0] = 1;
   WerteNehmen(1, e, p.Ablesung(), r);
   EXPECT_EQ(r.KammerbeitragNachher, Currency());
 }

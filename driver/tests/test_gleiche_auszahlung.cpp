@@ -66,8 +66,8 @@ Laufausgang Laufen(TreiberEingaben e, Motor& motor, const Ergebnisse& bisher = {
 // 3000 a month with a new pension-fund conversion of 100 and an employer part of 50.
 TreiberEingaben MitBAV() {
   TreiberEingaben e = Angestellter(2026, 3, "3000");
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("100");
   e.bausteine.BAVAGBetrag = Eur("50");
   e.cafe.Combo3ListIndex = 1;
@@ -187,8 +187,8 @@ TEST(GleicheAuszahlung, BruttoUeberDemBereichOeffnetDieErgebnisse) {
   // 29900 with a conversion of 150 and an employer part of 50: the pass
   // Nachher (29950) is in range, the first comparison (30100) is not.
   TreiberEingaben e = Angestellter(2026, 3, "29900");
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("150");
   e.bausteine.BAVAGBetrag = Eur("50");
   e.cafe.Combo3ListIndex = 1;
@@ -218,8 +218,8 @@ TEST(GleicheAuszahlung, BruttoUeberDemBereichOeffnetDieErgebnisse) {
 
 TEST(GleicheAuszahlung, JederLaufBeginntNeuUndDieAbrechnungBehaeltDenPassNachher) {
   TreiberEingaben e = MitBAV();
-  e.bausteine.GKVZusatzNeuJa = 1;
-  e.bausteine.GKVZusatzNeu = 1.7f;
+  e.fall.GKVZusatzNeuJa = 1;
+  e.fall.GKVZusatzNeu = 1.7f;
   FunktionsMotor motor([](double b) { return 0.5 * b; });
   const Laufausgang erster = Laufen(e, motor);
   const std::size_t ersterEnde = motor.brutto.size();

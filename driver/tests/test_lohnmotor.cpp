@@ -82,8 +82,8 @@ Laufausgang Rechnen(const TreiberEingaben& e, Motor& motor) {
 TEST(LohnMotor, SchreibfolgeJePassartUndEineRechnungJePass) {
   TreiberEingaben e = Angestellter(2026, 3, "900");
   e.bausteine.WertkontoAN = Eur("10");
-  e.bausteine.GKVZusatzNeuJa = 1;
-  e.bausteine.GKVZusatzNeu = 2.5f;
+  e.fall.GKVZusatzNeuJa = 1;
+  e.fall.GKVZusatzNeu = 2.5f;
   ProtokollMotor m;
   const Laufausgang aus = Rechnen(e, m);
   ASSERT_TRUE(aus.fertig) << aus.meldung;
@@ -129,7 +129,7 @@ TEST(LohnMotor, CentbetragWirdAlsHundertstelGeschrieben) {
 
 TEST(LohnMotor, GeschaeftsfuehrerOhneSozialversicherungNachDemJahreswechsel) {
   TreiberEingaben e = Angestellter(2026, 5, "6000");
-  e.fall.Beschaeftigtenstatus = 1;
+  e.fall.Beschaeftigtenstatus[0] = 1;
   FrischerLohnMotor m;
   const Laufausgang aus = Rechnen(e, m);
   ASSERT_TRUE(aus.fertig) << aus.meldung;
@@ -158,7 +158,7 @@ TEST(LohnMotor, PflegesatzDerAuszubildenden2023) {
   for (const auto& [monat, satz] : {std::pair{6, 3.05f}, std::pair{7, 3.4f}}) {
     SCOPED_TRACE(monat);
     TreiberEingaben e = Angestellter(2023, monat, "1200");
-    e.fall.Beschaeftigtenstatus = 2;
+    e.fall.Beschaeftigtenstatus[0] = 2;
     FrischerLohnMotor m;
     const Laufausgang aus = Rechnen(e, m);
     ASSERT_TRUE(aus.fertig) << aus.meldung;
@@ -219,7 +219,7 @@ TEST_P(Referenz, LohnsteuerVorherUndNachherWieAmtlich) {
   // October 2026, West, statutory insurance with add-on rate 2,9 %.
   const Referenzfall& r = GetParam();
   TreiberEingaben e = Angestellter(2026, 10, r.lohn);
-  e.fall.SteuerklasseEingabe = r.klasse;
+  e.fall.FallSteuerklasse = r.klasse;
   e.fall.Kinderfreibetraege = r.kinder;
   e.fall.Kirchensteuerpflicht = r.kirche;
   e.fall.KirchensteuerSatz = 9;

@@ -49,7 +49,7 @@ TEST(Treiber, PrologLaeuftBeiJedemKnopf) {
   a.e.cafe.EntfPauChk = {1, 0};
   a.e.cafe.SachLbl[8] = "Fahrradleasing:";
   a.e.cafe.Text5 = "25,50 €";  // the box may show its unit
-  a.e.bausteine.AGZuschussAktiv = 1;
+  a.e.fall.AGZuschussAktiv = 1;
   a.e.bausteine.AGZuschussProzent = 15;
   a.e.bausteine.Werkzeuggeld = Eur("20");
   a.dialoge.answers.push_back(MessageAnswer::No);
@@ -68,16 +68,16 @@ TEST(Treiber, PrologLaeuftBeiJedemKnopf) {
   EXPECT_EQ(a.e.bausteine.EntfernungAGPauschal, 1);
   EXPECT_EQ(a.e.bausteine.EntfernungANPauschal, 0);
   EXPECT_EQ(a.e.einstellungen.Baustein4Name, "Fahrradleasing:");
-  EXPECT_EQ(a.e.bausteine.AGZuschussFix, Eur("25.5"));
-  EXPECT_EQ(a.e.bausteine.AGZuschussProzentFall, 15.0);
+  EXPECT_EQ(a.e.fall.AGZuschussFix, Eur("25.5"));
+  EXPECT_EQ(a.e.AGZuschussProzentFall, 15.0);
   EXPECT_EQ(a.e.bausteine.WerkzeuggeldGemerkt, Eur("20"));
 
-  a.e.bausteine.AGZuschussAktiv = 0;
+  a.e.fall.AGZuschussAktiv = 0;
   a.dialoge.answers.push_back(MessageAnswer::Yes);
   EXPECT_EQ(a.Klick(1), Ausgang::Beenden);
   EXPECT_EQ(a.fenster.schritte, std::vector<std::string>{"Ende"});
-  EXPECT_EQ(a.e.bausteine.AGZuschussFix, Currency());
-  EXPECT_EQ(a.e.bausteine.AGZuschussProzentFall, 0.0);
+  EXPECT_EQ(a.e.fall.AGZuschussFix, Currency());
+  EXPECT_EQ(a.e.AGZuschussProzentFall, 0.0);
 
   EXPECT_EQ(a.Klick(0), Ausgang::ZurueckZumVerdienst);
   EXPECT_EQ(a.fenster.schritte.back(), "Verdienst");
@@ -98,7 +98,7 @@ TEST(Treiber, PruefungenInIhrerReihenfolge) {
       {"NegativerBKVBeitragEndetStill",
        [](TreiberEingaben& e) {
          e.bausteine.BKVANBeitrag = Eur("-0.01");
-         e.bausteine.EntgeltumwandlungAktiv = 1;  // the later checks are not reached
+         e.fall.EntgeltumwandlungAktiv = 1;  // the later checks are not reached
        },
        Ausgang::StillBeendet, {}},
       {"VerpflegungWarntNur",
@@ -109,9 +109,9 @@ TEST(Treiber, PruefungenInIhrerReihenfolge) {
          e.bausteine.VerpflTageFrei = 3;
        },
        Ausgang::Ergebnis, {verpflegung}},
-      {"UmwandlungOhneWeg", [](TreiberEingaben& e) { e.bausteine.EntgeltumwandlungAktiv = 1; }, Ausgang::Abgewiesen,
+      {"UmwandlungOhneWeg", [](TreiberEingaben& e) { e.fall.EntgeltumwandlungAktiv = 1; }, Ausgang::Abgewiesen,
        {std::string(kMeldungBAVWeg)}},
-      {"VWLInBAVOhneWeg", [](TreiberEingaben& e) { e.bausteine.VWLInBAV = 1; }, Ausgang::Abgewiesen,
+      {"VWLInBAVOhneWeg", [](TreiberEingaben& e) { e.fall.VWLInBAV = 1; }, Ausgang::Abgewiesen,
        {std::string(kMeldungBAVWeg)}},
       {"OhneBAVBrauchtKeinenWeg", [](TreiberEingaben& e) { e.cafe.Combo3ListIndex = -1; }, Ausgang::Ergebnis, {}},
       {"NegativerVWLAnteil", [](TreiberEingaben& e) { e.cafe.Text4 = "-5"; }, Ausgang::Abgewiesen,
@@ -126,7 +126,7 @@ TEST(Treiber, PruefungenInIhrerReihenfolge) {
        Ausgang::Abgewiesen, {std::string(kMeldungPrivatBeitraege)}},
       {"AGZuschussKeineZahl",
        [](TreiberEingaben& e) {
-         e.bausteine.AGZuschussAktiv = 1;
+         e.fall.AGZuschussAktiv = 1;
          e.cafe.Combo3ListIndex = 0;
          e.cafe.Text5 = "1,,5";
        },
@@ -162,8 +162,8 @@ TEST(Treiber, PruefungenInIhrerReihenfolge) {
 TEST(Treiber, EinPassJeRechnungUndNurDieSeinenWerte) {
   Aufbau a;
   a.e.fall.KVZusatzbeitrag = 2.5f;
-  a.e.bausteine.GKVZusatzNeuJa = 1;
-  a.e.bausteine.GKVZusatzNeu = 1.7f;
+  a.e.fall.GKVZusatzNeuJa = 1;
+  a.e.fall.GKVZusatzNeu = 1.7f;
   a.e.bausteine.Handykosten = Eur("20");
   a.e.bausteine.BausteinSumme = Eur("20");
   EXPECT_EQ(a.Klick(2), Ausgang::Ergebnis);
@@ -195,9 +195,9 @@ TEST(Treiber, EinPassJeRechnungUndNurDieSeinenWerte) {
 TEST(Treiber, WertkontoBringtEinenDrittenPass) {
   Aufbau a;
   a.e.bausteine.WertkontoAN = Eur("100");
-  a.e.bausteine.BKVAktiv = 1;
-  a.e.bausteine.BKVVerrechnungsArt = 2;
-  a.e.bausteine.BKVAGBeitrag = Eur("30");
+  a.e.fall.BKVAktiv = 1;
+  a.e.fall.BKVVerrechnungsArt = 2;
+  a.e.fall.BKVAGBeitrag = Eur("30");
   struct Ergaenzung : Laufergaenzung {
     std::optional<Passergebnis> wertkonto;
     void NachPassNachher(Laufkontext& k) override { wertkonto = k.wertkonto; }
@@ -235,7 +235,7 @@ TEST(Treiber, BruttoAusserhalbDesBereichsBrichtAb) {
     a.e.bausteine.Lohnerhoehung = Eur(f.lohnerhoehung);
     a.e.fall.KVZusatzbeitrag = 2.5f;
     // The engine changes the data folder while it runs (its first load does).
-    a.motor.beiDurchlauf = [&a](const engine::PassEingaben&) { a.e.Datenordner = "/engine"; };
+    a.motor.beiDurchlauf = [&a](const engine::PassEingaben&) { a.e.programm.Datenordner = "/engine"; };
     a.ergebnisse.ErgebnisVorher[0].Text = "aus dem letzten Lauf";
     const Ergebnisse bisher = a.ergebnisse;
 
@@ -244,7 +244,7 @@ TEST(Treiber, BruttoAusserhalbDesBereichsBrichtAb) {
     EXPECT_EQ(a.Texte(), std::vector<std::string>{std::string(kMeldungBrutto)});
     EXPECT_EQ(a.fenster.schritte, (std::vector<std::string>{"cafe aus", "cafe an"}));
     EXPECT_EQ(a.ergebnisse, bisher);
-    EXPECT_EQ(a.e.Datenordner, "/daten/faelle");
+    EXPECT_EQ(a.e.programm.Datenordner, "/daten/faelle");
     EXPECT_EQ(a.e.fall.KVZusatzbeitrag, a.e.fall.KVZusatzbeitragAktuell);
   }
 }
@@ -310,7 +310,7 @@ TEST(Treiber, VWLUebergabeAnDasErgebnisfenster) {
   ASSERT_EQ(a.Klick(2), Ausgang::Ergebnis);
   EXPECT_EQ(a.ergebnisse.VWLGesamt, 40.0f);
   EXPECT_EQ(a.ergebnisse.VWLArbeitgeberAnteil, 26.59f);
-  a.e.bausteine.VWLInBAV = 1;
+  a.e.fall.VWLInBAV = 1;
   a.e.cafe.Combo3ListIndex = 1;
   ASSERT_EQ(a.Klick(2), Ausgang::Ergebnis);
   EXPECT_EQ(a.ergebnisse.VWLGesamt, 40.0f - 26.59f);

@@ -21,7 +21,7 @@ Currency Eur(const char* betrag) { return *Currency::parse(betrag); }
 mv::driver::TreiberEingaben Fall() {
   mv::driver::TreiberEingaben e;
   e.fall.EingabeJahrMonat = {126, 4};
-  e.fall.RechenMonat = 4;
+  e.regeln.RechenMonat = 4;
   e.fall.PVZuschlagPflicht = {1, 1};
   e.fall.KVZusatzbeitragAktuell = 2.9f;
   e.fall.KVZusatzbeitrag = 2.9f;
@@ -32,8 +32,8 @@ mv::driver::TreiberEingaben Fall() {
   e.fall.VWLAGAnteilEingabe = Eur("40");
   e.einstellungen.WarenZus = 1;
   e.einstellungen.HandyZus = 1;
-  e.bausteine.EntgeltumwandlungAktiv = 1;
-  e.bausteine.BAVDurchfuehrungsweg = 1;
+  e.fall.EntgeltumwandlungAktiv = 1;
+  e.programm.BAVDurchfuehrungsweg = 1;
   e.bausteine.BAVANBetrag = Eur("150");
   e.bausteine.Handykosten = Eur("20");
   e.bausteine.WarenGutscheinWert = Eur("50");

@@ -35,7 +35,7 @@ struct Druckstand {
   Druckstand() {
     rules::SVTabellenFuellen(stand.fall.zustand.regeln.SVTabellen, 3);
     lauf.fall.EingabeJahrMonat = {126, 3};
-    lauf.fall.RechenMonat = 3;
+    lauf.regeln.RechenMonat = 3;
     lauf.fall.Basisentgelt = Currency::fromWhole(4000);
     lauf.fall.Kirchensteuerpflicht = 1;
     lauf.fall.KirchensteuerSatz = 9;

@@ -12,8 +12,8 @@ TEST(ErgebnisUebergabe, ZeilenUndKopfwerteAusDemLauf) {
   // The employer view keeps the exact amount; the window formats it itself.
   e.AGSichtNachher[17] = {"13,19  €", Currency::fromRaw(131875)};
   e.AGSonstKostenDiff = Currency::fromRaw(131875);
-  driver::Fallwerte f;
-  f.SteuerklasseEingabe = 3;
+  fall::FallZustand f;
+  f.FallSteuerklasse = 3;
   f.Kirchensteuerpflicht = 1;
   f.ZuschlagSteuerfrei = {Currency::fromWhole(30), Currency::fromWhole(50)};
   f.GeldwerterVorteilEingabe = 250;

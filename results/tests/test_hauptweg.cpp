@@ -27,7 +27,7 @@ TEST(Hauptweg, VomErgebnisknopfBisZumFenster) {
   // 50,00 and childcare of 100,00 financed by converted pay.
   driver::TreiberEingaben e;
   e.fall.EingabeJahrMonat = {126, 3};
-  e.fall.RechenMonat = 3;
+  e.regeln.RechenMonat = 3;
   e.fall.Basisentgelt = Currency::fromWhole(4000);
   e.fall.TarifEntgelt = Currency::fromWhole(4000);
   e.fall.Kirchensteuerpflicht = 1;

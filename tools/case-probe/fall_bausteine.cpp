@@ -41,9 +41,9 @@ int EntfernungPauschsteuerPflicht(int jobticket, int jahrescode, int entfernZus)
 }  // namespace
 
 void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingaben& e) {
-  const driver::Fallwerte& f = e.fall;
-  const driver::Einstellungswerte& st = e.einstellungen;
-  driver::Bausteinwerte& b = e.bausteine;
+  const fall::FallZustand& f = e.fall;
+  const fall::Einstellungen& st = e.einstellungen;
+  modules::BausteinZustand& b = e.bausteine;
   const int jahr = f.EingabeJahrMonat[0];
 
   driver::Neuberechnungseingaben n;
@@ -126,12 +126,12 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   z.fall.BAValtGesamt = f.BAValtGesamt;
   z.fall.BAValtAGZuschuss = f.BAValtAGZuschuss;
   z.fall.ZuschlagSteuerpflichtig = f.ZuschlagSteuerpflichtig;
-  z.fall.BKVAktiv = b.BKVAktiv;
-  z.fall.BKVAGBeitrag = b.BKVAGBeitrag;
-  z.fall.BKVVerrechnungsArt = b.BKVVerrechnungsArt;
+  z.fall.BKVAktiv = f.BKVAktiv;
+  z.fall.BKVAGBeitrag = f.BKVAGBeitrag;
+  z.fall.BKVVerrechnungsArt = f.BKVVerrechnungsArt;
   z.fall.VWLGesamtEingabe = f.VWLGesamtEingabe;
   z.fall.VWLAGAnteilEingabe = f.VWLAGAnteilEingabe;
-  z.fall.VWLInBAV = b.VWLInBAV;
+  z.fall.VWLInBAV = f.VWLInBAV;
   z.fall.GeldwerterVorteilEingabe = f.GeldwerterVorteilEingabe;
   fall::Einstellungen& ze = z.einstellungen;
   ze.WarenZus = st.WarenZus;
@@ -174,11 +174,11 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   m.WertkontoAN = b.WertkontoAN;
 
   const driver::BAVSummenEingaben bav{vb::ParseGermanCurrency(c.FallANUmwandlungText).value_or(Currency()),
-                                      b.EntgeltumwandlungAktiv,
-                                      b.VWLInBAV,
+                                      f.EntgeltumwandlungAktiv,
+                                      f.VWLInBAV,
                                       f.VWLGesamtEingabe,
                                       f.VWLAGAnteilEingabe,
-                                      b.AGZuschussAktiv,
+                                      f.AGZuschussAktiv,
                                       vb::ParseGermanCurrency(c.FallAGZuschussText).value_or(Currency()),
                                       c.AGVWLAnspruch * c.AGZuschussAktiv};
   const driver::BAVSummen s = driver::BAVSummenBilden(bav, [&](Currency& w) {
@@ -190,7 +190,7 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
 
   // The employer's social insurance on the value account, at the rate set in
   // the window or else his nominal rate (Saxony: half a point less care).
-  if (f.Beschaeftigtenstatus == 0) {
+  if (f.Beschaeftigtenstatus[0] == 0) {
     const rules::SVTabellen& t = z.regeln.SVTabellen;
     const bool sachsen = f.LandgruppeWahl == 1 && f.BundeslandWahl == 3;
     const float pv = t.PVSatz(jahr) - (sachsen ? 1.0f : 0.0f);

@@ -29,14 +29,14 @@ float ZusatzSteuerfreiMonat(int jahrescode) {
 
 driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fall::Einstellungen& s) {
   driver::TreiberEingaben e;
-  driver::Fallwerte& f = e.fall;
+  fall::FallZustand& f = e.fall;
   const int jahr = 109 + c.FallJahrIndex;
   const int monat = c.FallMonatIndex >= 0 ? c.FallMonatIndex + 1 : 1;
   f.EingabeJahrMonat = {jahr, monat};
-  f.RechenMonat = monat;
-  f.EURStattZeichen = s.EURStattZeichen;
+  e.regeln.RechenMonat = monat;
+  e.regeln.EURStattZeichen = s.EURStattZeichen;
 
-  f.SteuerklasseEingabe = c.FallSteuerklasseIndex + 1;
+  f.FallSteuerklasse = c.FallSteuerklasseIndex + 1;
   f.Kinderfreibetraege = static_cast<float>(c.FallKinderfreibetragIndex) / 2;
   f.StFaktor = c.StFaktor > 0 ? c.StFaktor : 1.0;
   f.StFreibetragMonat = fall::BetragAusFeldtext(c.FallFreibetragText);
@@ -47,7 +47,7 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   f.KirchensteuersatzPauschalLand = land.KirchensteuersatzPauschal;
   e.regeln.KappungSatz = land.KappungSatz;
   e.regeln.Mindestkirchensteuer = land.Mindestkirchensteuer;
-  e.regeln.MindestkirchensteuerAlt = land.MindestkirchensteuerAlt;
+  e.fall.MindestkirchensteuerAlt = land.MindestkirchensteuerAlt;
   if (land.Kammerbeitrag) {
     e.regeln.KammerbeitragSatz = s.KammerbeitragVorgabe[0];
     e.regeln.KammerbeitragAb = s.KammerbeitragVorgabe[1];
@@ -64,7 +64,7 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   f.PKVPVGesamt = c.PKVPVGesamt;
   f.ImmerIndividuellWahl = c.FallKVImmer;
   f.SVAutomatikWahl = c.FallKVIndividuell == 1 ? 0 : 3;
-  f.Beschaeftigtenstatus = c.FallStatusIndex;
+  f.Beschaeftigtenstatus[0] = c.FallStatusIndex;
   f.BundeslandWahl = c.BundeslandIndex;
   f.LandgruppeWahl = c.Neuland;
   e.verdienst.Check4 = c.FallKVIndividuell;
@@ -88,10 +88,12 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   f.BAValtWeg = c.BAValtWeg;
   f.BAValtGesamt = c.BAValtGesamt;
   f.BAValtAGZuschuss = c.BAValtAGZuschuss;
-  f.PauschsteuerDurchAN = c.FallAGPauschsteuer == 1 ? 0 : 1;
+  f.PauschsteuerDurchAN[0] = c.FallAGPauschsteuer == 1 ? 0 : 1;
   f.ZusatzSteuerfreiMonat = ZusatzSteuerfreiMonat(jahr);
+  f.GleitzoneAlt = c.GleitzoneAlt;
+  f.GleitAufstocken = c.GleitAufstocken;
 
-  driver::Einstellungswerte& st = e.einstellungen;
+  fall::Einstellungen& st = e.einstellungen;
   st.WarenZus = c.WarenZus;
   st.GarageZus = c.GarageZus;
   st.KiBetreuZus = c.KiBetreuZus;
@@ -105,8 +107,6 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   st.EssenPauZus = c.EssenPauZus;
   st.VerpflMehrZus = c.VerpflMehrZus > 1 ? 0 : c.VerpflMehrZus;
   st.GsGfTabelle = s.GsGfTabelle;
-  st.GleitzoneAlt = c.GleitzoneAlt;
-  st.GleitAufstocken = c.GleitAufstocken;
   st.PKircheVoll = c.PKircheVoll;
   st.Baustein4Name = c.Baustein4Name.empty() ? s.Baustein4Name : c.Baustein4Name;
   st.TageEssen = c.TageEssen;
@@ -123,16 +123,16 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   st.BGzeigen = c.BGzeigen;
   st.BGSatz = c.BGSatz;
 
-  driver::Bausteinwerte& b = e.bausteine;
-  b.EntgeltumwandlungAktiv = c.EntgeltumwandlungAktiv;
-  b.VWLInBAV = c.VWLInBAV;
-  b.AGZuschussAktiv = c.AGZuschussAktiv;
+  modules::BausteinZustand& b = e.bausteine;
+  f.EntgeltumwandlungAktiv = c.EntgeltumwandlungAktiv;
+  f.VWLInBAV = c.VWLInBAV;
+  f.AGZuschussAktiv = c.AGZuschussAktiv;
   b.AGZuschussProzent = c.AGZuschussProzent;
-  b.BAVDurchfuehrungsweg = std::min(c.BAVDurchfuehrungsweg, 3);
-  b.BKVAktiv = c.BKVAktiv;
-  b.BKVVerrechnungsArt = c.BKVVerrechnungsArt;
-  b.BKVPauschalProzent = c.BKVPauschalProzent;
-  b.BKVAGBeitrag = c.BKVAGBeitrag;
+  e.programm.BAVDurchfuehrungsweg = std::min(c.BAVDurchfuehrungsweg, 3);
+  f.BKVAktiv = c.BKVAktiv;
+  f.BKVVerrechnungsArt = c.BKVVerrechnungsArt;
+  f.BKVPauschalProzent = c.BKVPauschalProzent;
+  f.BKVAGBeitrag = c.BKVAGBeitrag;
   b.BKVANBeitrag = c.BKVGesamtbeitrag - c.BKVAGBeitrag;
   b.KTGAktiv = c.KTGAktiv;
   b.ALVAktiv = c.ALVAktiv;
@@ -144,8 +144,8 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   b.WertkontoAG = c.WertkontoAG;
   b.Lohnerhoehung = c.Lohnerhoehung;
   b.FixBarlohnminderung = c.FixBarlohnminderung;
-  b.GKVZusatzNeuJa = c.GKVZusatzNeuJa;
-  b.GKVZusatzNeu = c.GKVZusatzNeu;
+  f.GKVZusatzNeuJa = c.GKVZusatzNeuJa;
+  f.GKVZusatzNeu = c.GKVZusatzNeu;
 
   // Module values as entered; the window's recalculation takes the rest.
   b.Warengutschein = c.Warengutschein;
@@ -154,11 +154,11 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   b.Handykosten = c.Handykosten;
   b.Internetpauschale = c.Internetpauschale;
   b.HaushaltBetragEingabe = c.HaushaltBetragEingabe;
-  b.HaushaltsstromName = c.HaushaltsstromName;
-  b.GruppenunfallBetrag = c.GruppenunfallBetrag;
-  b.JobticketModus = c.JobticketModus;
+  f.HaushaltsstromName = c.HaushaltsstromName;
+  f.GruppenunfallBetrag = c.GruppenunfallBetrag;
+  f.JobticketModus = c.JobticketModus;
   b.EssenScheckAktiv = c.EssenScheckAktiv;
-  b.EssenArt = c.EssenArt;
+  f.EssenArt = c.EssenArt;
   b.DigitaleEssensmarke = c.DigitaleEssensmarke;
   b.VerpflFreiAktiv = c.VerpflFreiAktiv;
   b.VerpflPauschalAktiv = c.VerpflPauschalAktiv;
@@ -174,7 +174,7 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   if (!c.SonstBausteinName.empty()) cafe.SonstBauTxt = c.SonstBausteinName + ":";
   cafe.Text5 = c.FallAGZuschussText;
   cafe.Text4 = vb::Format(vwlAN, "0.00");
-  cafe.Combo3ListIndex = b.BAVDurchfuehrungsweg;
+  cafe.Combo3ListIndex = e.programm.BAVDurchfuehrungsweg;
   return e;
 }
 

@@ -33,7 +33,7 @@ Effekte EffekteRechnen(const fall::Berechnungsfall& fall, const driver::TreiberE
   effects::Personenwerte person;
   person.KundeGeburtsdatum = fall.KundeGeburtsdatum;
   person.PVKinderKennung = fall.PVKinderKennung;
-  person.PVZuschlagSatz = PVZuschlagSatzDesFalls(e.fall.EingabeJahrMonat[0], e.fall.RechenMonat, fall.PVKinderKennung);
+  person.PVZuschlagSatz = PVZuschlagSatzDesFalls(e.fall.EingabeJahrMonat[0], e.regeln.RechenMonat, fall.PVKinderKennung);
   x.eingaben = effects::EingabenAusLauf(e, ergebnisse, z, person, effects::KGNettoAusLauf(ergebnisse, e));
   x.auswirkung = effects::SVAuswirkungBerechnen(x.eingaben, z.tabellen);
 
