@@ -119,59 +119,13 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   // The BAV sums with the employer-subsidy rule of the main window, on the
   // state that rule reads.
   fall::GemeinsamerZustand z;
+  z.fall = f;
+  z.einstellungen = st;
   rules::SVTabellenFuellen(z.regeln.SVTabellen, f.EingabeJahrMonat[1]);
   z.regeln.Jahrescode = jahr;
-  z.fall.EingabeJahrMonat = f.EingabeJahrMonat;
-  z.fall.KnappschaftVersichert = f.KnappschaftVersichert;
-  z.fall.BAValtGesamt = f.BAValtGesamt;
-  z.fall.BAValtAGZuschuss = f.BAValtAGZuschuss;
-  z.fall.ZuschlagSteuerpflichtig = f.ZuschlagSteuerpflichtig;
-  z.fall.BKVAktiv = f.BKVAktiv;
-  z.fall.BKVAGBeitrag = f.BKVAGBeitrag;
-  z.fall.BKVVerrechnungsArt = f.BKVVerrechnungsArt;
-  z.fall.VWLGesamtEingabe = f.VWLGesamtEingabe;
-  z.fall.VWLAGAnteilEingabe = f.VWLAGAnteilEingabe;
-  z.fall.VWLInBAV = f.VWLInBAV;
-  z.fall.GeldwerterVorteilEingabe = f.GeldwerterVorteilEingabe;
-  fall::Einstellungen& ze = z.einstellungen;
-  ze.WarenZus = st.WarenZus;
-  ze.GarageZus = st.GarageZus;
-  ze.KiBetreuZus = st.KiBetreuZus;
-  ze.WerkzeugZus = st.WerkzeugZus;
-  ze.HandyZus = st.HandyZus;
-  ze.InternetZus = st.InternetZus;
-  ze.EntfernZus = st.EntfernZus;
-  ze.WerbeZus = st.WerbeZus;
-  ze.StromZus = st.StromZus;
-  ze.EssenSachZus = st.EssenSachZus;
-  ze.EssenPauZus = st.EssenPauZus;
-  ze.VerpflMehrZus = st.VerpflMehrZus;
-  modules::BausteinZustand m;
-  m.EssSachbezANSach = b.EssSachbezANSach;
-  m.EssenScheckAktiv = b.EssenScheckAktiv;
-  m.KTGAktiv = b.KTGAktiv;
-  m.KTGAGAnteil = b.KTGAGAnteil;
-  m.ALVAktiv = b.ALVAktiv;
-  m.ALVAGAnteil = b.ALVAGAnteil;
-  m.Lohnerhoehung = b.Lohnerhoehung;
-  m.BausteinSumme = b.BausteinSumme;
-  m.ProzBarlohnminderung = b.ProzBarlohnminderung;
-  m.FixBarlohnminderung = b.FixBarlohnminderung;
-  m.EssenPauschANAnteil = b.EssenPauschANAnteil;
-  m.Esspauschumw = b.Esspauschumw;
-  m.Entfernungsgeld = b.Entfernungsgeld;
-  m.Internetpauschale = b.Internetpauschale;
-  m.Kinderbetreuung = b.Kinderbetreuung;
-  m.WarenGutscheinWert = b.WarenGutscheinWert;
-  m.GaragenBetrag = b.GaragenBetrag;
-  m.Handykosten = b.Handykosten;
+  modules::BausteinZustand m = b;
+  // Loading a case takes the tool allowance as the statements read it.
   m.WerkzeuggeldGemerkt = b.Werkzeuggeld;
-  m.HaushaltBetrag = b.HaushaltBetrag;
-  m.EssenScheckUmwandlung = b.EssenScheckUmwandlung;
-  m.SonstBausteinBetrag = b.SonstBausteinBetrag;
-  m.VerPflFreiGeld = b.VerPflFreiGeld;
-  m.VerPflPauGeld = b.VerPflPauGeld;
-  m.WertkontoAN = b.WertkontoAN;
 
   const driver::BAVSummenEingaben bav{vb::ParseGermanCurrency(c.FallANUmwandlungText).value_or(Currency()),
                                       f.EntgeltumwandlungAktiv,
