@@ -9,6 +9,38 @@ std::string SonstBausteinNameAus(std::string_view namensfeld) {
   return std::string(namensfeld);
 }
 
+BausteinListenEingaben BausteinListenEingabenAus(const Bausteintexte& texte, int jahrescode, int EURStattZeichen,
+                                                 const fall::FallZustand& f, const fall::Einstellungen& s,
+                                                 const modules::BausteinZustand& b) {
+  BausteinListenEingaben l;
+  static_cast<Bausteintexte&>(l) = texte;
+  l.Jahrescode = jahrescode;
+  l.EURStattZeichen = EURStattZeichen;
+  l.HaushaltsstromName = f.HaushaltsstromName;
+  l.JobticketModus = f.JobticketModus;
+  l.TageEssen = s.TageEssen;
+  l.VerpflTageFrei = b.VerpflTageFrei;
+  l.VerpflTagePauschal = b.VerpflTagePauschal;
+  l.WarenGutscheinWert = b.WarenGutscheinWert;
+  l.GaragenBetrag = b.GaragenBetrag;
+  l.Kinderbetreuung = b.Kinderbetreuung;
+  l.WerkzeugBetrag = b.WerkzeugBetrag;
+  l.Handykosten = b.Handykosten;
+  l.InternetBetrag = b.InternetBetrag;
+  l.Entfernungsgeld = b.Entfernungsgeld;
+  l.GruppenunfallBetrag = f.GruppenunfallBetrag;
+  l.SonstBausteinBetrag = b.SonstBausteinBetrag;
+  l.HaushaltBetrag = b.HaushaltBetrag;
+  l.HaushaltBetragEingabe = b.HaushaltBetragEingabe;
+  l.EssSachbezANSach = b.EssSachbezANSach;
+  l.EssenScheckUmwandlung = b.EssenScheckUmwandlung;
+  l.Esspauschumw = b.Esspauschumw;
+  l.EssenPauschANAnteil = b.EssenPauschANAnteil;
+  l.VerPflFreiGeld = b.VerPflFreiGeld;
+  l.VerPflPauGeld = b.VerPflPauGeld;
+  return l;
+}
+
 BausteinListe TextsachMachen(const BausteinListenEingaben& e) {
   const rules::Waehrungsanzeige anzeige{e.Jahrescode, e.EURStattZeichen};
   const auto geld = [&anzeige](Currency betrag) { return rules::BetragMitWaehrung(betrag, anzeige); };

@@ -23,6 +23,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fall/einstellungen.h"
+#include "fall/fall_zustand.h"
+#include "modules/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::driver {
@@ -84,6 +87,12 @@ struct BausteinListe {
 
 // The name of the further module: the name box without one trailing colon.
 std::string SonstBausteinNameAus(std::string_view namensfeld);
+
+// The module list's inputs from the window's texts, the case, the settings
+// and the module variables; `jahrescode` chooses the currency text.
+BausteinListenEingaben BausteinListenEingabenAus(const Bausteintexte& texte, int jahrescode, int EURStattZeichen,
+                                                 const fall::FallZustand& f, const fall::Einstellungen& s,
+                                                 const modules::BausteinZustand& b);
 
 BausteinListe TextsachMachen(const BausteinListenEingaben& e);
 

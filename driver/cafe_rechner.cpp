@@ -103,35 +103,8 @@ Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
 
 BausteinListenEingaben BausteinListenEingabenAus(modules::Cafe& c) {
   const fall::GemeinsamerZustand& z = c.zustand();
-  const fall::FallZustand& f = z.fall;
-  const modules::BausteinZustand& b = c.bausteine();
-  BausteinListenEingaben e;
-  static_cast<Bausteintexte&>(e) = BausteintexteAus(c);
-  e.Jahrescode = z.regeln.Jahrescode;
-  e.EURStattZeichen = z.regeln.EURStattZeichen;
-  e.HaushaltsstromName = f.HaushaltsstromName;
-  e.JobticketModus = f.JobticketModus;
-  e.TageEssen = z.einstellungen.TageEssen;
-  e.VerpflTageFrei = b.VerpflTageFrei;
-  e.VerpflTagePauschal = b.VerpflTagePauschal;
-  e.WarenGutscheinWert = b.WarenGutscheinWert;
-  e.GaragenBetrag = b.GaragenBetrag;
-  e.Kinderbetreuung = b.Kinderbetreuung;
-  e.WerkzeugBetrag = b.WerkzeugBetrag;
-  e.Handykosten = b.Handykosten;
-  e.InternetBetrag = b.InternetBetrag;
-  e.Entfernungsgeld = b.Entfernungsgeld;
-  e.GruppenunfallBetrag = f.GruppenunfallBetrag;
-  e.SonstBausteinBetrag = b.SonstBausteinBetrag;
-  e.HaushaltBetrag = b.HaushaltBetrag;
-  e.HaushaltBetragEingabe = b.HaushaltBetragEingabe;
-  e.EssSachbezANSach = b.EssSachbezANSach;
-  e.EssenScheckUmwandlung = b.EssenScheckUmwandlung;
-  e.Esspauschumw = b.Esspauschumw;
-  e.EssenPauschANAnteil = b.EssenPauschANAnteil;
-  e.VerPflFreiGeld = b.VerPflFreiGeld;
-  e.VerPflPauGeld = b.VerPflPauGeld;
-  return e;
+  return BausteinListenEingabenAus(BausteintexteAus(c), z.regeln.Jahrescode, z.regeln.EURStattZeichen, z.fall,
+                                   z.einstellungen, c.bausteine());
 }
 
 void CafeRechner::BrMindRech(modules::Cafe& c) {
