@@ -56,6 +56,7 @@ struct ProgrammZustand {
   std::string FensterTitelVorsatz; // ProduktName + " - Verdienst "
   std::string FensterDateiText;    // "[neu]" or "[" + file name + "]"
   std::string FallDateiName;       // current case file without folder; "" for a new case
+  std::string FallDateiPfad;       // full path of that file: where a plain save writes
   int DateiNameNeu = 0;            // 1 = the next plain save asks for the file name
   int FensterImmerOben = 0;        // always-on-top switch of the small windows (stays off)
   int RechnerPosOben = 0;          // remembered position of the pocket calculator, twips

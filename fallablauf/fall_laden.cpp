@@ -64,6 +64,7 @@ std::optional<fall::FallGelesen> FallOeffnen(Verdienst& v, fall::FallNebenwerte&
 
   n.DateiPfad = pfad;
   p.FallDateiName = name;
+  p.FallDateiPfad = pfad;
   p.FensterDateiText = "[" + name + "]";
   HauptfensterTitel(v);
   if (e.Ordnerspeichern == 1) {

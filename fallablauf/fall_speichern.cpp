@@ -1,5 +1,7 @@
 #include "fallablauf/fall_speichern.h"
 
+#include <filesystem>
+
 #include "fall/einstellungen.h"
 #include "fall/fall_hilfen.h"
 #include "mainwindow/info_fenster.h"
@@ -89,7 +91,14 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
   std::string name;
   bool nameMerken = true;
   if (!unterNeuemNamen && !p.FallDateiName.empty() && p.DateiNameNeu != 1) {
-    ordner = fall::MitTrenner(e.Werteordner);
+    // The case's own file, wherever the folder memory or an import has
+    // moved the dialogs since.
+    const std::filesystem::path bekannt(p.FallDateiPfad);
+    if (!p.FallDateiPfad.empty() && bekannt.filename().string() == p.FallDateiName) {
+      ordner = fall::MitTrenner(bekannt.parent_path().string());
+    } else {
+      ordner = fall::MitTrenner(e.Werteordner);
+    }
     name = p.FallDateiName;
   } else {
     const fall::Falldialog dialog = fall::SpeicherDialog(p.Edition, p.EditionsFirma);
@@ -99,9 +108,11 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
                           dialog.filter, fall::kFallEndung);
     if (name.empty()) return {};
     ordner = fall::MitTrenner(ordner);
-    // A plain save through the dialog does not remember the name: the next
-    // plain save asks again.
-    nameMerken = unterNeuemNamen;
+    // A plain save of a new case through the dialog does not remember the
+    // name: the next plain save asks again. A case that already has a file
+    // (its name changed since) takes the chosen one, so that the next plain
+    // save cannot write the changed case over the old file.
+    nameMerken = unterNeuemNamen || !p.FallDateiName.empty();
   }
   const std::string pfad = ordner + name;
 
@@ -113,7 +124,10 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
   }
   n.DateiPfad = pfad;
   e.Werteordner = ordner;
-  if (nameMerken) p.FallDateiName = name;
+  if (nameMerken) {
+    p.FallDateiName = name;
+    p.FallDateiPfad = pfad;
+  }
   p.DatenGeaendert = 0;
 
   if (e.Ordnerspeichern == 1) {

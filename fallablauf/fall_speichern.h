@@ -23,6 +23,12 @@
 //    file name (no folder parts, no "..", no control characters).
 //  - A plain save of a new case asks for the name but does not remember it,
 //    so the next plain save asks again; "speichern unter" remembers it.
+//  - A plain save of a case that has a file but whose name, first name or
+//    birth date changed asks for the name and remembers the chosen file, so
+//    the next plain save writes there and never over the old file.
+//  - A plain save of a named case writes into the file the case was loaded
+//    from or last saved to (`FallDateiPfad`), not into whatever folder the
+//    folder memory or an import has set since.
 #include <functional>
 #include <string>
 

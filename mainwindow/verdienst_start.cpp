@@ -243,6 +243,7 @@ void Verdienst::StartwerteGruppeC() {
 
   p.FensterDateiText = "[neu]";
   p.FallDateiName.clear();
+  p.FallDateiPfad.clear();
   p.FensterTitelVorsatz = p.ProduktName + " - Verdienst ";
   Form.setCaption(p.FensterTitelVorsatz + p.FensterDateiText);
   f.Beschaeftigtenstatus[2] = 1;

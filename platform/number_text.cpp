@@ -108,6 +108,8 @@ std::string formatDecimal(Decimal d, std::string_view format) {
     decimals = 3;
   } else if (format == "0.0000" || format == "#0.0000") {
     decimals = 4;
+  } else if (format == "0.00000") {
+    decimals = 5;
   } else if (format == "#.00") {
     leadingZero = false;
   } else if (format == "Percent") {

@@ -68,6 +68,49 @@ TEST(FallSpeichern, PlainSaveOfANewCaseAsksEveryTimeSaveUnderRemembersTheName) {
   EXPECT_EQ(u.z().programm.DateiNameNeu, 0);
 }
 
+TEST(FallSpeichern, ARenamedCaseSavedUnderANewFileNeverOverwritesTheOldOne) {
+  Ablaufumgebung u;
+  const auto ordner = u.ordner() / "faelle";
+  std::filesystem::create_directories(ordner);
+  u.v().KundenName.setText("Alt");
+  u.dialogAntwort(ordner / "A.kvr");
+  ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+  const std::string altesA = readBytes(ordner / "A.kvr");
+
+  // The name changes: the plain save asks, the user chooses B.kvr.
+  u.v().KundenName.setText("Neu");
+  ASSERT_EQ(u.z().programm.DateiNameNeu, 1);
+  u.dialogAntwort(ordner / "B.kvr");
+  ASSERT_EQ(speichern(u, false, Speicherfenster::Auswirkung).status, Status::Gespeichert);
+  EXPECT_EQ(u.z().programm.FensterDateiText, "[B.kvr]");
+  EXPECT_EQ(u.z().programm.FallDateiName, "B.kvr");
+
+  // The next plain save writes B.kvr without a dialog; A.kvr stays as it was.
+  u.v().BruVer.setText("3100");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.size(), 2u);
+  EXPECT_EQ(readBytes(ordner / "A.kvr"), altesA);
+  EXPECT_NE(readBytes(ordner / "B.kvr").find("3100"), std::string::npos);
+}
+
+TEST(FallSpeichern, APlainSaveWritesTheCasesOwnFileWhereverTheFolderMemoryPoints) {
+  Ablaufumgebung u;
+  const auto ordner = u.ordner() / "eigen";
+  const auto standard = u.ordner() / "standard";
+  std::filesystem::create_directories(ordner);
+  std::filesystem::create_directories(standard);
+  u.dialogAntwort(ordner / "fall.kvr");
+  ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+
+  // "Standardordner setzen" or an import moves the folder memory.
+  u.z().einstellungen.Werteordner = standard.string() + "/";
+  u.v().BruVer.setText("3200");
+  ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
+  EXPECT_EQ(u.fakes().files.calls.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(standard / "fall.kvr"));
+  EXPECT_NE(readBytes(ordner / "fall.kvr").find("3200"), std::string::npos);
+}
+
 TEST(FallSpeichern, ProposedNamesAreBuiltFromThePersonAndCleaned) {
   const struct {
     const char* fall;
