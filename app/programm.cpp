@@ -6,6 +6,9 @@
 
 #include "app/treiber_bindung.h"
 #include "driver/motor.h"
+#include "effects/geburtsdatum.h"
+#include "effects/lauf_eingaben.h"
+#include "effects/qt/ausgleich_fenster.h"
 #include "calculator/settings/lohn_op.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/verdienst_fenster.h"
@@ -114,10 +117,10 @@ class Programm::ErgebnisNachbarn final : public results::ErgebnisNavigation {
     if (p_.ergebnis_) p_.ergebnis_->Form.setVisible(false);
   }
   void ergebnisEntladen() override { p_.ErgebnisfensterSchliessen(); }
-  void ausgleichEntladen() override {}
+  void ausgleichEntladen() override { p_.AusgleichSchliessen(); }
   void engineEntladen() override { p_.host_->entladen(); }
   void hauptfensterGeburtsdatum(const std::string& text) override { p_.verdienst_->Geburtsdatum.setText(text); }
-  void sozialAuswirkungOeffnen() override { p_.Hinweis(NochNichtVerfuegbar("Die Anzeige der SV-Auswirkungen")); }
+  bool sozialAuswirkungOeffnen() override { return p_.AuswirkungOeffnen(); }
   void druckerwahlZeigen() override { p_.DruckerwahlZeigen(); }
   void taschenrechnerZeigen() override {
     if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
@@ -171,6 +174,28 @@ class Programm::Aenderungen final : public UnsavedChanges {
   Programm& p_;
 };
 
+class Programm::AusgleichNachbarn final : public effects::AusgleichDienste {
+ public:
+  explicit AusgleichNachbarn(Programm& p) : p_(p) {}
+  fallablauf::Speicherergebnis speichern(bool unter) override {
+    return p_.ablauf_->Speichern(fallablauf::Speicherfenster::Auswirkung, unter);
+  }
+  std::string drucken(const std::string&) override {
+    return NochNichtVerfuegbar("Der Druck der Sozialversicherungsauswirkung");
+  }
+  void taschenrechnerZeigen() override {
+    if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
+  }
+  bool rechnerprogrammStarten() override {
+    const std::string programm = p_.ergebnis_ ? p_.ergebnis_->Rechnerprogramm : std::string("gnome-calculator");
+    return p_.ports_.launcher.startProgram(programm, {}).ok;
+  }
+  void schliessen() override { p_.AusgleichSchliessen(); }
+
+ private:
+  Programm& p_;
+};
+
 namespace {
 
 engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOrte& orte) {
@@ -217,6 +242,7 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
   ablauf_ = std::make_unique<fallablauf::Fallablauf>(
       *verdienst_, [this]() -> modules::Cafe& { return *cafe_; }, bausteine_, nebenwerte_);
   speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
+  ausgleichNachbarn_ = std::make_unique<AusgleichNachbarn>(*this);
   FallBefehleBinden();
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
       druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
@@ -232,6 +258,8 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
 Programm::~Programm() {
   // Views before their models.
   kontext_.reset();
+  ausgleichFenster_.reset();
+  ausgleich_.reset();
   ergebnisFenster_.reset();
   AlteFensterLoeschen();
   cafeFenster_.reset();
@@ -349,8 +377,83 @@ void Programm::ErgebnisfensterSchliessen() {
 }
 
 void Programm::AlteFensterLoeschen() {
+  alteAusgleichFenster_.clear();
+  alteAusgleiche_.clear();
   alteFenster_.clear();
   alteModelle_.clear();
+}
+
+bool Programm::AuswirkungOeffnen() {
+  fall::FallZustand& f = zustand_.fall;
+  if (!effects::GeburtsjahrAusDatum(f.KundeGeburtsdatum)) return false;
+  if (ausgleich_) {
+    // A second press: the same window, unchanged, in front.
+    ausgleichFenster_->show();
+    ausgleichFenster_->raise();
+    ausgleichFenster_->activateWindow();
+    return true;
+  }
+  if (!ergebnis_ || !letzteEingaben_) return true;
+  engine::LohnZustand* lohn = nullptr;
+  try {
+    lohn = &host_->zustand();
+  } catch (const engine::StartAbgebrochen& abbruch) {
+    Hinweis(std::string("Der Rechenkern konnte nicht gestartet werden: ") + abbruch.what());
+    return true;
+  }
+  const effects::Personenwerte person{f.KundeGeburtsdatum, f.PVKinderKennung, f.PVZuschlagSatz};
+  const effects::SVAuswirkungEingaben eingaben = effects::EingabenAusLauf(
+      *letzteEingaben_, ergebnisse_, *lohn, person, {ergebnisWerte_.KGNettoVorher, ergebnisWerte_.KGNettoNachher});
+  const effects::SVAuswirkungErgebnis r = effects::SVAuswirkungBerechnen(eingaben, lohn->tabellen, svWerte_);
+  if (r.status == effects::SVAuswirkungStatus::KeinGeburtsdatum) return false;
+  if (r.status == effects::SVAuswirkungStatus::Fehler) {
+    Hinweis(r.meldung);
+    return true;
+  }
+  svWerte_ = r.werte;
+
+  results::ErgebnisForm& e = *ergebnis_;
+  effects::AusgleichKopf kopf;
+  kopf.KundenVorname = verdienst_->KundenVorname.text();
+  kopf.KundenName = verdienst_->KundenName.text();
+  kopf.GKVsatz = e.GKVsatz.caption();
+  kopf.Kirchsatz = e.Kirchsatz.caption();
+  kopf.StFrLbl = e.StFrLbl.caption();
+  kopf.StFreibetrVV = e.StFreibetrVV.caption();
+  kopf.GeldWLbl = e.GeldWLbl.caption();
+  kopf.BAVANBetrag = bausteine_.BAVANBetrag;
+  kopf.BAVAGBetrag = bausteine_.BAVAGBetrag;
+  ausgleich_ = std::make_unique<effects::Ausgleich>(zustand_, bavWerte_, svWerte_, kopf, ports_.dialogs,
+                                                    *ausgleichNachbarn_);
+  ausgleichFenster_ = std::make_unique<effects::AusgleichFenster>(*ausgleich_);
+  if (verdienstFenster_) ausgleichFenster_->setWindowIcon(verdienstFenster_->windowIcon());
+  ausgleich_->Form_Load();
+
+  effects::AusgleichGeometrieEingaben g;
+  g.FensterGross = zustand_.einstellungen.FensterGross;
+  const ScreenInfo schirm = ports_.screen.primary();
+  g.Bildschirmhoehe = static_cast<int>(schirm.heightPx * schirm.twipsPerPixelX());
+  if (ergebnisFenster_) {
+    const QRect r = ergebnisFenster_->frameGeometry();
+    g.ErgebnisLinks = r.left() * 15;
+    g.ErgebnisOben = r.top() * 15;
+    g.ErgebnisHoehe = r.height() * 15;
+  }
+  g.ErgebnisFensterTop = zustand_.programm.ErgebnisFensterTop;
+  g.ErgebnisFensterLeft = ergebnisWerte_.ErgebnisFensterLeft;
+  g.KleindruckLeer = zustand_.einstellungen.VersAusglText.empty();
+  ausgleichFenster_->Platzieren(effects::AusgleichGeometrieBerechnen(g));
+  ausgleichFenster_->show();
+  return true;
+}
+
+void Programm::AusgleichSchliessen() {
+  if (!ausgleich_) return;
+  ausgleichFenster_->entladen();
+  // The window may be inside one of its own handlers: it goes once they return.
+  alteAusgleichFenster_.push_back(std::move(ausgleichFenster_));
+  alteAusgleiche_.push_back(std::move(ausgleich_));
+  QTimer::singleShot(0, kontext_.get(), [this] { AlteFensterLoeschen(); });
 }
 
 void Programm::DruckerwahlZeigen() {

@@ -26,9 +26,12 @@
 //  - The settings window opens modal from the main window's and `cafe`'s
 //    menus and from `cafe`'s subsidy label; a fresh model and dialog per
 //    opening.
-//  - What the program does not offer yet (the social-benefit effects)
+//  - What the program does not offer yet (the printed effects report)
 //    answers with a plain German "noch nicht verfügbar" message and changes
 //    nothing.
+//  - The effects window `Ausgleich` is opened from the results window with
+//    the record computed from the last run; a second press raises the same
+//    window unchanged. It closes with the results window.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +41,7 @@
 #include "driver/ergebnis_zeilen.h"
 #include "driver/laufschritte.h"
 #include "driver/treiber.h"
+#include "effects/ausgleich.h"
 #include "engine/lohn_host.h"
 #include "fall/einstellungen.h"
 #include "mainwindow/engine_zugriff.h"
@@ -63,6 +67,9 @@ class CafeFenster;
 }  // namespace mv::qtview
 namespace mv::results {
 class ErgebnisFenster;
+}
+namespace mv::effects {
+class AusgleichFenster;
 }
 
 namespace mv::app {
@@ -98,6 +105,11 @@ class Programm {
   engine::LohnHost& engineHost() { return *host_; }
   fallablauf::Fallablauf& fallablauf() { return *ablauf_; }
   fall::FallNebenwerte& nebenwerte() { return nebenwerte_; }
+  // The effects window; null while it is not open.
+  effects::Ausgleich* ausgleich() { return ausgleich_.get(); }
+  effects::AusgleichFenster* ausgleichFenster() { return ausgleichFenster_.get(); }
+  const effects::SVAuswirkungsWerte& svAuswirkung() const { return svWerte_; }
+  const effects::BAVWerte& bavWerte() const { return bavWerte_; }
   // The inputs of the last result run as the driver left them.
   const std::optional<driver::TreiberEingaben>& letzteEingaben() const { return letzteEingaben_; }
 
@@ -122,6 +134,8 @@ class Programm {
   class ErgebnisSpeichern;
   class Aenderungen;
   friend class VerdienstNachbarn;
+  class AusgleichNachbarn;
+  friend class AusgleichNachbarn;
   friend class CafeNachbarn;
   friend class TreiberNachbarn;
   friend class ErgebnisNachbarn;
@@ -133,6 +147,9 @@ class Programm {
   void FallBefehleBinden();
   void Beenden();
   void DruckerwahlZeigen();
+  // The results window's button; false: no valid birth date, nothing opened.
+  bool AuswirkungOeffnen();
+  void AusgleichSchliessen();
 
   Ports ports_;
   std::unique_ptr<Aenderungen> aenderungen_;
@@ -167,6 +184,13 @@ class Programm {
   // Closed results windows, deleted once the handler that closed them returned.
   std::vector<std::unique_ptr<results::ErgebnisFenster>> alteFenster_;
   std::vector<std::unique_ptr<results::ErgebnisForm>> alteModelle_;
+  effects::SVAuswirkungsWerte svWerte_;  // the record, kept for the program run
+  effects::BAVWerte bavWerte_;
+  std::unique_ptr<AusgleichNachbarn> ausgleichNachbarn_;
+  std::unique_ptr<effects::Ausgleich> ausgleich_;
+  std::unique_ptr<effects::AusgleichFenster> ausgleichFenster_;
+  std::vector<std::unique_ptr<effects::AusgleichFenster>> alteAusgleichFenster_;
+  std::vector<std::unique_ptr<effects::Ausgleich>> alteAusgleiche_;
   std::unique_ptr<QObject> kontext_;  // ends pending deletions with the program
   mainwindow::Fensterverzeichnis::Token ergebnisToken_ = 0;
   driver::TreiberEingaben* laufendeEingaben_ = nullptr;  // during a click of the result button

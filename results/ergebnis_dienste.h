@@ -77,7 +77,9 @@ class ErgebnisNavigation {
   virtual void ausgleichEntladen() = 0;          // the social-benefit effects window
   virtual void engineEntladen() = 0;             // release the engine; the next run starts it afresh
   virtual void hauptfensterGeburtsdatum(const std::string& text) = 0;  // the main window's birth-date box
-  virtual void sozialAuswirkungOeffnen() = 0;    // the social-benefit effects
+  // The social-benefit effects: computes them and opens (or raises) their
+  // window. False when the case's birth date is no valid date: nothing opened.
+  virtual bool sozialAuswirkungOeffnen() = 0;
   virtual void druckerwahlZeigen() = 0;          // printer choice, modal; shows this window again
   virtual void taschenrechnerZeigen() = 0;       // the built-in pocket calculator, modeless
   // Ends the program: main window, benefit window, calculator, effects window

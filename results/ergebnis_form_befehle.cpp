@@ -164,7 +164,10 @@ void ErgebnisForm::KopierFehlerMelden() {
 }
 
 void ErgebnisForm::Command2_Click() {
-  if (z_.fall.KundeGeburtsdatum.empty()) {
+  werte_.PersonalkostenAenderung = n(werte_.AGSichtNachherTexte[19]) - n(werte_.AGSichtVorherTexte[19]);
+  // A date that is no date ("99.99.9999" fits the box's mask, a case file
+  // may carry anything) counts as none: the effects never see it.
+  if (z_.fall.KundeGeburtsdatum.empty() || !dienste_.navigation.sozialAuswirkungOeffnen()) {
     ports_.dialogs.inform("Kein Geburtsdatum angegeben!");
     GeburtstagLbl.setVisible(true);
     Geburtsdatum.setVisible(true);
@@ -172,8 +175,6 @@ void ErgebnisForm::Command2_Click() {
   }
   GeburtstagLbl.setVisible(false);
   Geburtsdatum.setVisible(false);
-  werte_.PersonalkostenAenderung = n(werte_.AGSichtNachherTexte[19]) - n(werte_.AGSichtVorherTexte[19]);
-  dienste_.navigation.sozialAuswirkungOeffnen();
 }
 
 void ErgebnisForm::Rech_Click() {

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include "results/qt/ergebnis_fenster.h"
 #include "rules/geldtext.h"
 #include "settings/qt/vvl_einst_fenster.h"
+#include "effects/qt/ausgleich_fenster.h"
 
 namespace mv::app {
 namespace {
@@ -510,15 +513,105 @@ TEST_F(Hauptweg, EinstellungenAusCafesZuschussOeffnenAufAGANAngaben) {
   EXPECT_EQ(readIniString(p->zustand().programm.IniPfad, "Check", "Tagekm", "-", MaxChars{4}), "-");
 }
 
-TEST_F(Hauptweg, WasNochFehltSagtEsKlar) {
-  ASSERT_TRUE(BisZumErgebnis());
-  // The social-benefit effects are not part of the program yet: a plain message.
+// Typed into a box of the effects window and confirmed with Return.
+void Eingeben(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+TEST_F(Hauptweg, SozialversicherungsAuswirkungMitDetailfenstern) {
+  VerdienstFuellen();
+  Uebergeben();
+  auto& cafe = p->cafeFenster();
+  cafe.reiter()->setCurrentIndex(1);
+  auto* waren = Widget<QComboBox>(cw(p->cafe().WarenCmb));
+  waren->lineEdit()->setFocus();
+  QTest::keyClick(waren->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(waren->lineEdit(), QStringLiteral("50"));
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p->ergebnisFenster()));
+  fakes.dialogs.messages.clear();
   auto* auswirkung = Knopf(*p->ergebnisFenster(), QStringLiteral("Sozial&vers.-\nAuswirkung"));
   ASSERT_NE(auswirkung, nullptr);
+
+  // A birth date that fits the box's mask but is no date counts as none.
+  p->zustand().fall.KundeGeburtsdatum = "99.99.9999";
   QTest::mouseClick(auswirkung, Qt::LeftButton);
-  ASSERT_FALSE(fakes.dialogs.messages.empty());
-  EXPECT_NE(fakes.dialogs.messages.back().text.find("noch nicht verfügbar"), std::string::npos)
-      << fakes.dialogs.messages.back().text << " / " << fakes.dialogs.messages.back().title;
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].text, "Kein Geburtsdatum angegeben!");
+  EXPECT_TRUE(p->ergebnis()->Geburtsdatum.visible());
+  EXPECT_EQ(p->ausgleich(), nullptr);
+
+  p->zustand().fall.KundeGeburtsdatum = "15.05.1980";
+  fakes.dialogs.messages.clear();
+  QTest::mouseClick(auswirkung, Qt::LeftButton);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_NE(p->ausgleichFenster(), nullptr);
+  effects::AusgleichFenster& fenster = *p->ausgleichFenster();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+  effects::Ausgleich& a = *p->ausgleich();
+  EXPECT_EQ(fenster.windowTitle().toStdString(), "ZQ Merovant - Sozialversicherungsauswirkung [neu]");
+  EXPECT_EQ(a.AllesEffektTxt, "50,00 €");  // the voucher is free of contributions
+  EXPECT_EQ(a.GebJahrTxt, "1980");
+  EXPECT_NE(a.sevText2, "0,00 €");
+  EXPECT_EQ(a.MehrRenteFarbe, effects::kRot);  // no new pension: only the gap
+  EXPECT_EQ(p->svAuswirkung().SVBruttoAenderung, Currency::fromWhole(50));
+  Bild(fenster, "4-ausgleich.png");
+
+  // The rates through the boxes: 12 % saving is too high, -3 cannot be typed,
+  // an empty annuity rate is set back to 2.
+  fenster.activateWindow();
+  auto* sparzins = fenster.findChild<QLineEdit*>(QStringLiteral("KapitalPro"));
+  auto* rentenzins = fenster.findChild<QLineEdit*>(QStringLiteral("KapitZinsTxt"));
+  ASSERT_NE(sparzins, nullptr);
+  ASSERT_NE(rentenzins, nullptr);
+  Eingeben(sparzins, QStringLiteral("12"));
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].text, "Dies ist ein unrealistisch hoher Wert! Maximal sind 10% möglich!");
+  EXPECT_EQ(sparzins->text().toStdString(), "10,00 %");
+  Eingeben(sparzins, QStringLiteral("-3"));
+  EXPECT_EQ(a.KapitalPro, "3,00 %");
+  EXPECT_EQ(fakes.dialogs.messages.size(), 1u);
+  Eingeben(rentenzins, QString());
+  ASSERT_EQ(fakes.dialogs.messages.size(), 2u);
+  EXPECT_EQ(fakes.dialogs.messages[1].text, "Zinssatz muss zwischen 2% und 5,5% liegen!");
+  EXPECT_EQ(rentenzins->text().toStdString(), "2,00 %");
+
+  // A second press raises the same window, unchanged.
+  QTest::mouseClick(auswirkung, Qt::LeftButton);
+  EXPECT_EQ(p->ausgleichFenster(), &fenster);
+  EXPECT_EQ(a.KapitalPro, "3,00 %");
+
+  // Each detail window.
+  std::vector<std::string> titel;
+  fenster.dialogZeigen = [&](QDialog& d) {
+    d.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+    titel.push_back(d.windowTitle().toStdString());
+    Bild(d, ("5-detail-" + std::to_string(titel.size()) + ".png").c_str());
+    d.close();
+  };
+  for (const char* name : {"ALGZeig", "Command2", "Command3", "Command4", "ReLü"}) {
+    QPushButton* k = fenster.knopf(QString::fromUtf8(name));
+    ASSERT_NE(k, nullptr) << name;
+    QTest::mouseClick(k, Qt::LeftButton);
+  }
+  EXPECT_EQ(titel, (std::vector<std::string>{"Arbeitslosengeld I", "Krankengeld", "Kapitalbildung in der BAV",
+                                             "BAV-Rente", "Rentenlücke"}));
+
+  // Printing the report is not offered yet: a plain message.
+  auto* drucken = Knopf(fenster, QStringLiteral("&Drucken"));
+  ASSERT_NE(drucken, nullptr);
+  QTest::mouseClick(drucken, Qt::LeftButton);
+  EXPECT_NE(fakes.dialogs.messages.back().text.find("noch nicht verfügbar"), std::string::npos);
+
+  // "&Schließen" closes it; the values of the block stay for the statements.
+  QTest::mouseClick(Knopf(fenster, QStringLiteral("&Schließen")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(p->ausgleich(), nullptr);
 }
 
 TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {

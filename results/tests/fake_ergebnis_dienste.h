@@ -69,7 +69,11 @@ class FakeNavigation : public ErgebnisNavigation {
   void ausgleichEntladen() override { aufrufe.push_back("ausgleichEntladen"); }
   void engineEntladen() override { aufrufe.push_back("engineEntladen"); }
   void hauptfensterGeburtsdatum(const std::string& text) override { aufrufe.push_back("geburtsdatum:" + text); }
-  void sozialAuswirkungOeffnen() override { aufrufe.push_back("sozialAuswirkungOeffnen"); }
+  bool sozialAuswirkungOeffnen() override {
+    aufrufe.push_back("sozialAuswirkungOeffnen");
+    return geburtsdatumGueltig;
+  }
+  bool geburtsdatumGueltig = true;  // what the effects say of the birth date
   void druckerwahlZeigen() override { aufrufe.push_back("druckerwahlZeigen"); }
   void taschenrechnerZeigen() override { aufrufe.push_back("taschenrechnerZeigen"); }
   void programmBeenden() override { aufrufe.push_back("programmBeenden"); }

@@ -346,6 +346,16 @@ TEST(ErgebnisBefehle, SozialversicherungsAuswirkung) {
   EXPECT_FALSE(f.Geburtsdatum.visible());
   EXPECT_EQ(s.werte.PersonalkostenAenderung, Currency::fromRaw(-352600));
   EXPECT_EQ(s.navigation.aufrufe.back(), "sozialAuswirkungOeffnen");
+
+  // A date the effects cannot read ("99.99.9999" fits the mask): as none.
+  s.navigation.geburtsdatumGueltig = false;
+  s.ports.dialogs.messages.clear();
+  f.Geburtsdatum.setText("99.99.9999");
+  f.Command2.click();
+  ASSERT_EQ(s.ports.dialogs.messages.size(), 1u);
+  EXPECT_EQ(s.ports.dialogs.messages[0].text, "Kein Geburtsdatum angegeben!");
+  EXPECT_TRUE(f.Geburtsdatum.visible());
+  EXPECT_TRUE(f.GeburtstagLbl.visible());
 }
 
 TEST(ErgebnisDiagramm, StilMusterUndModus) {
