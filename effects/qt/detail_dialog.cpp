@@ -1,6 +1,7 @@
 #include "effects/qt/detail_dialog.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -30,11 +31,16 @@ QPixmap KapitalFormelBild() {
   bild.fill(Qt::white);
   QPainter p(&bild);
   QFont f(QStringLiteral("Times New Roman"));
-  f.setPixelSize(22);
   f.setItalic(true);
+  // The largest size at which the whole formula fits the picture.
+  const QString formel = QString::fromUtf8(kKapitalFormel);
+  for (int groesse = 22; groesse > 8; --groesse) {
+    f.setPixelSize(groesse);
+    if (QFontMetrics(f).horizontalAdvance(formel) <= bild.width() - 12) break;
+  }
   p.setFont(f);
   p.setPen(Qt::black);
-  p.drawText(bild.rect(), Qt::AlignCenter, QString::fromUtf8(kKapitalFormel));
+  p.drawText(bild.rect(), Qt::AlignCenter, formel);
   return bild;
 }
 
