@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
   app::UnbeantworteteDialoge keiner("rechner_screenshot");
   FesterTag tag;
   const Ports desktop = qtPorts.ports();
-  const Ports ports{keiner, tag, desktop.screen, desktop.printers, desktop.clipboard, desktop.files, desktop.launcher};
+  const Ports ports{keiner, tag, desktop.screen, desktop.printers, desktop.clipboard, desktop.files, desktop.launcher, nullptr};
   fall::EinstellungsOrte orte;
   orte.Benutzerordner = einstellungen.filePath(QStringLiteral("benutzer")).toStdString();
   orte.Programmordner = einstellungen.filePath(QStringLiteral("programm")).toStdString();

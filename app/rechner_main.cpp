@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
                         desktop.printers,
                         desktop.clipboard,
                         desktop.files,
-                        desktop.launcher};
+                        desktop.launcher,
+                        nullptr};
 
   const std::filesystem::path programmordner =
       mv::app::Programmordner(QCoreApplication::applicationDirPath().toStdString());

@@ -10,8 +10,13 @@ set -eu
 programm="$1"
 name="${2:-bildschirmfoto}"
 ordner=$(dirname "$programm")
-# The folder's entries, without the test lists ctest writes there itself.
-eintraege() { ls -lA --full-time "$ordner" | grep -v '_tests\.cmake$' || true; }
+# The settings files the program could write beside itself or into its
+# program folder (other tests write into the build folder at the same time,
+# so only these are compared).
+eintraege() {
+  ls -l --full-time "$ordner/brevanto.ini" "$ordner/../share/merovant/brevanto.ini" \
+    "$ordner/../share/merovant/Daten" 2>/dev/null || true
+}
 vorher=$(eintraege)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -20,7 +25,7 @@ HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" "$tmp/merovant" --screensho
 test -s "$tmp/bild.png"
 head -c 8 "$tmp/bild.png" | grep -q PNG
 if [ "$vorher" != "$(eintraege)" ]; then
-  echo "the program's folder changed during the run:" >&2
+  echo "a settings file beside the program changed during the run:" >&2
   eintraege >&2
   exit 1
 fi

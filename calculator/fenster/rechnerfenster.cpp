@@ -149,9 +149,7 @@ void Rechnerfenster::MenuesAufbauen() {
       e("mnumerk", "gemerkte &Dateien vergessen\tCtrl+Y", fehlt("mnumerk", "Die Liste der zuletzt benutzten Profile")),
   };
 
-  const auto vergleich = [this](std::string name) {
-    return [this, name = std::move(name)] { Fehlt(name, "Dieser Vergleich"); };
-  };
+  const auto vergleich = [this](std::string name) { return [this, name = std::move(name)] { Variante(name); }; };
   Menue ber{"mnuTools", "&Berechnungen", &mnuTools, {}};
   E umwidmung = an("mnuUmwidmung", "&Umwidmung VWL", f.mnuUmwidmung, [] {});
   umwidmung.unter = {e("mnuUmwid(0)", "VWL in &U-Kasse", vergleich("mnuUmwid(0)")),
@@ -419,7 +417,11 @@ void Rechnerfenster::Knopfbefehl(int index) {
       u_.dienste.TabelleZeigen();
       aenderungen_.notify();
       break;
-    default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 16, 22 to 25
+    case 16: Variante("mnuStatistik"); break;
+    case 22: Variante("mnualterver"); break;
+    case 24: Variante("mnuerhoh"); break;
+    case 25: Variante("mnuLebensAZ"); break;
+    default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 23
   }
 }
 
@@ -434,6 +436,15 @@ void Rechnerfenster::Fehlt(const std::string& name, const std::string& funktion)
   protokoll.push_back(name);
   u_.ports.dialogs.message({NochNichtVerfuegbar(funktion), "Merovant-Rechner", MessageIcon::Information,
                             MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Rechnerfenster::Variante(const std::string& name) {
+  if (!u_.dienste.VarianteZeigen(name, engine::kLinkeMaustaste)) {
+    Fehlt(name, "Dieser Vergleich");
+    return;
+  }
+  protokoll.push_back(name);
+  aenderungen_.notify();
 }
 
 void Rechnerfenster::Melden(const MessageRequest& meldung) { u_.ports.dialogs.message(meldung); }
@@ -769,7 +780,14 @@ void Rechnerfenster::PanelMaus(Panel panel, Mausereignis ereignis, Maus taste) {
   switch (b.aktion) {
     case PanelAktion::Nichts: return;
     case PanelAktion::Knopf: Druecken(b.knopf); return;
-    case PanelAktion::Uebersicht: Fehlt("Uebersicht", "Die Übersicht der Abgaben von AG und AN"); return;
+    case PanelAktion::Uebersicht:
+      if (u_.dienste.VarianteZeigen("Uebersicht", b.taste)) {
+        protokoll.push_back("Uebersicht");
+        aenderungen_.notify();
+      } else {
+        Fehlt("Uebersicht", "Die Übersicht der Abgaben von AG und AN");
+      }
+      return;
     case PanelAktion::Sachbezugsfenster: Fehlt("Sachbezug", "Das Fenster der Sachbezüge"); return;
     case PanelAktion::NettoHochrechnung: Loesen("mnuVorweg", &rechner::Loeser::mnuVorweg_Click); return;
     case PanelAktion::NettoKopieren:

@@ -59,6 +59,11 @@ class RechnerDienste {
   virtual void FensterbildSpeichern() = 0;
   virtual void DiagrammKopieren() = 0;    // the pie chart as a picture to the clipboard
   virtual void VorherNachherZeigen() = 0; // the before/after pension comparison and its window
+  // A variant comparison or projection by its menu name ("mnualterver",
+  // "mnuerhoh", "mnuLebensAZ", "mnuStatistik", "mnuukasse(0)", "mnuukasse(1)")
+  // or the deduction overview ("Uebersicht", with the mouse button). False
+  // when this program does not offer it.
+  virtual bool VarianteZeigen(const std::string& name, int maustaste) = 0;
 };
 
 // One menu entry: the control, its command and its place.
@@ -197,6 +202,7 @@ class Rechnerfenster {
   void MenuesAufbauen();
   void Knopfbefehl(int index);
   void EinstellungenOeffnen(std::optional<int> tab, const std::string& titel);
+  void Variante(const std::string& name);  // a variant comparison, or "not available"
   void Fehlt(const std::string& name, const std::string& funktion);
   void Schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
   void Melden(const MessageRequest& meldung);

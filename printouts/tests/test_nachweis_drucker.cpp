@@ -177,9 +177,9 @@ TEST(NachweisDrucker, PauschsteuernMitDemKirchensatzDesLaufs) {
   Druckstand s;
   s.stand.fall.zustand.fall.KirchensteuersatzPauschal = 7;
   s.ergebnisse.KirchensteuersatzPauschal = 0;
-  s.lauf.bausteine.BKVAktiv = 1;
-  s.lauf.bausteine.BKVVerrechnungsArt = 1;
-  s.lauf.bausteine.BKVAGBeitrag = Currency::fromWhole(30);
+  s.lauf.fall.BKVAktiv = 1;
+  s.lauf.fall.BKVVerrechnungsArt = 1;
+  s.lauf.fall.BKVAGBeitrag = Currency::fromWhole(30);
   s.stand.fall.zustand.fall.BKVPauschalProzent = 20;
   s.stand.fall.zustand.fall.ErholungsbeihilfeJahr = Currency::fromWhole(120);
   s.stand.fall.zustand.fall.ErholungPauschAG = 1;

@@ -1,5 +1,7 @@
 #include "calculator/fenster/qt/rechner_ansicht.h"
 
+#include "calculator/comparisons/qt/varianten_fenster.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -287,6 +289,26 @@ void QtRechnerDienste::VorherNachherZeigen() {
   };
   (void)rechner::VorherNachherAltersvorsorge(rahmen);
   offen_ = nullptr;
+}
+
+bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
+  if (!spalten_) spalten_ = std::make_unique<rechner::Vergleichsspalten>();
+  rechner::VariantenRahmen rahmen(form_, ports_.dialogs, *spalten_);
+  rahmen.eltern = eltern_;
+  rahmen.gezeigt = [this](QDialog& d) {
+    offen_ = &d;
+    if (beiModal) QTimer::singleShot(0, &d, [this, &d] { beiModal(d); });
+  };
+  if (name == "mnualterver") (void)rechner::AltersvorsorgeAusfuehren(rahmen);
+  else if (name == "mnuerhoh") (void)rechner::LohnerhoehungenAusfuehren(rahmen);
+  else if (name == "mnuLebensAZ") (void)rechner::LAZVergleichAusfuehren(rahmen);
+  else if (name == "mnuStatistik") (void)rechner::HistorieAusfuehren(rahmen);
+  else if (name == "mnuukasse(0)") (void)rechner::HochrechnungAusfuehren(rahmen, 0);
+  else if (name == "mnuukasse(1)") (void)rechner::HochrechnungAusfuehren(rahmen, 1);
+  else if (name == "Uebersicht") (void)rechner::AbgabenUebersichtAusfuehren(rahmen, maustaste);
+  else return false;
+  offen_ = nullptr;
+  return true;
 }
 
 void QtRechnerDienste::Beenden() {

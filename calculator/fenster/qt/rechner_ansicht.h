@@ -70,6 +70,7 @@ class QtRechnerDienste : public RechnerDienste {
   void FensterbildSpeichern() override;
   void DiagrammKopieren() override;
   void VorherNachherZeigen() override;
+  bool VarianteZeigen(const std::string& name, int maustaste) override;
 
   // The start values (footer of the printed table); the calculator's status
   // line (hints of the table window); the printer of the table (null: none).

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,15 @@ class AufgezeichneteDienste : public RechnerDienste {
   void FensterbildSpeichern() override { aufrufe.push_back("Fensterbild speichern"); }
   void DiagrammKopieren() override { aufrufe.push_back("Tortengrafik kopieren"); }
   void VorherNachherZeigen() override { aufrufe.push_back("Vorher/Nachher"); }
+  // Answers for the variants the program offers, as the Qt services do.
+  bool VarianteZeigen(const std::string& name, int) override {
+    static const std::set<std::string> angeboten = {"mnualterver",  "mnuerhoh",     "mnuLebensAZ", "mnuStatistik",
+                                                    "mnuukasse(0)", "mnuukasse(1)", "Uebersicht"};
+    if (!varianten || angeboten.count(name) == 0) return false;
+    aufrufe.push_back("Variante " + name);
+    return true;
+  }
+  bool varianten = true;  // false: the program offers no variant comparisons
 };
 
 struct RechnerFall {

@@ -81,8 +81,9 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   RechnerFall t;
   for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
                         Fall{9, "Info", false}, Fall{10, "Beenden", false},
-                        Fall{12, nullptr, false}, Fall{16, nullptr, true}, Fall{17, nullptr, true},
-                        Fall{21, "Tabelle", false}, Fall{24, nullptr, true}}) {
+                        Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, nullptr, true},
+                        Fall{21, "Tabelle", false}, Fall{22, "Variante mnualterver", false},
+                        Fall{24, "Variante mnuerhoh", false}, Fall{25, "Variante mnuLebensAZ", false}}) {
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
     t.m().Druecken(f.knopf);
@@ -130,9 +131,16 @@ TEST(Toolbar, BruttosperreBei30000) {
   for (int knopf : {22, 23, 25}) {
     t.f().BruttoMonat = 30000;
     t.meldungen().clear();
+    t.dienste.aufrufe.clear();
     t.m().Druecken(knopf);
-    ASSERT_EQ(t.meldungen().size(), 1u);
-    EXPECT_NE(t.meldungen()[0].title, "Abbruch");
+    // 30000 passes: the comparison runs (23 is not offered yet and says so).
+    if (knopf == 23) {
+      ASSERT_EQ(t.meldungen().size(), 1u);
+      EXPECT_NE(t.meldungen()[0].title, "Abbruch");
+    } else {
+      EXPECT_TRUE(t.meldungen().empty());
+      EXPECT_EQ(t.dienste.aufrufe.size(), 1u) << knopf;
+    }
     EXPECT_EQ(t.m().VergleichsArt, knopf == 25 ? 2 : 0);
 
     t.f().BruttoMonat = 30000.01;
@@ -350,9 +358,28 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnuSteuerklasse", "mnuerhoh", "mnuStatistik", "mnuTortKop(1)",
+                           "mnuSteuerklasse", "mnuStaffel", "mnuUmwid(0)", "mnuTortKop(1)",
                            "mnuVerknuepfung"}) {
     t.meldungen().clear();
+    t.m().item(name).click();
+    ASSERT_EQ(t.meldungen().size(), 1u) << name;
+    EXPECT_NE(t.meldungen()[0].text.find("noch nicht verfügbar"), std::string::npos) << name;
+  }
+}
+
+// The variant comparisons run through the window's services (the LAZ entries
+// are hidden while the LAZ switch is off; button 25 reaches them); a program that
+// does not offer one gets the "not available" message, never silence.
+TEST(Menues, VariantenUeberDieDienste) {
+  RechnerFall t;
+  for (const char* name : {"mnualterver", "mnuerhoh", "mnuStatistik", "mnuukasse(0)"}) {
+    t.dienste.aufrufe.clear();
+    t.meldungen().clear();
+    t.dienste.varianten = true;
+    t.m().item(name).click();
+    EXPECT_EQ(t.dienste.aufrufe, std::vector<std::string>{std::string("Variante ") + name}) << name;
+    EXPECT_TRUE(t.meldungen().empty()) << name;
+    t.dienste.varianten = false;
     t.m().item(name).click();
     ASSERT_EQ(t.meldungen().size(), 1u) << name;
     EXPECT_NE(t.meldungen()[0].text.find("noch nicht verfügbar"), std::string::npos) << name;
