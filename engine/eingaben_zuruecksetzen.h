@@ -32,6 +32,7 @@
 
 #include "engine/einstellungen_laden.h"
 #include "engine/lohn_formular.h"
+#include "fall/einkommensprofil.h"
 #include "platform/atomic_file.h"
 #include "platform/currency.h"
 #include "platform/ports.h"
@@ -68,6 +69,10 @@ struct RechnerDaten {
   int ProfilReserveR2Nr12 = 0;
   int ProfilReserveR2Nr13 = 5;
   std::string ProfilReserveR2Nr21;
+  std::array<fall::VariantWert, 31> ProfilWerteliste{};  // elements 24, 26..29 travel with the profile
+  // The three levy rates as the profile held them (a text such as "1,3" is
+  // written back as it was read while the rate stands).
+  std::array<fall::VariantWert, 3> ProfilUmlagen{};
 
   // The current profile file.
   std::string DateiPfad;                // full path; empty while the profile has no file

@@ -94,6 +94,7 @@ LohnFormular& LohnHost::formular() { return geladeneEngine().form; }
 Lohn& LohnHost::lohn() { return geladeneEngine().lohn; }
 LohnZustand& LohnHost::zustand() { return geladeneEngine().lohn.zustand(); }
 RechnerDaten& LohnHost::rechnerDaten() { return geladeneEngine().daten; }
+RechnerKontext& LohnHost::rechnerKontext() { return *geladeneEngine().rechner; }
 EngineEinstellungen& LohnHost::einstellungen() { return geladeneEngine().einstellungen; }
 LohnStartwerte& LohnHost::startwerte() { return geladeneEngine().werte; }
 LohnFensterzustand& LohnHost::fenster() { return geladeneEngine().fenster; }

@@ -52,6 +52,8 @@ class LohnHost {
   EngineEinstellungen& einstellungen();
   LohnStartwerte& startwerte();
   LohnFensterzustand& fenster();
+  // The reset, New and the profile readers work on these objects.
+  RechnerKontext& rechnerKontext();
 
   bool geladen() const { return engine_ != nullptr; }
   void entladen();

@@ -299,5 +299,67 @@ TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {
   EXPECT_EQ(Programmordner(wurzel / "bin"), std::filesystem::weakly_canonical(wurzel / "share" / "merovant"));
 }
 
+// The file menu, as a user goes: open a profile, change the gross, answer
+// the save prompt with Yes, reopen the file from the recent list.
+TEST(RechnerFenster, ProfilOeffnenAendernSpeichernUndWiederOeffnen) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  rechnerfenster::Rechnerfenster& m = lauf.p->modell();
+  // A mixed-case name: the recent list must reopen it as it is spelt.
+  const std::filesystem::path profil = lauf.ordner / "Meier Profil.ein";
+  std::filesystem::copy_file(MEROVANT_SOURCE_DIR "/fall/tests/data/profil.ein", profil);
+
+  lauf.fakes.files.answers = {profil.string()};
+  f.aktion("mnuDat(1)")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(lauf.fakes.dialogs.messages.empty()) << lauf.fakes.dialogs.messages.front().text;
+  engine::LohnFall& fall = m.zustand().fall;
+  EXPECT_EQ(fall.BruttoMonat, 3000);
+  EXPECT_EQ(fall.DatenGeaendert, 0);
+  EXPECT_NE(f.windowTitle().toStdString().find("[Meier Profil.ein]"), std::string::npos);
+  EXPECT_TRUE(f.aktion("mnuDat(12)")->isVisible());
+  EXPECT_EQ(f.aktion("mnuDat(12)")->text().toStdString(), m.mnuZuletzt[0].caption());
+  EXPECT_NE(m.mnuZuletzt[0].caption().find("MEIER PROFIL.EIN"), std::string::npos);
+
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3456"));
+  QApplication::processEvents();
+  ASSERT_EQ(fall.BruttoMonat, 3456);
+  ASSERT_EQ(fall.DatenGeaendert, 1);
+
+  // New asks; Yes saves into the open file, then the reset.
+  lauf.fakes.dialogs.answers = {MessageAnswer::Yes};
+  f.aktion("mnuDat(0)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].text, "Geändertes Einkommens-Profil speichern?");
+  EXPECT_NE(fall.BruttoMonat, 3456);
+  EXPECT_NE(f.windowTitle().toStdString().find("[Neue Datei]"), std::string::npos);
+
+  lauf.fakes.dialogs.messages.clear();
+  f.aktion("mnuDat(12)")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_EQ(fall.BruttoMonat, 3456);
+  EXPECT_EQ(fall.AktSteuerklasse, 4);
+  EXPECT_EQ(fall.DatenGeaendert, 0);
+  EXPECT_EQ(m.zustand().parameter.PVSatz > 0, true);
+  EXPECT_NE(f.windowTitle().toStdString().find("[Meier Profil.ein]"), std::string::npos);
+  // The settings file keeps the path as it is spelt.
+  const IniFile ini = IniFile::load(lauf.p->host().startwerte().IniPfad);
+  EXPECT_EQ(ini.read("Dateien", "1", "", MaxChars{4096}), profil.string());
+
+  // A save that fails keeps the changed flag and says so.
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3500"));
+  QApplication::processEvents();
+  std::filesystem::remove(profil);
+  std::filesystem::create_directory(profil);  // a folder where the file stood: the rename fails
+  lauf.fakes.dialogs.messages.clear();
+  f.aktion("mnuDat(2)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].title, "Datei speichern");
+  EXPECT_EQ(fall.DatenGeaendert, 1);
+}
+
 }  // namespace
 }  // namespace mv::app

@@ -1,11 +1,14 @@
 #include "calculator/fenster/rechnerfenster.h"
 
+#include <cctype>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 #include "calculator/werkzeuge/kopiertexte.h"
 #include "engine/fensterzustand.h"
 #include "engine/lauf_ergebnis.h"
+#include "engine/profil_datei.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/geldtext.h"
@@ -81,8 +84,13 @@ Rechnerfenster::Rechnerfenster(RechnerUmgebung umgebung)
   for (CommandButton& k : u_.form.Vergleichsknoepfe) abos_.push_back(k.subscribe(folgen));
   folgen();
 
+  mnuDatTrenner.alsoNotify(&aenderungen_);
+  mnuDat2.alsoNotify(&aenderungen_);
+  for (MenuItem& m : mnuZuletzt) m.alsoNotify(&aenderungen_);
+
   MenuesAufbauen();
   LAZausblendentun();
+  ZuletztAnzeigen();
 }
 
 Rechnerfenster::~Rechnerfenster() {
@@ -118,15 +126,21 @@ void Rechnerfenster::MenuesAufbauen() {
   Menue datei{"MnuDatei", "&Datei", &MnuDatei, {}};
   datei.eintraege = {e("mnuDat(0)", "&Neu\tCtrl+N", knopf(0)),
                      e("mnuDat(1)", "Ö&ffnen\tCtrl+O", knopf(1)),
-                     e("mnuDat(2)", "&Speichern\tCtrl+S", fehlt("mnuDat(2)", "Das Speichern eines Einkommens-Profils")),
+                     an("mnuDat(2)", "&Speichern\tCtrl+S", mnuDat2, knopf(2)),
                      e("mnuDat(3)", "Speichern &unter\tCtrl+U",
-                       fehlt("mnuDat(3)", "Das Speichern eines Einkommens-Profils unter neuem Namen")),
+                       u_.rechner != nullptr
+                           ? std::function<void()>([this] { mnuSpeichernUnter(); })
+                           : fehlt("mnuDat(3)", "Das Speichern eines Einkommens-Profils unter neuem Namen")),
                      trenner(),
                      e("mnuDat(5)", "&Drucken\tCtrl+P", knopf(17)),
                      e("mnuDat(6)", "Drucker &wählen", fehlt("mnuDat(6)", "Die Druckerwahl des Rechners")),
                      e("mnuDat(8)", "E&xport\tCtrl+X", fehlt("mnuDat(8)", "Der Export")),
                      trenner(),
-                     e("mnuDat(10)", "&Beenden\tAlt+F4", knopf(10))};
+                     e("mnuDat(10)", "&Beenden\tAlt+F4", knopf(10)),
+                     E{"mnuDat(11)", "-", &mnuDatTrenner, false, true, {}}};
+  for (int i = 0; i < 5; ++i)
+    datei.eintraege.push_back(an("mnuDat(" + std::to_string(12 + i) + ")", "", mnuZuletzt[static_cast<std::size_t>(i)],
+                                 [this, i] { ZuletztOeffnen(i); }));
 
   Menue einst{"Optionen", "&Einstellungen", &Optionen, {}};
   einst.eintraege = {
@@ -146,7 +160,9 @@ void Rechnerfenster::MenuesAufbauen() {
       e("mnusonst", "geld&werter Vorteil, AG usw.\tCtrl+L", knopf(20)),
       e("mnusonst2", "BAV, Steuerfre&ies, Kindergeld\tCtrl+I", knopf(19)),
       trenner(),
-      e("mnumerk", "gemerkte &Dateien vergessen\tCtrl+Y", fehlt("mnumerk", "Die Liste der zuletzt benutzten Profile")),
+      e("mnumerk", "gemerkte &Dateien vergessen\tCtrl+Y",
+        u_.rechner != nullptr ? std::function<void()>([this] { mnumerk_Click(); })
+                              : fehlt("mnumerk", "Die Liste der zuletzt benutzten Profile")),
   };
 
   const auto vergleich = [this](std::string name) { return [this, name = std::move(name)] { Variante(name); }; };
@@ -379,12 +395,32 @@ void Rechnerfenster::Knopfbefehl(int index) {
   }
   const std::string name = "Button(" + Zahlwort(index) + ")";
   switch (index) {
-    case 0: Fehlt(name, "Ein neues Einkommens-Profil"); break;
-    case 1: Fehlt(name, "Das Öffnen eines Einkommens-Profils"); break;
+    case 0:
+      if (u_.rechner == nullptr) {
+        Fehlt(name, "Ein neues Einkommens-Profil");
+      } else {
+        protokoll.push_back("Neu");
+        mnuNeu();
+      }
+      break;
+    case 1:
+      if (u_.rechner == nullptr) {
+        Fehlt(name, "Das Öffnen eines Einkommens-Profils");
+      } else {
+        protokoll.push_back("Oeffnen");
+        mnuOeffnen();
+      }
+      break;
     case 2: {
       const std::string& titel = u_.form.Fenstertitel;
       const bool neu = utf8::length(titel) >= 12 && utf8::right(titel, 12) == "[Neue Datei]";
-      if (neu)
+      if (u_.rechner != nullptr) {
+        protokoll.push_back(neu ? "Speichern unter" : "Speichern");
+        if (neu)
+          mnuSpeichernUnter();
+        else
+          mnuSpeichern();
+      } else if (neu)
         Fehlt("Speichern unter", "Das Speichern eines Einkommens-Profils unter neuem Namen");
       else
         Fehlt("Speichern", "Das Speichern eines Einkommens-Profils");
@@ -398,7 +434,7 @@ void Rechnerfenster::Knopfbefehl(int index) {
       break;
     case 10:
       protokoll.push_back("Beenden");
-      u_.dienste.Beenden();
+      if (u_.rechner == nullptr || SchliessenFragen()) u_.dienste.Beenden();
       break;
     case 11: Loesen("mnuVorweg", &rechner::Loeser::mnuVorweg_Click); break;
     case 18:
@@ -430,6 +466,162 @@ void Rechnerfenster::EinstellungenOeffnen(std::optional<int> tab, const std::str
   u_.dienste.EinstellungenZeigen(tab, titel);
   u_.form.Gesamtberechnung();
   aenderungen_.notify();
+}
+
+// --- File menu: income profiles ---------------------------------------------------------
+
+namespace {
+
+// The menu's capitals: ASCII letters and the UTF-8 umlauts ä, ö, ü.
+std::string Grossschrift(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 'a' && c <= 'z') {
+      text[i] = static_cast<char>(c - 'a' + 'A');
+    } else if (c == 0xC3 && i + 1 < text.size()) {
+      const auto d = static_cast<unsigned char>(text[i + 1]);
+      if (d == 0xA4 || d == 0xB6 || d == 0xBC) text[i + 1] = static_cast<char>(d - 0x20);
+      ++i;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<engine::RechnerKontext> Rechnerfenster::kontext() {
+  if (u_.rechner == nullptr) return std::nullopt;
+  engine::RechnerKontext k = *u_.rechner;
+  k.dialoge = &u_.ports.dialogs;
+  if (u_.schreiben) k.schreiben = u_.schreiben;
+  return k;
+}
+
+void Rechnerfenster::ZuletztAnzeigen() {
+  if (u_.rechner == nullptr) {
+    mnuDatTrenner.setVisible(false);
+    for (MenuItem& m : mnuZuletzt) m.setVisible(false);
+    return;
+  }
+  const auto& liste = u_.daten.ZuletztDateien;
+  mnuDatTrenner.setVisible(!liste[0].empty());
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    // Capitals only in the menu; the list keeps the path as it is.
+    mnuZuletzt[i].setCaption(Grossschrift(liste[i]));
+    mnuZuletzt[i].setVisible(!liste[i].empty());
+  }
+  mnuDat2.setEnabled(u_.daten.SpeichernAktiv);
+}
+
+std::string Rechnerfenster::SpeichernDialog() {
+  FileDialogRequest anfrage;
+  anfrage.title = "Datei speichern";
+  anfrage.folder = u_.daten.Datenordner;
+  anfrage.filter = engine::kProfilFilter;
+  anfrage.defaultExtension = "ein";
+  return u_.ports.files.save(anfrage);
+}
+
+bool Rechnerfenster::Speichern(const std::string& pfad) {
+  auto k = kontext();
+  if (!k) return false;
+  const engine::ProfilBefehlErgebnis r = engine::ProfilSpeichern(*k, pfad);
+  if (r.ok) {
+    u_.form.DateiTitel = std::filesystem::path(pfad).filename().string();
+    u_.daten.Datenordner = std::filesystem::path(pfad).parent_path().string() + "/";
+    engine::FenstertitelSetzen(u_.form);
+  }
+  ZuletztAnzeigen();
+  aenderungen_.notify();
+  return r.ok;
+}
+
+bool Rechnerfenster::ProfilSpeichernFrage() {
+  if (zustand().fall.DatenGeaendert != 1) return true;
+  const MessageAnswer antwort = u_.ports.dialogs.message({"Geändertes Einkommens-Profil speichern?", "",
+                                                          MessageIcon::Question, MessageButtons::YesNoCancel,
+                                                          MessageAnswer::Yes});
+  if (antwort == MessageAnswer::Cancel) return false;
+  if (antwort == MessageAnswer::No) return true;
+  return mnuSpeichern();
+}
+
+bool Rechnerfenster::mnuSpeichern() {
+  if (u_.form.DateiTitel == engine::kNeueDatei || u_.daten.DateiPfad.empty()) return mnuSpeichernUnter();
+  return Speichern(u_.daten.DateiPfad);
+}
+
+bool Rechnerfenster::mnuSpeichernUnter() {
+  const std::string pfad = SpeichernDialog();
+  if (pfad.empty()) return false;
+  if (!Speichern(pfad)) return false;
+  u_.daten.SpeichernAktiv = true;
+  ZuletztAnzeigen();
+  return true;
+}
+
+void Rechnerfenster::mnuNeu() {
+  if (!ProfilSpeichernFrage()) return;
+  auto k = kontext();
+  engine::Neu(*k);
+  u_.daten.DateiPfad.clear();
+  engine::FenstertitelSetzen(u_.form);
+  ZuletztAnzeigen();
+  aenderungen_.notify();
+}
+
+void Rechnerfenster::ProfilLaden(const std::string& pfad) {
+  auto k = kontext();
+  (void)engine::ProfilOeffnen(*k, pfad);
+  engine::FenstertitelSetzen(u_.form);
+  ZuletztAnzeigen();
+  aenderungen_.notify();
+}
+
+void Rechnerfenster::mnuOeffnen() {
+  if (!ProfilSpeichernFrage()) return;
+  if (u_.rechner->einstellungenVerborgenOeffnen) u_.rechner->einstellungenVerborgenOeffnen();
+  FileDialogRequest anfrage;
+  anfrage.title = "Datei öffnen";
+  anfrage.folder = u_.daten.Datenordner;
+  anfrage.filter = engine::kProfilFilter;
+  anfrage.defaultExtension = "ein";
+  const std::string pfad = u_.ports.files.open(anfrage);
+  if (pfad.empty()) return;
+  ProfilLaden(pfad);
+}
+
+void Rechnerfenster::ZuletztOeffnen(int index) {
+  if (u_.rechner == nullptr || index < 0 || index >= 5) return;
+  // The path as stored: a case-sensitive file system finds the file only so.
+  const std::string pfad = u_.daten.ZuletztDateien[static_cast<std::size_t>(index)];
+  if (pfad.empty()) return;
+  protokoll.push_back("Zuletzt(" + std::to_string(index + 1) + ")");
+  if (!ProfilSpeichernFrage()) return;
+  ProfilLaden(pfad);
+}
+
+void Rechnerfenster::mnumerk_Click() {
+  auto k = kontext();
+  if (!k) return;
+  engine::ZuletztDateienVergessen(*k);
+  ZuletztAnzeigen();
+  aenderungen_.notify();
+}
+
+bool Rechnerfenster::SchliessenFragen() {
+  if (u_.rechner == nullptr) return true;
+  return ProfilSpeichernFrage();
+}
+
+void Rechnerfenster::DateiAblegen(const std::string& pfad) {
+  if (u_.rechner == nullptr) return;
+  std::string name = std::filesystem::path(pfad).filename().string();
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name.find(".ein") == std::string::npos) return;
+  protokoll.push_back("Ablage");
+  if (!ProfilSpeichernFrage()) return;
+  ProfilLaden(pfad);
 }
 
 void Rechnerfenster::Fehlt(const std::string& name, const std::string& funktion) {

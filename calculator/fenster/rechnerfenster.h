@@ -100,6 +100,9 @@ struct RechnerUmgebung {
   std::string programmordner;    // documents of the help menu
   std::string rechnerprogramm = "gnome-calculator";  // the desktop calculator
   std::string einstellungsprogramm;                  // the start-settings tool; "" = programmordner/korvalix
+  // The engine's reset, profile reader and recent list (the file menu); nullptr: the
+  // file commands answer "noch nicht verfügbar".
+  engine::RechnerKontext* rechner = nullptr;
 };
 
 class Rechnerfenster {
@@ -139,6 +142,27 @@ class Rechnerfenster {
       mnueuzeich, mnuwechsel, mnuWarnung, mnuagukk, mnuVWLfrag, mnuAbfrageZU, mnuFolgejahr, mnuLAZweg, mnuFarbenwahl;
   std::array<MenuItem, 6> mnuFarben;
   std::array<MenuItem, 2> mnuTortKop;
+
+  // --- File menu: income profiles -------------------------------------------------------
+  // Every command that replaces or leaves the case asks first while it is changed
+  // ("Geändertes Einkommens-Profil speichern?"); a save that fails counts as Cancel.
+  MenuItem mnuDat2;                           // "&Speichern": enabled once the profile has a file
+  MenuItem mnuDatTrenner;                     // separator above the recent files
+  std::array<MenuItem, 5> mnuZuletzt;         // the recent files, shown in capitals
+  void mnuNeu();
+  void mnuOeffnen();
+  bool mnuSpeichern();                        // false: not saved
+  bool mnuSpeichernUnter();
+  void ZuletztOeffnen(int index);             // 0..4
+  void mnumerk_Click();
+  // The save prompt of the file commands; true: the command goes on.
+  bool ProfilSpeichernFrage();
+  // Closing the window by the user (close box, Exit): true when it may close.
+  bool SchliessenFragen();
+  // A file dropped on the window; names without ".ein" are ignored.
+  void DateiAblegen(const std::string& pfad);
+  // Shows the recent list in the menu (after start-up and every change).
+  void ZuletztAnzeigen();
 
   // --- Switches --------------------------------------------------------------------
   void OptionUmschalten(MenuItem& eintrag);   // mnuwechsel, mnuagukk, mnuVWLfrag, mnuAbfrageZU, mnuGKVWechsel, mnuFolgejahr, mnuLAZweg
@@ -210,6 +234,11 @@ class Rechnerfenster {
   std::string LiveText(int index) const;
   void Oeffnen(const std::string& datei);
   void Starten(const std::string& programm, const std::vector<std::string>& argumente);
+  // The engine's context with this window's dialogs and settings writer.
+  std::optional<engine::RechnerKontext> kontext();
+  bool Speichern(const std::string& pfad);
+  std::string SpeichernDialog();              // "" when cancelled
+  void ProfilLaden(const std::string& pfad);
   // One solver entry; the result stays in the engine.
   void Loesen(const std::string& name, rechner::Suchergebnis (rechner::Loeser::*eingabe)());
   const engine::LohnZustand& zustand() const { return u_.form.zustand(); }

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -423,6 +426,7 @@ RechnerAnsichtQt::RechnerAnsichtQt(Rechnerfenster& modell, engine::RechnerDaten&
     : QMainWindow(eltern), modell_(modell), daten_(daten), uhr_(uhr), b_(std::make_unique<qtview::Bindungen>(this)) {
   setObjectName(QStringLiteral("Lohn"));
   setWindowIcon(programmsymbol());
+  setAcceptDrops(true);
   MenuesAufbauen();
   auto* mitte = new QWidget(this);
   auto* spalte = new QVBoxLayout(mitte);
@@ -459,7 +463,8 @@ void RechnerAnsichtQt::MenuesAufbauen() {
                                                                                     const std::vector<Menueeintrag>& liste) {
     for (const Menueeintrag& e : liste) {
       if (e.trenner) {
-        menue->addSeparator();
+        QAction* trenner = menue->addSeparator();
+        if (e.item != nullptr) b_->menue(*e.item, trenner);
         continue;
       }
       const QString text = qtext(e.beschriftung);
@@ -1132,6 +1137,24 @@ void RechnerAnsichtQt::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
-void RechnerAnsichtQt::closeEvent(QCloseEvent* e) { e->accept(); }
+void RechnerAnsichtQt::closeEvent(QCloseEvent* e) {
+  // Closed by the user: a changed profile is offered for saving first.
+  if (e->spontaneous() && !modell_.SchliessenFragen()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void RechnerAnsichtQt::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void RechnerAnsichtQt::dropEvent(QDropEvent* e) {
+  const QList<QUrl> adressen = e->mimeData()->urls();
+  e->acceptProposedAction();
+  for (const QUrl& adresse : adressen)
+    if (adresse.isLocalFile()) modell_.DateiAblegen(adresse.toLocalFile().toStdString());
+}
 
 }  // namespace mv::rechnerfenster

@@ -153,6 +153,8 @@ class RechnerAnsichtQt : public QMainWindow {
  protected:
   bool eventFilter(QObject* objekt, QEvent* ereignis) override;
   void closeEvent(QCloseEvent* ereignis) override;
+  void dragEnterEvent(QDragEnterEvent* ereignis) override;
+  void dropEvent(QDropEvent* ereignis) override;
   void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:

@@ -1,0 +1,631 @@
+// Income profiles between the file and the engine: the case as a profile,
+// the file menu's reader, saving and the recent-files list.
+#include "engine/profil_datei.h"
+
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "engine/lauf_beitraege.h"
+#include "engine/lauf_zahlen.h"
+#include "engine/pauschbetraege.h"
+#include "platform/number_text.h"
+#include "platform/utf8.h"
+#include "rules/beitraege.h"
+
+namespace mv::engine {
+
+namespace {
+
+using fall::Einkommensprofil;
+using fall::VariantWert;
+
+double VariantZahl(const VariantWert& w) {
+  if (w.art == VariantWert::Art::Zahl) return w.zahl;
+  if (w.art == VariantWert::Art::Text) return vb::ParseGerman(w.text).value_or(0);
+  return 0;
+}
+
+
+std::string PVPBeschriftung(float wert) { return (wert > 0 ? "+" : "") + vb::SingleText(wert) + "%"; }
+
+}  // namespace
+
+void ProfilMelden(RechnerKontext& k, const std::string& text, const std::string& titel) {
+  if (k.dialoge == nullptr) return;
+  k.dialoge->message({text, titel, MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+
+// The fields that go straight into their variables when the file is read.
+void ProfilFelderUebernehmen(const Einkommensprofil& p, RechnerKontext& k) {
+  LohnZustand& z = k.form.zustand();
+  LohnFall& f = z.fall;
+  rules::JahresParameter& par = z.parameter;
+  RechnerDaten& d = k.daten;
+
+  f.KinderfreibetragZahl = p.KinderfreibetragZahl;
+  f.AktSteuerklasse = p.AktSteuerklasse;
+  f.KirchensteuerHebesatz = p.KirchensteuerHebesatz;
+  f.KappungSatz = p.KappungSatz;
+  d.ProfilReserve6 = p.ProfilReserve6;
+  f.PVSachsen = p.PVSachsen;
+  d.ProfilReserve8 = p.ProfilReserve8;
+  f.Neuland = p.Neuland;
+  f.VWLEnthaltenWahl = p.VWLEnthaltenWahl;
+  d.ProfilReserve12 = p.ProfilReserve12;
+  par.RVSatz = p.RVSatz;
+  par.AVSatz = p.AVSatz;
+  par.PVSatz = p.PVSatz;
+  f.KVSatz = p.KVSatz;
+  d.ProfilReserve18 = p.ProfilReserve18;
+  f.EingetragenerFreibetrag = p.EingetragenerFreibetrag;
+  f.VWLGesamt = p.VWLGesamt;
+  f.VWLArbeitgeberAnteil = p.VWLArbeitgeberAnteil;
+  f.BesondereTabelle = p.BesondereTabelle;
+  d.ProfilReserve24 = p.ProfilReserve24;
+  f.ErstattungKranken = p.ErstattungKranken;
+  f.FreiKVBeitrag = p.FreiKVBeitrag;
+  d.ProfilReserve27 = p.ProfilReserve27;
+  d.Kommentartext = p.Kommentartext;
+  d.DruckUmfang[0] = p.DruckUmfang[0];
+  f.Alter64Erreicht = p.Alter64Erreicht;
+  f.Versorgungsbezuege = p.Versorgungsbezuege;
+  f.SVPflicht = p.SVPflicht;
+  d.Briefkopf1 = p.Briefkopf1;
+  d.Briefkopf2 = p.Briefkopf2;
+  d.ProfilReserve35 = p.ProfilReserve35;
+  f.PrivatPVBeitrag = p.PrivatPVBeitrag;
+  f.ErstattungPflege = p.ErstattungPflege;
+  f.SteuerfreiAnteil = p.SteuerfreiAnteil;
+  f.SVBrutto = p.SVBrutto;
+  f.DVBeitrag = p.DVBeitrag;
+  f.GeldwerterVorteil = p.GeldwerterVorteil;
+  f.DVSchalter = p.DVSchalter;
+  f.KirchensteuersatzPauschal = p.KirchensteuersatzPauschal;
+  f.NettoBeAbzug[0] = p.NettoBeAbzug[0];
+  f.NettoBeAbzug[1] = p.NettoBeAbzug[1];
+  f.PauschKirchensteuerPflicht[0] = p.PauschKirchensteuerPflicht[0];
+  f.SteuerfreiName = p.SteuerfreiName;
+  f.AbzugName1 = p.AbzugName1;
+  f.AbzugName2 = p.AbzugName2;
+  f.BundeslandIndex = p.BundeslandIndex;
+  f.ImmerIndividuell = p.ImmerIndividuell;
+  d.DruckZusatzzeile = p.DruckZusatzzeile;
+  f.SVBruttoAbweichend = p.SVBruttoAbweichend;
+  f.AbzugName3 = p.AbzugName3;
+  k.form.AbzugName3 = p.AbzugName3;
+  f.EinmalzahlungMonat = p.EinmalzahlungMonat;
+  f.BerufsgenossenschaftSatz = VariantZahl(p.BerufsgenossenschaftSatz);
+  f.UmlageU1Satz = VariantZahl(p.UmlageU1Satz);
+  f.UmlageU2Satz = VariantZahl(p.UmlageU2Satz);
+  f.SVTageBisher = p.SVTageBisher;
+  f.SVBruttoBisherKV = p.SVBruttoBisherKV;
+  f.SVBruttoBisherAV = p.SVBruttoBisherAV;
+  f.SVBruttoBisherRV = p.SVBruttoBisherRV;
+  f.VorjahresKVSatz[0] = p.VorjahresKVSatz[0];
+  f.SteuerbruttoBisher = vb::CCur(static_cast<double>(p.SteuerbruttoBisher));
+  f.EinmalzahlungenBisher = p.EinmalzahlungenBisher;
+  f.RechenMonat = p.RechenMonat;
+  f.Maerzklausel = p.Maerzklausel;
+  f.EinmalzahlungVariante = p.EinmalzahlungVariante;
+  f.KnappschaftVersichert = p.KnappschaftVersichert;
+  f.MinijobSteuerart = p.MinijobSteuerart;
+  f.MinijobAbgabenart = p.MinijobAbgabenart;
+  f.MinijobSchalter = p.MinijobSchalter;
+  f.BBGLaendergruppeKV = p.BBGLaendergruppeKV;
+  f.BBGLaendergruppeRV = p.BBGLaendergruppeRV;
+  f.BAVWeg = p.BAVWeg;
+  f.DVBegrenzungAn = p.DVBegrenzungAn;
+  f.GleitzoneAnwenden = p.GleitzoneAnwenden;
+  f.DVNeuesRecht = p.DVNeuesRecht;
+  f.SteuerFrei2Betrag = p.SteuerFrei2Betrag;
+  f.Steuerfrei3Betrag = p.Steuerfrei3Betrag;
+  z.merker.ZusatzSchalter[0] = p.ZusatzSchalter[0];
+  f.NurSteuerfreiKasse = p.NurSteuerfreiKasse;
+  f.NurSteuerfreiDV = p.NurSteuerfreiDV;
+  f.SVFrei3Betrag = p.SVFrei3Betrag;
+  f.SVFrei2Betrag = p.SVFrei2Betrag;
+
+  f.VersorgungsbeginnIndex = p.VersorgungsbeginnIndex;
+  f.GeburtsjahrIndex = p.GeburtsjahrIndex;
+  f.SonderVersorgungsbezug = p.SonderVersorgungsbezug;
+  f.ErsterVersorgungsbezug = p.ErsterVersorgungsbezug;
+  d.ProfilReserveWerteA = p.ProfilReserveWerteA;
+  d.ProfilReserveWerteB = p.ProfilReserveWerteB;
+  d.ProfilReserveR2Nr12 = p.ProfilReserveR2Nr12;
+  d.ProfilReserveR2Nr13 = p.ProfilReserveR2Nr13;
+  f.InsolvenzumlageBefreit = p.InsolvenzumlageBefreit;
+  f.FaktorKlasse4 = p.FaktorKlasse4;
+  f.PrivatVersichert = p.PrivatVersichert;
+  f.PKVGesamtBeitrag = p.PKVGesamtBeitrag;
+  z.merker.SVAbgeschaltet = p.SVAbgeschaltet;
+  f.GleitzoneAltAktiv = p.GleitzoneAltAktiv;
+  f.KVZusatzSatz = p.KVZusatzSatz;
+  d.ProfilReserveR2Nr21 = p.ProfilReserveR2Nr21;
+  d.VergleichName = p.VergleichName;
+  d.VergleichMerken = p.VergleichMerken;
+  d.VergleichUeberschrift = p.VergleichUeberschrift;
+  f.AltersrentenBezug = p.AltersrentenBezug;
+  d.ProfilWerteliste = p.ProfilWerteliste;
+}
+
+// `MODUL2.ZuletztDateienMerken`: the profile goes to the top of the recent
+// files; the list is stored back whole.
+void ZuletztDateienMerken(RechnerKontext& k) {
+  auto& liste = k.daten.ZuletztDateien;
+  if (liste[0] == k.daten.DateiPfad) return;
+  for (std::size_t i = liste.size() - 1; i > 0; --i) liste[i] = liste[i - 1];
+  liste[0] = k.daten.DateiPfad;
+  if (!k.schreiben) return;
+  for (std::size_t i = 0; i < liste.size(); ++i) k.schreiben("Dateien", std::to_string(i + 1), liste[i]);
+}
+
+// The two readers apply in the start reader's order; the file menu's reader
+// also keeps switched-off insurance off and restores the noted pension rate.
+void ProfilAnwenden(const Einkommensprofil& p, RechnerKontext& k, ProfilLeser leser) {
+  const bool dateimenue = leser == ProfilLeser::Dateimenue;
+  const double brutto = p.Monatsbrutto.toDouble();
+  LohnFormular& form = k.form;
+  LohnZustand& z = form.zustand();
+  LohnFall& f = z.fall;
+  rules::JahresParameter& par = z.parameter;
+
+  f.ProfilWirdGeladen = 1;
+  f.NettoBeAbzug[2] = p.NettoBeAbzug[2];
+  f.SVAutomatik = p.SVAutomatik;
+  f.Jahrescode = p.Jahrescode;
+  par.SoliSatz = p.SoliSatz;
+  FenstertitelSetzen(form);
+
+  const double faktor = p.FaktorKlasse4 == 0 ? 1.0 : p.FaktorKlasse4;
+  form.Faktorverf.setText(vb::Format(faktor, "0.000"));
+
+  // A Pensionskasse before 2005: the part of the conversion above 4 % of the
+  // pension ceiling is taxed at a flat rate.
+  if (f.BAVWeg == 3 && f.Jahrescode < 105) {
+    const float a = std::abs(f.NettoBeAbzug[1]);
+    const float g = static_cast<float>(
+        vb::Int(0.04 * static_cast<double>(z.tabellen.BBGRente(f.Jahrescode, 0, f.KnappschaftVersichert))));
+    f.PensionskasseUeberhang = a > g ? a - g : 0.0f;
+  }
+
+  const float pvSatz = par.PVSatz;
+  const float avSatz = par.AVSatz;
+  const float rvSatz = par.RVSatz;
+
+  form.KVPLUSCmb.setText(vb::SingleText(f.KVZusatzSatz));
+  form.Monatsgeber.setValue(f.RechenMonat);
+  if (k.einstellungenVerborgenOeffnen) k.einstellungenVerborgenOeffnen();
+  // The file menu's reader moves the file up the list only once it is applied.
+  if (!dateimenue) ZuletztDateienMerken(k);
+
+  z.ergebnis.ErgebnisSonstiges.Text =
+      Geldtext(z, static_cast<double>(f.NettoBeAbzug[0] + f.NettoBeAbzug[1] -
+                                      static_cast<float>(f.DVSchalter[0]) * f.DVBeitrag - f.GeldwerterVorteil));
+  form.VorteilsGeld.setCaption(Geldtext(z, static_cast<double>(f.GeldwerterVorteil)));
+  k.daten.ID = p.ProfilID;
+  form.Monat.setCaption(p.MonatText);
+
+  if (f.VWLEnthaltenWahl > 1) f.VWLEnthaltenWahl = 1;
+  const int immerIndividuell = f.ImmerIndividuell;
+
+  // The care-insurance child code: 0 is childless in every period.
+  const int code = p.PVKindercode;
+  const int j = f.Jahrescode;
+  const bool abJuli2023 = j > 123 || (j == 123 && f.RechenMonat >= 7);
+  if (!abJuli2023) {
+    form.PVP.setValue(code == 0 ? 1 : 0);
+  } else if (code != 0) {
+    form.PVP.setValue(0);
+    form.PflegeKinderCmb.setText(std::to_string(code - 1));
+  } else {
+    form.PVP.setValue(1);
+  }
+  if (dateimenue) {
+    // the care boxes' own handlers show the surcharge
+  } else if (abJuli2023) {
+    f.PVZuschlagAN = rules::PVKinderAnpassung(code);
+    form.PVP.setCaption(PVPBeschriftung(f.PVZuschlagAN));
+  } else if (j == 123) {
+    f.PVZuschlagAN = 0.35f;
+    form.PVP.setCaption("+0.35%");
+  }
+
+  if (f.FaktorKlasse4 == 0) f.FaktorKlasse4 = 1.0;
+  form.Faktorverf.setText(vb::Format(f.FaktorKlasse4, "0.000"));
+
+  if (j == 96) f.PVSatzGesetzlich = pvSatz;
+  const float erstattungKranken = f.ErstattungKranken;
+  const float kvSatz = f.KVSatz;
+  const float freiKV = f.FreiKVBeitrag;
+  const float privatPV = f.PrivatPVBeitrag;
+  const float erstattungPflege = f.ErstattungPflege;
+  if (f.Neuland == -1) f.Neuland = 1;
+  if (f.BesondereTabelle == 0 || f.BesondereTabelle == 1) form.VorPausch.select(f.BesondereTabelle);
+
+  // The gross: on the two bars up to their end, else as a direct entry.
+  if (brutto <= 30000.99) {
+    const double ganz = vb::Int(brutto);
+    const int hundertstel = vb::CInt((brutto - ganz) * 100);
+    form.GeldEingabe.setValue(static_cast<int>(ganz));
+    form.PfgEingabe.setValue(hundertstel);
+  } else {
+    f.BruttoMonat = brutto;
+    z.ergebnis.ErgebnisBrutto.Text = Geldtext(z, brutto);
+  }
+  form.SonstFreiBetrag.setCaption(GeldtextGanz(z, static_cast<double>(f.EingetragenerFreibetrag)));
+  if (f.VWLArbeitgeberAnteil > 0) {
+    k.daten.VLSichtbar = true;
+    const std::string anteil = vb::Format(static_cast<double>(f.VWLArbeitgeberAnteil), "Fixed");
+    z.ansicht.VL = f.VWLEnthaltenWahl != 0 ? anteil + "+" : "(" + anteil + ")";
+  } else {
+    k.daten.VLSichtbar = false;
+    z.ansicht.VL.clear();
+  }
+  z.ansicht.VermLeistu = Geldtext(z, static_cast<double>(f.VWLGesamt));
+  const float kinder = f.KinderfreibetragZahl;
+  if (2 * kinder <= 8) {
+    form.Kinder.select(vb::CInt(static_cast<double>(kinder) * 2));
+  } else {
+    form.Kinder.select(9);
+    form.MehrKind.setVisible(true);
+    form.MehrKind.setText(vb::Format(static_cast<double>(kinder), "#0.0"));
+  }
+
+  form.Option3D1.select(j - 92);
+
+  f.KVSatz = kvSatz;
+  if (dateimenue) {
+    form.KVPLUSCmb.setText(vb::SingleText(f.KVZusatzSatz));
+    form.HBildlauf1.setValue(vb::CInt(static_cast<double>(f.KVSatz * 10.0f)));
+  }
+  if (rvSatz == 0) par.RVSatz = 0;
+  if (avSatz == 0) par.AVSatz = 0;
+  if (pvSatz == 0) {
+    par.PVSatz = 0;
+    if (j == 96) f.PVSatzGesetzlich = z.tabellen.PVSatz(96);
+  }
+  f.ErstattungKranken = erstattungKranken;
+  f.FreiKVBeitrag = freiKV;
+  f.PrivatPVBeitrag = privatPV;
+  f.ErstattungPflege = erstattungPflege;
+
+  form.SteuerklasseAnwenden();
+  // Bremen and Saarland levy the employee's chamber contribution.
+  if (f.Neuland == 0 && (f.BundeslandIndex == 3 || f.BundeslandIndex == 9)) {
+    f.KammerbeitragSatz = k.einstellungen.KammerbeitragVorgabe[0];
+    f.KammerbeitragAb = k.einstellungen.KammerbeitragVorgabe[1];
+    f.KammerbeitragMax = k.einstellungen.KammerbeitragMaxVorgabe;
+  } else {
+    f.KammerbeitragSatz = 0;
+    f.KammerbeitragAb = 0;
+    f.KammerbeitragMax = 0;
+  }
+
+  f.ImmerIndividuell = immerIndividuell;
+  f.NettoBeAbzug[2] = p.NettoBeAbzug[2];
+
+  f.KonstanterSteuersatzModus = p.KonstanterSteuersatzModus;
+  form.SteuersatzModusAnwenden();
+  f.KonstanterSteuersatz = p.KonstanterSteuersatz;
+  form.Anfangsfeld.setCaption(vb::SingleText(f.KonstanterSteuersatz * 100) + " %");
+  form.OhnSol.setValue(p.OhneSoli);
+
+  par.GeringGrenze = p.GeringGrenze;
+  par.PauschSteuerSatz = static_cast<std::int16_t>(p.PauschSteuerSatz);
+  const Mindestkirchensteuer mindest =
+      Kirchenminipassung(f.Neuland, f.BundeslandIndex, f.Jahrescode, {f.Mindestkirchensteuer, f.MindestkirchensteuerAlt});
+  f.Mindestkirchensteuer = mindest.Mindestkirchensteuer;
+  f.MindestkirchensteuerAlt = mindest.MindestkirchensteuerAlt;
+
+  form.HBildlauf1.setValue(vb::CInt(static_cast<double>(f.KVSatz * 10.0f)));
+  form.Monatsgeber.setValue(f.RechenMonat);
+  PKVZuschussAktualisieren(z);
+
+  if (dateimenue) {
+    par.RVSatz = rvSatz;
+    if (avSatz == 0) par.AVSatz = 0;
+    if (pvSatz == 0) par.PVSatz = 0;
+    // Insurance switched off stays off: no health rate, no add-on or care box.
+    if (z.merker.SVAbgeschaltet == 2) {
+      f.KVSatz = 0;
+      form.HBildlauf1.setValue(0);
+      form.KVPLUSCmb.setVisible(false);
+      form.PVP.setVisible(false);
+    }
+    // The year switch keeps a rate the profile holds at 0 switched off.
+    if (par.AVSatz == 0) f.AVPflichtig = 0;
+    if (par.PVSatz == 0) f.PVRVPflichtig[0] = 0;
+    if (par.RVSatz == 0) f.PVRVPflichtig[2] = 0;
+  }
+
+  form.Gesamtberechnung();
+  f.DatenGeaendert = 0;
+  f.ProfilWirdGeladen = 0;
+}
+
+
+// Why the program cannot compute with the profile's period or class.
+bool ProfilUnbrauchbar(const Einkommensprofil& p) {
+  return p.Jahrescode < 92 || p.Jahrescode > 126 || p.RechenMonat < 1 || p.RechenMonat > 12 ||
+         p.AktSteuerklasse < 1 || p.AktSteuerklasse > 6 || p.Neuland < -1 || p.Neuland > 1 ||
+         p.KnappschaftVersichert < 0 || p.KnappschaftVersichert > 1 || p.PVKindercode < 0 || p.PVKindercode > 6;
+}
+
+void ZuletztDateienVergessen(RechnerKontext& k) {
+  for (std::string& eintrag : k.daten.ZuletztDateien) eintrag.clear();
+  if (!k.schreiben) return;
+  for (std::size_t i = 0; i < k.daten.ZuletztDateien.size(); ++i) k.schreiben("Dateien", std::to_string(i + 1), "");
+}
+
+Einkommensprofil ProfilAusZustand(RechnerKontext& k) {
+  const LohnZustand& z = k.form.zustand();
+  const LohnFall& f = z.fall;
+  const rules::JahresParameter& par = z.parameter;
+  const RechnerDaten& d = k.daten;
+  Einkommensprofil p;
+
+  p.Monatsbrutto = vb::CCur(f.BruttoMonat);
+  p.KinderfreibetragZahl = f.KinderfreibetragZahl;
+  p.AktSteuerklasse = f.AktSteuerklasse;
+  p.KirchensteuerHebesatz = f.KirchensteuerHebesatz;
+  p.KappungSatz = f.KappungSatz;
+  p.ProfilReserve6 = d.ProfilReserve6;
+  p.PVSachsen = f.PVSachsen;
+  p.ProfilReserve8 = d.ProfilReserve8;
+  p.Neuland = f.Neuland;
+  p.BBGRente = par.BBGRente;
+  p.VWLEnthaltenWahl = f.VWLEnthaltenWahl;
+  p.ProfilReserve12 = d.ProfilReserve12;
+  p.BBGKranken = par.BBGKranken;
+  p.RVSatz = par.RVSatz;
+  p.AVSatz = par.AVSatz;
+  p.PVSatz = par.PVSatz;
+  p.KVSatz = f.KVSatz;
+  p.ProfilReserve18 = d.ProfilReserve18;
+  p.GeringGrenze = par.GeringGrenze;
+  p.EingetragenerFreibetrag = f.EingetragenerFreibetrag;
+  p.VWLGesamt = f.VWLGesamt;
+  p.VWLArbeitgeberAnteil = f.VWLArbeitgeberAnteil;
+  p.BesondereTabelle = f.BesondereTabelle;
+  p.ProfilReserve24 = d.ProfilReserve24;
+  p.ErstattungKranken = f.ErstattungKranken;
+  p.FreiKVBeitrag = f.FreiKVBeitrag;
+  p.ProfilReserve27 = d.ProfilReserve27;
+  p.Kommentartext = d.Kommentartext;
+  p.DruckUmfang[0] = d.DruckUmfang[0];
+  p.Alter64Erreicht = f.Alter64Erreicht;
+  p.Versorgungsbezuege = f.Versorgungsbezuege;
+  p.SVPflicht = f.SVPflicht;
+  p.Briefkopf1 = d.Briefkopf1;
+  p.Briefkopf2 = d.Briefkopf2;
+  p.ProfilReserve35 = d.ProfilReserve35;
+  p.PrivatPVBeitrag = f.PrivatPVBeitrag;
+  p.ErstattungPflege = f.ErstattungPflege;
+  p.ProfilID = d.ID;
+  p.SteuerfreiAnteil = f.SteuerfreiAnteil;
+  p.SVBrutto = f.SVBrutto;
+  p.DVBeitrag = f.DVBeitrag;
+  p.GeldwerterVorteil = f.GeldwerterVorteil;
+  p.DVSchalter = f.DVSchalter;
+  p.KirchensteuersatzPauschal = f.KirchensteuersatzPauschal;
+  p.NettoBeAbzug = f.NettoBeAbzug;
+  p.PauschKirchensteuerPflicht[0] = f.PauschKirchensteuerPflicht[0];
+  p.SteuerfreiName = f.SteuerfreiName;
+  p.AbzugName1 = f.AbzugName1;
+  p.AbzugName2 = f.AbzugName2;
+  p.BundeslandIndex = f.BundeslandIndex;
+  p.ImmerIndividuell = f.ImmerIndividuell;
+  p.MonatText = z.merker.MonatText;
+  p.DruckZusatzzeile = d.DruckZusatzzeile;
+  p.SVBruttoAbweichend = f.SVBruttoAbweichend;
+  p.AbzugName3 = f.AbzugName3;
+  p.EinmalzahlungMonat = f.EinmalzahlungMonat;
+  p.Jahrescode = f.Jahrescode;
+  p.SoliSatz = par.SoliSatz;
+  p.SVAutomatik = f.SVAutomatik;
+  p.KonstanterSteuersatzModus = f.KonstanterSteuersatzModus;
+  // The levy rates keep the form they were read in while their value stands.
+  const auto umlage = [](const VariantWert& gelesen, double wert) {
+    if (gelesen.art != VariantWert::Art::Leer && VariantZahl(gelesen) == wert) return gelesen;
+    return VariantWert::Zahl(wert);
+  };
+  p.BerufsgenossenschaftSatz = umlage(d.ProfilUmlagen[0], f.BerufsgenossenschaftSatz);
+  p.UmlageU1Satz = umlage(d.ProfilUmlagen[1], f.UmlageU1Satz);
+  p.UmlageU2Satz = umlage(d.ProfilUmlagen[2], f.UmlageU2Satz);
+  p.SVTageBisher = f.SVTageBisher;
+  p.SVBruttoBisherKV = f.SVBruttoBisherKV;
+  p.SVBruttoBisherAV = f.SVBruttoBisherAV;
+  p.SVBruttoBisherRV = f.SVBruttoBisherRV;
+  p.VorjahresKVSatz[0] = f.VorjahresKVSatz[0];
+  p.SteuerbruttoBisher = static_cast<float>(f.SteuerbruttoBisher.toDouble());
+  p.EinmalzahlungenBisher = f.EinmalzahlungenBisher;
+  p.RechenMonat = f.RechenMonat;
+  p.Maerzklausel = f.Maerzklausel;
+  p.EinmalzahlungVariante = f.EinmalzahlungVariante;
+  p.PauschSteuerSatz = par.PauschSteuerSatz;
+  p.KonstanterSteuersatz = f.KonstanterSteuersatz;
+  p.OhneSoli = z.merker.OhneSoli;
+  p.KnappschaftVersichert = f.KnappschaftVersichert;
+  p.MinijobSteuerart = f.MinijobSteuerart;
+  p.MinijobAbgabenart = f.MinijobAbgabenart;
+  p.MinijobSchalter = f.MinijobSchalter;
+  p.BBGLaendergruppeKV = f.BBGLaendergruppeKV;
+  p.BBGLaendergruppeRV = f.BBGLaendergruppeRV;
+  p.BAVWeg = f.BAVWeg;
+  p.DVBegrenzungAn = f.DVBegrenzungAn;
+  p.GleitzoneAnwenden = f.GleitzoneAnwenden;
+  p.PVKindercode = f.PVKindercode;
+  p.DVNeuesRecht = f.DVNeuesRecht;
+  p.SteuerFrei2Betrag = f.SteuerFrei2Betrag;
+  p.Steuerfrei3Betrag = f.Steuerfrei3Betrag;
+  p.ZusatzSchalter[0] = z.merker.ZusatzSchalter[0];
+  p.NurSteuerfreiKasse = f.NurSteuerfreiKasse;
+  p.NurSteuerfreiDV = f.NurSteuerfreiDV;
+  p.SVFrei3Betrag = f.SVFrei3Betrag;
+  p.SVFrei2Betrag = f.SVFrei2Betrag;
+  p.Formatkennung = std::string(fall::kProfilFormatkennung);
+
+  p.VersorgungsbeginnIndex = f.VersorgungsbeginnIndex;
+  p.GeburtsjahrIndex = f.GeburtsjahrIndex;
+  p.SonderVersorgungsbezug = f.SonderVersorgungsbezug;
+  p.ErsterVersorgungsbezug = f.ErsterVersorgungsbezug;
+  p.ProfilReserveWerteA = d.ProfilReserveWerteA;
+  p.ProfilReserveWerteB = d.ProfilReserveWerteB;
+  p.ProfilReserveR2Nr12 = d.ProfilReserveR2Nr12;
+  p.ProfilReserveR2Nr13 = d.ProfilReserveR2Nr13;
+  p.InsolvenzumlageBefreit = f.InsolvenzumlageBefreit;
+  p.FaktorKlasse4 = f.FaktorKlasse4;
+  p.PrivatVersichert = f.PrivatVersichert;
+  p.PKVGesamtBeitrag = f.PKVGesamtBeitrag;
+  p.SVAbgeschaltet = z.merker.SVAbgeschaltet;
+  p.GleitzoneAltAktiv = f.GleitzoneAltAktiv;
+  p.KVZusatzSatz = f.KVZusatzSatz;
+  p.ProfilReserveR2Nr21 = d.ProfilReserveR2Nr21;
+  p.VergleichName = d.VergleichName;
+  p.VergleichMerken = d.VergleichMerken;
+  p.VergleichUeberschrift = d.VergleichUeberschrift;
+  p.KammerbeitragSatz = f.KammerbeitragSatz;
+  p.AltersrentenBezug = f.AltersrentenBezug;
+  p.ProfilWerteliste = d.ProfilWerteliste;
+  return p;
+}
+
+ProfilBefehlErgebnis ProfilSpeichern(RechnerKontext& k, const std::string& pfad) {
+  const FileResult r = fall::ProfilSchreiben(pfad, ProfilAusZustand(k));
+  if (!r) {
+    std::string text = r.error.empty() ? "Die Datei \"" + pfad + "\" konnte nicht gespeichert werden." : r.error;
+    text += "\nDas Einkommens-Profil ist nicht gespeichert.";
+    ProfilMelden(k, text, "Datei speichern");
+    return {false, std::move(text)};
+  }
+  k.daten.DateiPfad = pfad;
+  k.form.fall().DatenGeaendert = 0;
+  ZuletztDateienMerken(k);
+  return {true, {}};
+}
+
+namespace {
+
+constexpr const char* kAltesFormat =
+    "Die Datei, die Sie jetzt laden, ist in einem alten Format.\rBitte prüfen Sie die Werte nach, da die Version "
+    "34.00 des Programms\nDaten ergänzt, die in dem älteren Dateiformat nicht gespeichert wurden!\n\nWenn Sie die "
+    "Datei speichern, wird Sie im neuen Dateiformat gespeichert!";
+
+void Hinweis(RechnerKontext& k, const std::string& text, const std::string& titel) {
+  if (k.dialoge == nullptr) return;
+  k.dialoge->message({text, titel, MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+struct Sicherung {
+  Einkommensprofil profil;
+  std::string DateiPfad, DateiTitel, Datenordner;
+  std::array<std::string, 5> ZuletztDateien;
+  std::array<VariantWert, 3> ProfilUmlagen;
+  bool SpeichernAktiv;
+  int DatenGeaendert;
+};
+
+Sicherung Sichern(RechnerKontext& k) {
+  return {ProfilAusZustand(k), k.daten.DateiPfad, k.form.DateiTitel, k.daten.Datenordner, k.daten.ZuletztDateien,
+          k.daten.ProfilUmlagen, k.daten.SpeichernAktiv, k.form.fall().DatenGeaendert};
+}
+
+void Zuruecklegen(RechnerKontext& k, const Sicherung& s) {
+  EingabenZuruecksetzen(k);
+  ProfilFelderUebernehmen(s.profil, k);
+  k.daten.ProfilUmlagen = s.ProfilUmlagen;
+  ProfilAnwenden(s.profil, k, ProfilLeser::Dateimenue);
+  k.daten.DateiPfad = s.DateiPfad;
+  k.form.DateiTitel = s.DateiTitel;
+  k.daten.Datenordner = s.Datenordner;
+  k.daten.ZuletztDateien = s.ZuletztDateien;
+  k.daten.SpeichernAktiv = s.SpeichernAktiv;
+  FenstertitelSetzen(k.form);
+  k.form.fall().DatenGeaendert = s.DatenGeaendert;
+}
+
+}  // namespace
+
+ProfilBefehlErgebnis ProfilOeffnen(RechnerKontext& k, const std::string& pfad) {
+  LohnFormular& form = k.form;
+  LohnFall& f = form.fall();
+  const std::filesystem::path datei(pfad);
+  const std::string titel = datei.filename().string();
+
+  // Read whole first: a file that cannot be read changes nothing.
+  const FileContent inhalt = readFile(datei);
+  if (inhalt.status != FileContent::Status::Read) {
+    const std::string text = inhalt.error + " Das Einkommens-Profil wurde nicht gelesen.";
+    ProfilMelden(k, text, "Datei öffnen");
+    return {false, text};
+  }
+  const fall::ProfilGelesen pruefung = fall::ProfilAusText(inhalt.bytes, titel, Einkommensprofil{});
+  if (!pruefung.gelesen()) {
+    ProfilMelden(k, pruefung.meldung, "Datei öffnen");
+    return {false, pruefung.meldung};
+  }
+
+  const Sicherung vorher = Sichern(k);
+  f.ProfilWirdGeladen = 1;
+  EingabenZuruecksetzen(k);
+  // The fields an older layout lacks keep the values of the reset.
+  fall::ProfilGelesen gelesen = fall::ProfilAusText(inhalt.bytes, titel, ProfilAusZustand(k));
+  Einkommensprofil& p = *gelesen.profil;
+
+  const bool alt59 = gelesen.layout == fall::ProfilLayout::Alt59;
+  if (alt59) {
+    // A profile of 1998, without the fields from the year on.
+    p.KnappschaftVersichert = 0;
+    p.Jahrescode = 98;
+    if (p.BesondereTabelle == 0) p.SVPflicht = 1;
+    p.SVAutomatik = 0;
+    p.SoliSatz = 0;
+  }
+  if (utf8::length(gelesen.ProfilBrutto.text) > 12 || ProfilUnbrauchbar(p)) {
+    const std::string text =
+        "Kann Datei nicht öffnen! Daten korrupt! Setze Werte zurück!\nBitte Daten im aktuellen Format neu speichern!";
+    ProfilMelden(k, text, "Abbruch");
+    f.DatenGeaendert = 0;
+    f.ProfilWirdGeladen = 0;
+    form.Gesamtberechnung();
+    return {false, text};
+  }
+  if (alt59) {
+    // The notice of each of the two longer layouts tried first.
+    Hinweis(k, kAltesFormat, "Dateiformat");
+    Hinweis(k, kAltesFormat, "Dateiformat");
+  } else if (p.BAVWeg >= 1 && vb::Val(p.Formatkennung) == 0) {
+    Hinweis(k, "Sie haben eine Datei mit veraltetem Format geladen,\rBitte prüfen Sie die BAV-Angaben auf Schlüssigkeit!",
+            "Achtung!");
+  }
+
+  k.daten.DateiPfad = pfad;
+  form.DateiTitel = titel;
+  k.daten.Datenordner = datei.parent_path().string() + "/";
+  try {
+    ProfilFelderUebernehmen(p, k);
+    k.daten.ProfilUmlagen = {p.BerufsgenossenschaftSatz, p.UmlageU1Satz, p.UmlageU2Satz};
+    ProfilAnwenden(p, k, ProfilLeser::Dateimenue);
+  } catch (const std::exception& fehler) {
+    try {
+      Zuruecklegen(k, vorher);
+    } catch (const std::exception&) {
+      Neu(k);
+    }
+    f.ProfilWirdGeladen = 0;
+    std::string text = "Die Werte der Datei \"" + titel + "\" konnten nicht übernommen werden (" + fehler.what() +
+                       "). Es gelten die Werte von vorher.";
+    ProfilMelden(k, text, "Datei öffnen");
+    return {false, std::move(text)};
+  }
+  k.daten.SpeichernAktiv = true;
+  ZuletztDateienMerken(k);
+  f.DatenGeaendert = 0;
+  f.ProfilWirdGeladen = 0;
+  return {true, {}};
+}
+
+}  // namespace mv::engine
