@@ -278,7 +278,7 @@ void ProfilAnwenden(const Einkommensprofil& p, RechnerKontext& k, ProfilLeser le
 
   f.KVSatz = kvSatz;
   if (dateimenue) {
-    form.KVPLUSCmb.setText(vb::SingleText(f.KVZusatzSatz));
+    form.KVPLUSCmb.setText(vb::SingleText(p.KVZusatzSatz));
     form.HBildlauf1.setValue(vb::CInt(static_cast<double>(f.KVSatz * 10.0f)));
   }
   if (rvSatz == 0) par.RVSatz = 0;

@@ -1,0 +1,242 @@
+// Income profiles through the engine: the case written, read back by the file
+// menu's reader and written again; older layouts; files that are refused.
+#include "engine/profil_datei.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/tests/start_fall.h"
+#include "fall/einkommensprofil.h"
+
+namespace mv::engine::test {
+namespace {
+
+using mv::testing::readBytes;
+using mv::testing::writeBytes;
+
+const std::string kFixture = MEROVANT_SOURCE_DIR "/fall/tests/data/profil.ein";
+
+// Record 1 of the fixture cut after `felder` fields, as older versions wrote it.
+std::string alteFassung(std::size_t felder) {
+  const std::string bytes = readBytes(kFixture);
+  std::size_t gezaehlt = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '"') inText = !inText;
+    if (!inText && bytes[i] == ',' && ++gezaehlt == felder) return bytes.substr(0, i) + "\r\n";
+  }
+  return {};
+}
+
+struct Profilfall : StartFall {
+  Profilfall() {
+    starten();
+    fakes.dialogs.messages.clear();
+  }
+  RechnerKontext& k() { return host->rechnerKontext(); }
+  std::string text() { return fall::ProfilText(ProfilAusZustand(k())); }
+};
+
+// Open, save, open the saved file, save again: the two saved files are the
+// same bytes, for the current layout and each older one.
+TEST(ProfilDatei, RoundTripOfEveryLayout) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::size_t hinweise;  // the old-format notices
+  } faelle[] = {
+      {"current", readBytes(kFixture), 0},
+      {"cutAfter89", alteFassung(89), 0},
+      {"cutAfter80", alteFassung(80), 0},
+      {"cutAfter59", alteFassung(59), 2},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Profilfall t;
+    const auto quelle = t.wurzel / "quelle.ein";
+    writeBytes(quelle, fall.bytes);
+    const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), quelle.string());
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_EQ(t.fakes.dialogs.messages.size(), fall.hinweise);
+    for (const MessageRequest& m : t.fakes.dialogs.messages) EXPECT_EQ(m.title, "Dateiformat");
+    EXPECT_EQ(t.f().BruttoMonat, 3000);
+    EXPECT_EQ(t.f().DatenGeaendert, 0);
+    EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+
+    const auto erste = t.wurzel / "erste.ein";
+    const auto zweite = t.wurzel / "zweite.ein";
+    ASSERT_TRUE(ProfilSpeichern(t.k(), erste.string()).ok);
+    ASSERT_TRUE(ProfilOeffnen(t.k(), erste.string()).ok);
+    ASSERT_TRUE(ProfilSpeichern(t.k(), zweite.string()).ok);
+    EXPECT_EQ(readBytes(erste), readBytes(zweite));
+    // Saved files are always of the current layout.
+    const fall::ProfilGelesen wieder = fall::ProfilLesen(zweite, fall::Einkommensprofil{});
+    ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
+    EXPECT_EQ(wieder.layout, fall::ProfilLayout::Aktuell);
+    EXPECT_EQ(wieder.profil->Formatkennung, "33");
+    EXPECT_EQ(wieder.profil->Jahrescode, fall.hinweise == 2 ? 98 : 125);
+  }
+}
+
+TEST(ProfilDatei, FieldsTheWriterTakesFromTheCase) {
+  Profilfall t;
+  const auto quelle = t.wurzel / "quelle.ein";
+  writeBytes(quelle, readBytes(kFixture));
+  ASSERT_TRUE(ProfilOeffnen(t.k(), quelle.string()).ok);
+  const fall::Einkommensprofil vorlage = *fall::ProfilLesen(quelle, fall::Einkommensprofil{}).profil;
+  t.k().daten.Kommentartext = "ein \"Zitat\", zwei Zeilen\r\nEnde";
+  const fall::Einkommensprofil p = ProfilAusZustand(t.k());
+  EXPECT_EQ(p.Monatsbrutto, vorlage.Monatsbrutto);
+  EXPECT_EQ(p.AktSteuerklasse, vorlage.AktSteuerklasse);
+  EXPECT_EQ(p.Jahrescode, vorlage.Jahrescode);
+  EXPECT_EQ(p.RechenMonat, vorlage.RechenMonat);
+  EXPECT_EQ(p.KVZusatzSatz, vorlage.KVZusatzSatz);
+  EXPECT_EQ(p.PVKindercode, vorlage.PVKindercode);
+  EXPECT_EQ(p.FaktorKlasse4, vorlage.FaktorKlasse4);
+  EXPECT_EQ(p.ProfilID, vorlage.ProfilID);
+  EXPECT_EQ(p.Briefkopf2, vorlage.Briefkopf2);
+  EXPECT_EQ(p.BerufsgenossenschaftSatz, vorlage.BerufsgenossenschaftSatz);
+  EXPECT_EQ(p.ProfilWerteliste, vorlage.ProfilWerteliste);
+
+  // A double quote comes back as the apostrophe the comment box types; the
+  // fields after it stay in place.
+  const auto datei = t.wurzel / "zitat.ein";
+  ASSERT_TRUE(ProfilSpeichern(t.k(), datei.string()).ok);
+  const fall::ProfilGelesen wieder = fall::ProfilLesen(datei, fall::Einkommensprofil{});
+  ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
+  EXPECT_EQ(wieder.profil->Kommentartext, "ein 'Zitat', zwei Zeilen\r\nEnde");
+  EXPECT_EQ(wieder.profil->Briefkopf1, vorlage.Briefkopf1);
+}
+
+// Files that are refused change nothing: not the values, not the file, not
+// the changed flag; the message says why.
+TEST(ProfilDatei, RefusedFilesChangeNothing) {
+  std::string ueberlauf = readBytes(kFixture);
+  {
+    // Field 72 (taxable gross of the year before) beyond the currency range:
+    // the reader takes it, applying it fails half-way.
+    std::size_t gezaehlt = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < ueberlauf.size(); ++i) {
+      if (ueberlauf[i] == '"') inText = !inText;
+      if (!inText && ueberlauf[i] == ',' && ++gezaehlt == 71) {
+        const std::size_t ende = ueberlauf.find(',', i + 1);
+        ueberlauf.replace(i + 1, ende - i - 1, "1e30");
+        break;
+      }
+    }
+  }
+  std::string jahrNull = alteFassung(80);
+  {
+    // Field 60 set to 0 in an 80-field file: no year the engine can compute.
+    std::size_t gezaehlt = 0;
+    bool inText = false;
+    for (std::size_t i = 0; i < jahrNull.size(); ++i) {
+      if (jahrNull[i] == '"') inText = !inText;
+      if (!inText && jahrNull[i] == ',' && ++gezaehlt == 59) {
+        const std::size_t ende = jahrNull.find(',', i + 1);
+        jahrNull.replace(i + 1, ende - i - 1, "0");
+        break;
+      }
+    }
+  }
+  const struct {
+    const char* name;
+    std::string bytes;  // empty: no file at all
+    const char* titel;
+    const char* meldungsteil;
+    bool zurueckgesetzt;  // the damaged-file reset of the program
+  } faelle[] = {
+      {"missing", "", "Datei öffnen", "nicht gefunden", false},
+      {"foreign", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "Datei öffnen", "kein Einkommensprofil", false},
+      {"cutOff", alteFassung(40), "Datei öffnen", "Zeile 1 enthält 40 Werte", false},
+      {"tooBig", std::string(65 * 1024 * 1024, '1'), "Datei öffnen", "größer als", false},
+      {"grossTooLong", "1234567890.123" + readBytes(kFixture).substr(4), "Abbruch", "Daten korrupt!", true},
+      {"yearZero", jahrNull, "Abbruch", "Daten korrupt!", true},
+      {"applyingFails", ueberlauf, "Datei öffnen", "Es gelten die Werte von vorher.", false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Profilfall t;
+    // A case in progress: an opened profile with a changed gross.
+    const auto vorher = t.wurzel / "vorher.ein";
+    writeBytes(vorher, readBytes(kFixture));
+    ASSERT_TRUE(ProfilOeffnen(t.k(), vorher.string()).ok);
+    t.form().GeldEingabe.setValue(2750);
+    ASSERT_EQ(t.f().DatenGeaendert, 1);
+    const std::string stand = t.text();
+    const std::string titel = t.form().DateiTitel;
+    const auto liste = t.k().daten.ZuletztDateien;
+
+    const auto datei = t.wurzel / "neu.ein";
+    if (!std::string(fall.bytes).empty()) writeBytes(datei, fall.bytes);
+    const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), datei.string());
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(t.fakes.dialogs.messages.size(), 1u);
+    EXPECT_EQ(t.fakes.dialogs.messages[0].title, fall.titel);
+    EXPECT_NE(t.fakes.dialogs.messages[0].text.find(fall.meldungsteil), std::string::npos)
+        << t.fakes.dialogs.messages[0].text;
+    EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+    EXPECT_EQ(t.k().daten.ZuletztDateien, liste);
+    if (fall.zurueckgesetzt) {
+      EXPECT_EQ(t.form().DateiTitel, kNeueDatei);
+      EXPECT_EQ(t.f().DatenGeaendert, 0);
+    } else {
+      EXPECT_EQ(t.text(), stand);
+      EXPECT_EQ(t.form().DateiTitel, titel);
+      EXPECT_EQ(t.k().daten.DateiPfad, vorher.string());
+      EXPECT_EQ(t.f().DatenGeaendert, 1);
+      EXPECT_EQ(t.f().BruttoMonat, 2750);
+    }
+  }
+}
+
+TEST(ProfilDatei, RecentList) {
+  Profilfall t;
+  std::vector<std::string> geschrieben;
+  t.k().schreiben = [&](std::string_view a, std::string_view s, std::string_view w) {
+    geschrieben.push_back(std::string(a) + "/" + std::string(s) + "=" + std::string(w));
+    return FileResult{};
+  };
+  auto& liste = t.k().daten.ZuletztDateien;
+  liste = {"/a/Eins.ein", "/a/Zwei.ein", "/a/Drei.ein", "/a/Vier.ein", "/a/Fuenf.ein"};
+  t.k().daten.DateiPfad = "/a/Eins.ein";
+  ZuletztDateienMerken(t.k());
+  EXPECT_TRUE(geschrieben.empty());
+  t.k().daten.DateiPfad = "/a/Drei.ein";
+  ZuletztDateienMerken(t.k());
+  EXPECT_EQ(liste, (std::array<std::string, 5>{"/a/Drei.ein", "/a/Eins.ein", "/a/Zwei.ein", "/a/Drei.ein",
+                                               "/a/Vier.ein"}));
+  EXPECT_EQ(geschrieben.size(), 5u);
+  // Case counts: the same file in other capitals is another entry.
+  t.k().daten.DateiPfad = "/a/DREI.EIN";
+  ZuletztDateienMerken(t.k());
+  EXPECT_EQ(liste[0], "/a/DREI.EIN");
+  geschrieben.clear();
+  ZuletztDateienVergessen(t.k());
+  EXPECT_EQ(liste, (std::array<std::string, 5>{}));
+  EXPECT_EQ(geschrieben, (std::vector<std::string>{"Dateien/1=", "Dateien/2=", "Dateien/3=", "Dateien/4=",
+                                                   "Dateien/5="}));
+}
+
+TEST(ProfilDatei, FailedSaveKeepsTheOldFileAndTheFlag) {
+  Profilfall t;
+  const auto datei = t.wurzel / "fall.ein";
+  writeBytes(datei, readBytes(kFixture));
+  ASSERT_TRUE(ProfilOeffnen(t.k(), datei.string()).ok);
+  t.form().GeldEingabe.setValue(2750);
+  ASSERT_EQ(t.f().DatenGeaendert, 1);
+  // A folder stands where the file would go: the rename fails.
+  std::filesystem::create_directory(t.wurzel / "ordner.ein");
+  const ProfilBefehlErgebnis r = ProfilSpeichern(t.k(), (t.wurzel / "ordner.ein").string());
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(t.f().DatenGeaendert, 1);
+  EXPECT_EQ(t.k().daten.DateiPfad, datei.string());
+  ASSERT_EQ(t.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(t.fakes.dialogs.messages[0].title, "Datei speichern");
+  EXPECT_EQ(readBytes(datei), readBytes(kFixture));
+}
+
+}  // namespace
+}  // namespace mv::engine::test
