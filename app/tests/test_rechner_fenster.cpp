@@ -359,6 +359,19 @@ TEST(RechnerFenster, ProfilOeffnenAendernSpeichernUndWiederOeffnen) {
   ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
   EXPECT_EQ(lauf.fakes.dialogs.messages[0].title, "Datei speichern");
   EXPECT_EQ(fall.DatenGeaendert, 1);
+
+  // Exit: a save that fails, or Cancel, keeps the window and the changes; No closes it.
+  for (MessageAnswer antwort : {MessageAnswer::Yes, MessageAnswer::Cancel}) {
+    lauf.fakes.dialogs.answers = {antwort};
+    f.aktion("mnuDat(10)")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(fall.DatenGeaendert, 1);
+  }
+  lauf.fakes.dialogs.answers = {MessageAnswer::No};
+  f.aktion("mnuDat(10)")->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace
