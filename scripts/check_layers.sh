@@ -12,7 +12,7 @@
 #   9 effects, calculator/comparisons (printed through printouts/)
 #  10 calculator/fenster (the calculator window over all of the calculator's parts)   11 app
 # The calculator's subfolders are separate libraries and count as folders.
-# tools/ and bench/ may include anything.
+# tools/, bench/ and fuzz/ may include anything.
 #
 # A folder's tests/ follow the folder's rule (and may include the tests/
 # helpers of the folders they may include). The exceptions are listed by
@@ -58,7 +58,7 @@ while IFS= read -r -d '' datei; do
   ordner="$REPLY"
   if [[ -z "${ebene[$ordner]+x}" ]]; then
     # A new source folder must be given its level before it is checked.
-    if [[ "$ordner" != tools && "$ordner" != bench && -z "${ohne_ebene[$ordner]+x}" ]]; then
+    if [[ "$ordner" != tools && "$ordner" != bench && "$ordner" != fuzz && -z "${ohne_ebene[$ordner]+x}" ]]; then
       echo "$datei: folder $ordner/ has no level in the table of scripts/check_layers.sh" >&2
       ohne_ebene[$ordner]=1
       fehler=1

@@ -15,6 +15,8 @@ PKGS=(
   libsodium-dev
   # window screenshots, PDF page checks and fonts metric-compatible with Arial/Courier New
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
+  # the fuzz targets: clang and its runtime with libFuzzer and the sanitizers
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite twice:
-# once as shipped and once under AddressSanitizer and UBSan.
+# once as shipped and once under AddressSanitizer and UBSan; then every file
+# reader's fuzz target for a bounded time (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
@@ -20,3 +21,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 bash scripts/build.sh build-sanitize -DMEROVANT_SANITIZE=ON -DMEROVANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600
+
+# Every reader and writer round trip under libFuzzer, 30 s per target.
+bash scripts/fuzz.sh 30
