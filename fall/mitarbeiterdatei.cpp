@@ -113,8 +113,11 @@ std::optional<std::string> MitarbeiterImportAblehnung(const Mitarbeiterdatei& mi
 int AnredeIndexAus(std::string_view anrede) { return anrede == "Herr" ? 1 : 0; }
 
 int KinderIndexAus(float kinderfreibetraege) {
+  // A negative count is no entry either: an index below -1 would be refused
+  // by the list and leave the previous employee's allowances in the box.
   try {
-    return vb::CInt(vb::CDbl(kinderfreibetraege) * 2);
+    const int index = vb::CInt(vb::CDbl(kinderfreibetraege) * 2);
+    return index < 0 ? -1 : index;
   } catch (const std::overflow_error&) {
     return -1;
   }

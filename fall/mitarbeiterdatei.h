@@ -85,7 +85,7 @@ std::optional<std::string> MitarbeiterImportAblehnung(const Mitarbeiterdatei& mi
 int AnredeIndexAus(std::string_view anrede);
 
 // Index of the child-allowance list: allowances × 2, to the nearest whole
-// (ties to even); -1 (no entry) for a number beyond any list.
+// (ties to even); -1 (no entry) for a negative number or one beyond any list.
 int KinderIndexAus(float kinderfreibetraege);
 
 // Region and state of a federal-state code: 0..10 the old federal states

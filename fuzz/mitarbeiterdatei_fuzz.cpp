@@ -48,9 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
   const int anrede = AnredeIndexAus(m.Anrede);
   FUZZ_PRUEFEN(anrede == 0 || anrede == 1, "the salutation gives a list index of its box");
-  // KinderIndexAus is called, not judged: a negative allowance gives an index
-  // below -1, which the import's list step passes over (an open question).
-  (void)KinderIndexAus(m.Kinderfreibetraege);
+  FUZZ_PRUEFEN(KinderIndexAus(m.Kinderfreibetraege) >= -1,
+               "the child allowances give a list index or -1 (no entry)");
   const auto land = BundeslandAusCode(m.Bundeslandcode);
   FUZZ_PRUEFEN(land.has_value() == (m.Bundeslandcode >= 0 && m.Bundeslandcode <= 16),
                "exactly the codes 0 to 16 name a state");

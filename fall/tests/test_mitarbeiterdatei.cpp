@@ -50,6 +50,8 @@ TEST(Mitarbeiterdatei, HandWrittenFixtureGivesItsValues) {
 
   EXPECT_EQ(AnredeIndexAus(m.Anrede), 0);
   EXPECT_EQ(KinderIndexAus(m.Kinderfreibetraege), 3);
+  EXPECT_EQ(KinderIndexAus(-5.0f), -1) << "a negative count is no entry, never an index below -1";
+  EXPECT_EQ(KinderIndexAus(-0.25f), 0);
   EXPECT_EQ(BundeslandAusCode(m.Bundeslandcode), (Bundeslandwahl{1, 3}));
   EXPECT_FALSE(MitarbeiterImportAblehnung(m).has_value());
 }
