@@ -113,6 +113,26 @@ bool OhneBrutto(UserDialogs& dialoge, double brutto) {
   return true;
 }
 
+// The comparisons against a case without company pension refuse a case that
+// already carries tax-free amounts, net deduction 2 or a fixed liable gross.
+bool AusgangswerteOhneBAV(UserDialogs& dialoge, const LohnFall& f) {
+  if (f.SteuerFrei2Betrag > 0 || f.Steuerfrei3Betrag > 0 || f.NettoBeAbzug[1] > 0) {
+    Melden(dialoge,
+           "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur ohne "
+           "BAV möglich!",
+           "Abbruch", MessageIcon::Critical);
+    return false;
+  }
+  if (f.SVBrutto > 0 && f.SVBruttoAbweichend == 1) {
+    Melden(dialoge,
+           "Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und SV-Brutto "
+           "von Hand anpassen!",
+           "Abbruch", MessageIcon::Critical);
+    return false;
+  }
+  return true;
+}
+
 bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
   if (!(f.EinmalzahlungMonat > 0)) return false;
   Melden(dialoge, "Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch", MessageIcon::Critical);
@@ -245,20 +265,7 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
   w.VergleichsArt = kArtLAZKonto;
   const double brutto = varianten::BruttoDesFalls(formular_);
   if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
-  if (f.SteuerFrei2Betrag > 0 || f.Steuerfrei3Betrag > 0 || f.NettoBeAbzug[1] > 0) {
-    Melden(dialoge_,
-           "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur ohne "
-           "BAV möglich!",
-           "Abbruch", MessageIcon::Critical);
-    return std::nullopt;
-  }
-  if (f.SVBrutto > 0 && f.SVBruttoAbweichend == 1) {
-    Melden(dialoge_,
-           "Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und SV-Brutto "
-           "von Hand anpassen!",
-           "Abbruch", MessageIcon::Critical);
-    return std::nullopt;
-  }
+  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
   f.NurSteuerfreiDV = 1;
   f.NurSteuerfreiKasse = 0;
   const std::string wort = varianten::Waehrungswort(f);
@@ -379,20 +386,7 @@ std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::mnualterver_Click() 
   Variantenfenster& w = d.fenster;
   w.VergleichsArt = kArtAltersvorsorge;
   if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
-  if (f.SteuerFrei2Betrag > 0 || f.Steuerfrei3Betrag > 0 || f.NettoBeAbzug[1] > 0) {
-    Melden(dialoge_,
-           "Bitte vor der Berechnung steuerfreien Betrag und Nettoabzug 2 auf Null setzen!\rAusgangswerte nur ohne "
-           "BAV möglich!",
-           "Abbruch", MessageIcon::Critical);
-    return std::nullopt;
-  }
-  if (f.SVBrutto > 0 && f.SVBruttoAbweichend == 1) {
-    Melden(dialoge_,
-           "Vergleich bei fest vorgegebenem SV-Brutto nicht möglich!\rBitte Varianten separat rechnen und SV-Brutto "
-           "von Hand anpassen!",
-           "Abbruch", MessageIcon::Critical);
-    return std::nullopt;
-  }
+  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
   f.NurSteuerfreiDV = 1;
   f.NurSteuerfreiKasse = 0;
   const std::string wort = varianten::Waehrungswort(f);
