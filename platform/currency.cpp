@@ -32,13 +32,7 @@ __int128 divideHalfEven(__int128 numerator, __int128 divisor) {
 
 Currency Currency::fromWhole(std::int64_t units) { return Currency(checked(static_cast<__int128>(units) * kScale)); }
 
-Currency Currency::fromDouble(double value) {
-  if (!std::isfinite(value)) throw std::overflow_error("Überlauf im Währungsbetrag");
-  const double scaled = std::rint(value * kScale);  // default rounding mode: ties to even
-  if (scaled >= 9.2233720368547758e18 || scaled < -9.2233720368547758e18)
-    throw std::overflow_error("Überlauf im Währungsbetrag");
-  return Currency(static_cast<std::int64_t>(scaled));
-}
+void Currency::ueberlauf() { throw std::overflow_error("Überlauf im Währungsbetrag"); }
 
 std::optional<Currency> Currency::parse(std::string_view text) {
   std::size_t i = 0;
@@ -91,16 +85,6 @@ std::string Currency::toPlainString() const {
 }
 
 Currency Currency::operator-() const { return Currency(checked(-static_cast<__int128>(raw_))); }
-
-Currency& Currency::operator+=(Currency other) {
-  raw_ = checked(static_cast<__int128>(raw_) + other.raw_);
-  return *this;
-}
-
-Currency& Currency::operator-=(Currency other) {
-  raw_ = checked(static_cast<__int128>(raw_) - other.raw_);
-  return *this;
-}
 
 Currency operator*(Currency a, Currency b) {
   return Currency(checked(divideHalfEven(static_cast<__int128>(a.raw_) * b.raw_, Currency::kScale)));

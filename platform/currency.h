@@ -32,7 +32,12 @@ class Currency {
   // Whole units (euro or DM), exact.
   static Currency fromWhole(std::int64_t units);
   // The original's CCur: nearest ten-thousandth, ties to even.
-  static Currency fromDouble(double value);
+  static Currency fromDouble(double value) {
+    const double scaled = std::rint(value * kScale);  // default rounding mode: ties to even
+    // False for NaN and infinities too.
+    if (!(scaled < 9.2233720368547758e18 && scaled >= -9.2233720368547758e18)) ueberlauf();
+    return Currency(static_cast<std::int64_t>(scaled));
+  }
   // Exact decimal text with "." as decimal point, optional sign; nullopt for anything else.
   static std::optional<Currency> parse(std::string_view text);
 
@@ -42,8 +47,20 @@ class Currency {
   std::string toPlainString() const;
 
   Currency operator-() const;
-  Currency& operator+=(Currency other);
-  Currency& operator-=(Currency other);
+  // Sums run in every step of a calculation, so they stay inline; only
+  // leaving the range goes out of line.
+  Currency& operator+=(Currency other) {
+    std::int64_t summe;
+    if (__builtin_add_overflow(raw_, other.raw_, &summe)) ueberlauf();
+    raw_ = summe;
+    return *this;
+  }
+  Currency& operator-=(Currency other) {
+    std::int64_t differenz;
+    if (__builtin_sub_overflow(raw_, other.raw_, &differenz)) ueberlauf();
+    raw_ = differenz;
+    return *this;
+  }
   friend Currency operator+(Currency a, Currency b) { return a += b; }
   friend Currency operator-(Currency a, Currency b) { return a -= b; }
   // Exact product rounded to four decimals, ties to even.
@@ -56,6 +73,8 @@ class Currency {
 
  private:
   constexpr explicit Currency(std::int64_t raw) : raw_(raw) {}
+  // Throws std::overflow_error("Überlauf im Währungsbetrag").
+  [[noreturn]] static void ueberlauf();
   std::int64_t raw_ = 0;
 };
 

@@ -136,26 +136,41 @@ std::string formatDecimal(Decimal d, std::string_view format) {
 }
 
 // "Standard" or "0" text of an amount in units of 10^-decimals (decimals 2
-// or 0): the whole part, grouped for "Standard", then the decimals.
-std::string plainText(bool negative, std::uint64_t units, int decimals, bool group) {
-  const std::uint64_t divisor = decimals == 2 ? 100 : 1;
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, units / divisor).ptr;
-  const std::size_t n = static_cast<std::size_t>(end - digits);
-  std::string out;
-  out.reserve(n + n / 3 + 4);
-  if (negative && units != 0) out += '-';
-  for (std::size_t i = 0; i < n; ++i) {
-    if (group && i > 0 && (n - i) % 3 == 0) out += '.';
-    out += digits[i];
+// or 0): the whole part, grouped for "Standard", then the decimals, then
+// `suffix`. Written backwards into one buffer: the captions of a run are made
+// here dozens of times, and each becomes a single string at once.
+std::string plainText(bool negative, std::uint64_t units, int decimals, bool group, std::string_view suffix = {}) {
+  // 20 digits, 6 separators, sign, comma, two decimals and a short suffix.
+  char buffer[64];
+  char* const end = buffer + sizeof buffer;
+  char* p = end;
+  const bool suffixInside = suffix.size() <= 16;
+  if (suffixInside) {
+    p -= suffix.size();
+    suffix.copy(p, suffix.size());
   }
+  std::uint64_t whole = units;
   if (decimals == 2) {
-    const auto cents = static_cast<char>(units % 100);
-    out += ',';
-    out += static_cast<char>('0' + cents / 10);
-    out += static_cast<char>('0' + cents % 10);
+    const auto cents = static_cast<unsigned>(units % 100);
+    whole = units / 100;
+    *--p = static_cast<char>('0' + cents % 10);
+    *--p = static_cast<char>('0' + cents / 10);
+    *--p = ',';
   }
-  return out;
+  int inGroup = 0;
+  do {
+    if (group && inGroup == 3) {
+      *--p = '.';
+      inGroup = 0;
+    }
+    *--p = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+    ++inGroup;
+  } while (whole != 0);
+  if (negative && units != 0) *--p = '-';
+  std::string result(p, end);
+  if (!suffixInside) result.append(suffix);
+  return result;
 }
 
 // A plain "%.15g" text of a value that is the double of a whole number of
@@ -175,7 +190,9 @@ std::optional<std::string> centsText(double value) {
     *end++ = static_cast<char>('0' + cents / 10);
     if (cents % 10 != 0) *end++ = static_cast<char>('0' + cents % 10);
   }
-  std::string text = value < 0 ? "-" : "";
+  std::string text;
+  text.reserve(static_cast<std::size_t>(end - buffer) + 1);
+  if (value < 0) text += '-';
   text.append(buffer, end);
   return text;
 }
@@ -183,7 +200,7 @@ std::optional<std::string> centsText(double value) {
 std::string shortest(double value, int significant) {
   if (value == 0) return "0";
   if (significant == 15) {
-    if (auto text = centsText(value)) return *text;
+    if (auto text = centsText(value)) return std::move(*text);
   }
   // to_chars with a precision writes what printf's "%.*g" writes, without
   // its locale and format parsing.
@@ -272,7 +289,21 @@ std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
   using Exact = unsigned __int128;
   const Exact mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift > 22 below 1e9
-  if (shift >= 72) return 0;        // below 2^-19: far from half a unit
+  if (decimals <= 2) {
+    // The money captions: scaled by at most 100 the mantissa stays below
+    // 2^60, so plain 64-bit arithmetic is exact; from shift 62 on the value
+    // is below a quarter unit, far from a half.
+    if (shift >= 62) return 0;
+    const std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * kScale[decimals];
+    const std::uint64_t whole = scaled >> shift;
+    const std::uint64_t rest = scaled - (whole << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    const std::uint64_t distance = rest > half ? rest - half : half - rest;
+    // distance × 10000 ≤ 2^shift, without leaving 64 bits.
+    if (distance <= (std::uint64_t{1} << shift) / 10000) return std::nullopt;
+    return whole + (rest > half ? 1 : 0);
+  }
+  if (shift >= 72) return 0;  // below 2^-19: far from half a unit
   const Exact scaled = mantissa * kScale[decimals];  // below 2^67
   const Exact whole = scaled >> shift;
   const Exact rest = scaled - (whole << shift);
@@ -285,21 +316,26 @@ std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
 // "Standard", "Fixed" and "0" are the money captions of every run, so they
 // go without the decimal digit strings whenever the rounding is clear from
 // the value.
-std::string Format(double value, std::string_view format) {
+std::string Format(double value, std::string_view format) { return FormatWithSuffix(value, format, {}); }
+
+std::string Format(Currency value, std::string_view format) { return FormatWithSuffix(value, format, {}); }
+
+std::string FormatWithSuffix(double value, std::string_view format, std::string_view suffix) {
   const bool standard = format == "Standard";
   const bool ganz = format == "0";
   if ((standard || ganz || format == "Fixed") && std::isfinite(value)) {
     const int decimals = ganz ? 0 : 2;
-    if (const auto units = RoundedUnits(value, decimals)) return plainText(value < 0, *units, decimals, standard);
+    if (const auto units = RoundedUnits(value, decimals))
+      return plainText(value < 0, *units, decimals, standard, suffix);
   }
   // The tax quota of every run: the value's hundredths of a percent.
   if (format == "Percent" && std::isfinite(value)) {
-    if (const auto units = RoundedUnits(value, 4)) return plainText(value < 0, *units, 2, false) + "%";
+    if (const auto units = RoundedUnits(value, 4)) return plainText(value < 0, *units, 2, false, "%") += suffix;
   }
-  return formatDecimal(fromDouble(value), format);
+  return formatDecimal(fromDouble(value), format) += suffix;
 }
 
-std::string Format(Currency value, std::string_view format) {
+std::string FormatWithSuffix(Currency value, std::string_view format, std::string_view suffix) {
   const bool standard = format == "Standard";
   if (standard || format == "0") {
     const std::int64_t raw = value.raw();
@@ -307,9 +343,9 @@ std::string Format(Currency value, std::string_view format) {
     // the smallest raw value fits an unsigned count.
     const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
     const std::uint64_t step = standard ? 100 : 10000;
-    return plainText(raw < 0, (magnitude + step / 2) / step, standard ? 2 : 0, standard);
+    return plainText(raw < 0, (magnitude + step / 2) / step, standard ? 2 : 0, standard, suffix);
   }
-  return formatDecimal(fromCurrency(value), format);
+  return formatDecimal(fromCurrency(value), format) += suffix;
 }
 
 std::string SingleText(float value) { return shortest(static_cast<double>(value), 7); }

@@ -22,6 +22,10 @@ namespace mv::vb {
 // An unknown format throws std::invalid_argument.
 std::string Format(double value, std::string_view format);
 std::string Format(Currency value, std::string_view format);
+// Format(value, format) followed by `suffix` (a currency sign), made as one
+// string.
+std::string FormatWithSuffix(double value, std::string_view format, std::string_view suffix);
+std::string FormatWithSuffix(Currency value, std::string_view format, std::string_view suffix);
 
 // |value| × 10^decimals (decimals 0 to 4) rounded half away from zero from
 // the value's 15 significant digits, as Format rounds, but without producing

@@ -31,35 +31,30 @@ std::int64_t faktor(int stellen) {
 
 namespace {
 
-const char* waehrung(const Waehrungsanzeige& anzeige) {
+std::string_view waehrung(const Waehrungsanzeige& anzeige) {
   if (anzeige.Jahrescode < 102) return " DM";
   if (anzeige.EURStattZeichen != 0) return "EUR";
   return "  €";
 }
 
-std::string mitWaehrung(std::string betrag, const Waehrungsanzeige& anzeige) {
-  betrag += waehrung(anzeige);
-  return betrag;
-}
-
 }  // namespace
 
-std::string Waehrungstext(const Waehrungsanzeige& anzeige) { return waehrung(anzeige); }
+std::string Waehrungstext(const Waehrungsanzeige& anzeige) { return std::string(waehrung(anzeige)); }
 
 std::string BetragMitWaehrung(Currency betrag, const Waehrungsanzeige& anzeige) {
-  return mitWaehrung(vb::Format(betrag, "Standard"), anzeige);
+  return vb::FormatWithSuffix(betrag, "Standard", waehrung(anzeige));
 }
 
 std::string BetragMitWaehrung(double betrag, const Waehrungsanzeige& anzeige) {
-  return mitWaehrung(vb::Format(betrag, "Standard"), anzeige);
+  return vb::FormatWithSuffix(betrag, "Standard", waehrung(anzeige));
 }
 
 std::string BetragGanzMitWaehrung(Currency betrag, const Waehrungsanzeige& anzeige) {
-  return mitWaehrung(vb::Format(betrag, "0"), anzeige);
+  return vb::FormatWithSuffix(betrag, "0", waehrung(anzeige));
 }
 
 std::string BetragGanzMitWaehrung(double betrag, const Waehrungsanzeige& anzeige) {
-  return mitWaehrung(vb::Format(betrag, "0"), anzeige);
+  return vb::FormatWithSuffix(betrag, "0", waehrung(anzeige));
 }
 
 std::optional<Currency> GeldtextWert(std::string_view geldtext) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace mv {
@@ -48,6 +49,11 @@ TEST(CurrencyConversion, FromDoubleRoundsTiesToEven) {
   EXPECT_EQ(Currency::fromDouble(-0.00125).raw(), -12);
   EXPECT_EQ(Currency::fromDouble(1234.5).raw(), 12345000);
   EXPECT_THROW(Currency::fromDouble(1e300), std::overflow_error);
+  EXPECT_THROW(Currency::fromDouble(std::nan("")), std::overflow_error);
+  EXPECT_THROW(Currency::fromDouble(-HUGE_VAL), std::overflow_error);
+  // The largest amount below the range's edge still converts; the edge does not.
+  EXPECT_EQ(Currency::fromDouble(-922337203685477.5808).raw(), INT64_MIN);
+  EXPECT_THROW(Currency::fromDouble(922337203685477.5808), std::overflow_error);
 }
 
 TEST(CurrencyArithmetic, ProductRoundsToFourDecimalsTiesToEven) {
@@ -63,6 +69,14 @@ TEST(CurrencyArithmetic, OverflowIsReportedNotWrapped) {
   EXPECT_THROW(big + Currency::fromRaw(1), std::overflow_error);
   EXPECT_THROW(-Currency::fromRaw(INT64_MIN), std::overflow_error);
   EXPECT_THROW(big * C("2"), std::overflow_error);
+  EXPECT_THROW(Currency::fromRaw(INT64_MIN) - Currency::fromRaw(1), std::overflow_error);
+  // A sum that fails leaves the amount as it was.
+  Currency summe = big;
+  EXPECT_THROW(summe += Currency::fromRaw(1), std::overflow_error);
+  EXPECT_EQ(summe, big);
+  Currency differenz = Currency::fromRaw(INT64_MIN);
+  EXPECT_THROW(differenz -= Currency::fromRaw(1), std::overflow_error);
+  EXPECT_EQ(differenz, Currency::fromRaw(INT64_MIN));
 }
 
 TEST(VbConversions, IntFloorsFixTruncatesCLngTiesToEven) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace mv::vb {
 namespace {
@@ -48,6 +50,27 @@ TEST(Format, CurrencyIsFormattedExactly) {
   EXPECT_EQ(Format(*Currency::parse("1234.5"), "Standard"), "1.234,50");
   EXPECT_EQ(Format(*Currency::parse("1234.56"), "0"), "1235");
   EXPECT_EQ(Format(*Currency::parse("-0.0049"), "Standard"), "0,00");
+}
+
+// The money captions are made in one piece; every path must give the
+// formatted text followed by the sign, the long group runs, the largest
+// amounts and the digit path near a half included.
+TEST(Format, WithSuffixIsTheTextFollowedByTheSign) {
+  const double werte[] = {0.0, -0.004, 0.005, 2.675, -1234.5, 999.995, 1234567.891, 999999999.99, 12345678901.0,
+                          -9.2e18, 1e300};
+  const char* formate[] = {"Standard", "0", "Fixed", "Percent", "0.000"};
+  for (const double wert : werte) {
+    for (const char* format : formate) {
+      SCOPED_TRACE(std::string(format) + " " + std::to_string(wert));
+      for (const std::string_view zeichen : {"  €", " DM", "EUR", "", "ein Anhang länger als sechzehn Bytes"})
+        EXPECT_EQ(FormatWithSuffix(wert, format, zeichen), Format(wert, format) + std::string(zeichen));
+    }
+  }
+  const Currency groesster = Currency::fromRaw(INT64_MAX);
+  const Currency kleinster = Currency::fromRaw(INT64_MIN);
+  EXPECT_EQ(FormatWithSuffix(kleinster, "Standard", "  €"), "-922.337.203.685.477,58  €");
+  EXPECT_EQ(FormatWithSuffix(groesster, "0", " DM"), "922337203685478 DM");
+  EXPECT_EQ(FormatWithSuffix(*Currency::parse("1234.5"), "0.000", "EUR"), "1234,500EUR");
 }
 
 TEST(Format, UnknownFormatIsRefused) { EXPECT_THROW(Format(1.0, "##,##0.00 €"), std::invalid_argument); }
