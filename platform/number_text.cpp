@@ -273,46 +273,6 @@ std::optional<double> exactShortDecimal(std::string_view plain) {
 
 }  // namespace
 
-// Below 1e9 / 10^(decimals - 2) the 15 significant digits differ from the
-// binary value by less than 5e-5 units, so every value whose scaled rest lies
-// further than 1e-4 from a half rounds the same from its exact binary value.
-// The binary value is taken apart into a whole mantissa and a power of two,
-// so the scaling and the rest are exact integer arithmetic.
-std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
-  static constexpr double kLimit[] = {1e9, 1e9, 1e9, 1e8, 1e7};
-  static constexpr unsigned kScale[] = {1, 10, 100, 1000, 10000};
-  const double magnitude = std::fabs(value);
-  if (decimals < 0 || decimals > 4 || !(magnitude < kLimit[decimals])) return std::nullopt;
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const int biased = static_cast<int>(bits >> 52);
-  if (biased == 0) return 0;  // zero or subnormal
-  using Exact = unsigned __int128;
-  const Exact mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  const int shift = 1075 - biased;  // magnitude = mantissa / 2^shift, shift > 22 below 1e9
-  if (decimals <= 2) {
-    // The money captions: scaled by at most 100 the mantissa stays below
-    // 2^60, so plain 64-bit arithmetic is exact; from shift 62 on the value
-    // is below a quarter unit, far from a half.
-    if (shift >= 62) return 0;
-    const std::uint64_t scaled = static_cast<std::uint64_t>(mantissa) * kScale[decimals];
-    const std::uint64_t whole = scaled >> shift;
-    const std::uint64_t rest = scaled - (whole << shift);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    const std::uint64_t distance = rest > half ? rest - half : half - rest;
-    // distance × 10000 ≤ 2^shift, without leaving 64 bits.
-    if (distance <= (std::uint64_t{1} << shift) / 10000) return std::nullopt;
-    return whole + (rest > half ? 1 : 0);
-  }
-  if (shift >= 72) return 0;  // below 2^-19: far from half a unit
-  const Exact scaled = mantissa * kScale[decimals];  // below 2^67
-  const Exact whole = scaled >> shift;
-  const Exact rest = scaled - (whole << shift);
-  const Exact half = Exact{1} << (shift - 1);
-  const Exact distance = rest > half ? rest - half : half - rest;
-  if (distance * 10000 <= (Exact{1} << shift)) return std::nullopt;
-  return static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
-}
-
 // "Standard", "Fixed" and "0" are the money captions of every run, so they
 // go without the decimal digit strings whenever the rounding is clear from
 // the value.
