@@ -151,13 +151,8 @@ class Durchlauf : public Nachweiskoerper {
 
   void logo() {
     if (d_.LogoPfad.empty() || d_.Logodruck != 1 || !d_.LogoGeladen) return;
-    const double s = d_.Logomax == 0 ? 1.0 : d_.Logomax;
-    const double r = d_.LogoSeitenverhaeltnis;
-    if (r > 1) {
-      f_.PaintPicture(d_.LogoPfad, kLogoRechts - s / r, kKopfzeile, s / r, s);
-    } else {
-      f_.PaintPicture(d_.LogoPfad, kLogoRechts - s, kKopfzeile, s, s * r);
-    }
+    const Bild b = LogoFeld(d_.LogoPfad, d_.Logomax, d_.LogoSeitenverhaeltnis, kKopfzeile);
+    f_.PaintPicture(b.quelle, b.x, b.y, b.breite, b.hoehe);
   }
 
   const Rahmendaten& d_;
@@ -193,6 +188,13 @@ std::string Fusszeile(const Rahmendaten& d) {
   return d.FensterDateiText + " / " + "Version " + std::to_string(d.version.major) + "." +
          std::to_string(d.version.minor) + "." + revision + " / " + d.Beratungsdatum + " / " + "Entgeltnachweis" +
          " / Seite 1 von 1";
+}
+
+Bild LogoFeld(const std::string& quelle, int logomax, float verhaeltnis, double oben) {
+  const double s = logomax == 0 ? 1.0 : logomax;
+  const double r = verhaeltnis;
+  if (r > 1) return Bild{kLogoRechts - s / r, oben, s / r, s, quelle};
+  return Bild{kLogoRechts - s, oben, s, s * r, quelle};
 }
 
 Satzergebnis NachweisSetzen(const Rahmendaten& daten, const Rahmenform& form, const Koerperfunktion& koerper,

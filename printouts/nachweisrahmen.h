@@ -173,4 +173,8 @@ std::string SteuerklassenText(int steuerklasse, float kinderfreibetraege, double
 // The footer line.
 std::string Fusszeile(const Rahmendaten& daten);
 
+// The logo's box: its top right corner at (188, oben), its longer side
+// `logomax` mm (0 counts as 1), its shape by height / width.
+Bild LogoFeld(const std::string& quelle, int logomax, float verhaeltnis, double oben);
+
 }  // namespace mv::printouts

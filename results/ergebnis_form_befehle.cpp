@@ -72,6 +72,8 @@ void ErgebnisForm::Drucken() {
   angaben.SpeichDatum = z_.fall.SpeichDatum;
   angaben.DateiNameDatum = z_.einstellungen.DateiNameDatum;
   angaben.arbeitnehmerSicht = ansichtTag_ != "0";
+  // The firm edition has no older form.
+  if (z_.programm.Edition == 3) z_.einstellungen.AltesFormular = 0;
   Druckauftrag auftrag;
   auftrag.name = Auftragsname(angaben);
   auftrag.formular = FormularFuer(ansichtTag_ == "1", z_.einstellungen.AltesFormular);

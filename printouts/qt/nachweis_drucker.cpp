@@ -1,17 +1,11 @@
 #include "printouts/qt/nachweis_drucker.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <map>
 
-#include "platform/druckerproblem.h"
 #include "printouts/arbeitgeber_nachweis.h"
 #include "printouts/arbeitnehmer_nachweis.h"
+#include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 
@@ -21,38 +15,7 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The hourglass while a statement prints.
-class Sanduhr {
- public:
-  Sanduhr() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-      an_ = true;
-    }
-  }
-  ~Sanduhr() {
-    if (an_) QGuiApplication::restoreOverrideCursor();
-  }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-
- private:
-  bool an_ = false;
-};
-
-std::string Problemtext(long nummer, const std::string& beschreibung) {
-  return DruckerProblemMeldung(nummer, beschreibung).text;
-}
-
 }  // namespace
-
-void PdfEinrichten(QPrinter& drucker, const std::string& datei) {
-  drucker.setOutputFormat(QPrinter::PdfFormat);
-  drucker.setOutputFileName(q(datei));
-  drucker.setResolution(600);
-  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(kPdfRand, kPdfRand, kPdfRand, kPdfRand), QPageLayout::Millimeter));
-}
 
 Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformular formular, QPrinter& drucker,
                              const std::string& auftragsname, UserDialogs& hinweise) {
@@ -83,12 +46,12 @@ Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformul
   }
   QPainter painter;
   if (!painter.begin(&drucker)) {
-    ausgang.fehler = Problemtext(482, "Der Druckauftrag kann nicht begonnen werden");
+    ausgang.fehler = Druckerproblemtext(482, "Der Druckauftrag kann nicht begonnen werden");
     return ausgang;
   }
   SeiteMalen(painter, satz.seite, bilder);
   if (!painter.end() || drucker.printerState() == QPrinter::Error) {
-    ausgang.fehler = Problemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
+    ausgang.fehler = Druckerproblemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
     return ausgang;
   }
   ausgang.gedruckt = true;
@@ -116,25 +79,9 @@ results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::Ergeb
     return {false, kMeldungGutscheinname};
   }
   QPrinter drucker(QPrinter::HighResolution);
-  const std::string name = AktuellerDrucker(ziel_, drucker_);
-  if (name.empty()) {
-    FileDialogRequest frage;
-    frage.title = "Nachweis als PDF-Datei speichern";
-    frage.fileName = auftrag.name + ".pdf";
-    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
-    frage.defaultExtension = "pdf";
-    const std::string datei = dateien_.save(frage);
-    if (datei.empty()) return {false, ""};
-    PdfEinrichten(drucker, datei);
-  } else {
-    // A printer chosen earlier may have gone since.
-    if (QPrinterInfo::printerInfo(q(name)).isNull()) {
-      return {false, Problemtext(482, "Der Drucker \"" + name + "\" ist nicht verfügbar")};
-    }
-    drucker.setPrinterName(q(name));
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Portrait);
-  }
+  const Druckereinrichtung einrichtung =
+      DruckerEinrichten(drucker, ziel_, drucker_, dateien_, "Nachweis als PDF-Datei speichern", auftrag.name);
+  if (!einrichtung.bereit) return {false, einrichtung.fehler};
   const Druckausgang ausgang = NachweisDrucken(daten, auftrag.formular, drucker, auftrag.name, dialoge_);
   return {ausgang.gedruckt, ausgang.fehler};
 }

@@ -22,12 +22,11 @@
 
 #include "platform/ports.h"
 #include "printouts/druckerauswahl.h"
+#include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/nachweis_daten.h"
 #include "results/ergebnis_dienste.h"
 
 namespace mv::printouts {
-
-inline constexpr double kPdfRand = 5;  // mm on every side
 
 struct Druckausgang {
   bool gedruckt = false;
@@ -41,9 +40,6 @@ struct Druckausgang {
 // that cannot be read.
 Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformular formular, QPrinter& drucker,
                              const std::string& auftragsname, UserDialogs& hinweise);
-
-// A4 portrait into the PDF file, at 600 dots per inch.
-void PdfEinrichten(QPrinter& drucker, const std::string& datei);
 
 class NachweisDrucker : public results::ErgebnisDrucker {
  public:

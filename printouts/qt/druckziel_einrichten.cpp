@@ -1,0 +1,67 @@
+#include "printouts/qt/druckziel_einrichten.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+
+#include "platform/druckerproblem.h"
+
+namespace mv::printouts {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+Sanduhr::Sanduhr() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    an_ = true;
+  }
+}
+
+Sanduhr::~Sanduhr() {
+  if (an_) QGuiApplication::restoreOverrideCursor();
+}
+
+void PdfEinrichten(QPrinter& drucker, const std::string& datei) {
+  drucker.setOutputFormat(QPrinter::PdfFormat);
+  drucker.setOutputFileName(q(datei));
+  drucker.setResolution(600);
+  drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(kPdfRand, kPdfRand, kPdfRand, kPdfRand), QPageLayout::Millimeter));
+}
+
+std::string Druckerproblemtext(long nummer, const std::string& beschreibung) {
+  return DruckerProblemMeldung(nummer, beschreibung).text;
+}
+
+Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, const PrinterList& liste,
+                                     FileDialogs& dateien, const std::string& pdfTitel,
+                                     const std::string& auftragsname) {
+  const std::string name = AktuellerDrucker(ziel, liste);
+  if (name.empty()) {
+    FileDialogRequest frage;
+    frage.title = pdfTitel;
+    frage.fileName = auftragsname + ".pdf";
+    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
+    frage.defaultExtension = "pdf";
+    const std::string datei = dateien.save(frage);
+    if (datei.empty()) return {};
+    PdfEinrichten(drucker, datei);
+    return {true, ""};
+  }
+  if (QPrinterInfo::printerInfo(q(name)).isNull()) {
+    return {false, Druckerproblemtext(482, "Der Drucker \"" + name + "\" ist nicht verfügbar")};
+  }
+  drucker.setPrinterName(q(name));
+  drucker.setPageSize(QPageSize(QPageSize::A4));
+  drucker.setPageOrientation(QPageLayout::Portrait);
+  return {true, ""};
+}
+
+}  // namespace mv::printouts

@@ -1,0 +1,52 @@
+#pragma once
+// What every printout of the results window does before and around its job:
+// the hourglass while it prints, and a printer set up for the current target
+// (the printer chosen, else the system's default, else a PDF file the user
+// names).
+//
+// Policies:
+//  - A printer chosen earlier that has gone since is reported, never
+//    replaced silently by another one.
+//  - Cancelling the PDF file dialog prints nothing and reports nothing.
+//  - A4 portrait on a printer; a PDF has a printable area 5 mm inside the
+//    sheet, as a usual office printer has, so both give the same page.
+#include <QPrinter>
+#include <string>
+
+#include "platform/ports.h"
+#include "printouts/druckerauswahl.h"
+
+namespace mv::printouts {
+
+inline constexpr double kPdfRand = 5;  // mm on every side
+
+// The hourglass while a printout is made (only in a program with windows).
+class Sanduhr {
+ public:
+  Sanduhr();
+  ~Sanduhr();
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+
+ private:
+  bool an_ = false;
+};
+
+// A4 portrait into the PDF file, at 600 dots per inch.
+void PdfEinrichten(QPrinter& drucker, const std::string& datei);
+
+// The text of the printer-problem message with its number and reason.
+std::string Druckerproblemtext(long nummer, const std::string& beschreibung);
+
+struct Druckereinrichtung {
+  bool bereit = false;
+  std::string fehler;  // German; empty with `bereit` false: the user cancelled
+};
+
+// Sets `drucker` up for the current target. `pdfTitel` is the title of the
+// file dialog, `auftragsname` proposes the file name.
+Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, const PrinterList& liste,
+                                     FileDialogs& dateien, const std::string& pdfTitel,
+                                     const std::string& auftragsname);
+
+}  // namespace mv::printouts
