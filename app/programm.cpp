@@ -14,7 +14,10 @@
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/uebergabe.h"
 #include "modules/qt/cafe_fenster.h"
+#include "fall/fall_hilfen.h"
+#include "printouts/altes_formular_sammeln.h"
 #include "printouts/nachweis_sammeln.h"
+#include "printouts/qt/altes_formular_drucker.h"
 #include "printouts/qt/druckerauswahl_dialog.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "results/ergebnis_uebergabe.h"
@@ -244,6 +247,14 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
   speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
   ausgleichNachbarn_ = std::make_unique<AusgleichNachbarn>(*this);
   FallBefehleBinden();
+  altesFormular_ = std::make_unique<printouts::AltesFormularDrucker>(
+      druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
+        const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
+        const mainwindow::Verdienst& v = *verdienst_;
+        printouts::Hauptfenstertexte texte{v.StatusCash.listIndex(), v.StatusCash.text(), v.Combo3.text()};
+        return printouts::AltesFormularSammeln(
+            {fenster, lauf, ergebnisse_, std::move(texte), fall::Datumstext(ports_.clock.today())});
+      });
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
       druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
         // The window exists only after a completed run, whose inputs are kept.
@@ -252,7 +263,8 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
                                                 printouts::FenstertexteAus(*cafe_, verdienst_->Combo3.text()),
                                                 ergebnisse_.Bausteine.BausteinAnzahlKosten,
                                                 zustand_.fall.Beratungsdatum});
-      });
+      },
+      altesFormular_.get());
 }
 
 Programm::~Programm() {

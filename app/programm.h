@@ -176,6 +176,7 @@ class Programm {
   std::unique_ptr<fallablauf::Fallablauf> ablauf_;
   std::unique_ptr<ErgebnisSpeichern> speichern_;
   printouts::Druckziel druckziel_;
+  std::unique_ptr<results::ErgebnisDrucker> altesFormular_;  // handed on by `drucker_`, so it outlives it
   std::unique_ptr<results::ErgebnisDrucker> drucker_;
   std::unique_ptr<qtview::VerdienstFenster> verdienstFenster_;
   std::unique_ptr<qtview::CafeFenster> cafeFenster_;

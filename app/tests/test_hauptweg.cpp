@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
@@ -612,6 +614,40 @@ TEST_F(Hauptweg, SozialversicherungsAuswirkungMitDetailfenstern) {
   QTest::mouseClick(Knopf(fenster, QStringLiteral("&Schließen")), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(p->ausgleich(), nullptr);
+}
+
+// With "altes Formular" ticked the print button prints the older one-page
+// form of the run shown, not the statement.
+TEST_F(Hauptweg, AltesFormularStattDesNachweises) {
+  ASSERT_TRUE(BisZumErgebnis());
+  QCheckBox* alt = nullptr;
+  for (QCheckBox* c : p->ergebnisFenster()->findChildren<QCheckBox*>()) {
+    if (c->text() == QStringLiteral("altes Formular")) alt = c;
+  }
+  ASSERT_NE(alt, nullptr);
+  alt->click();
+  ASSERT_EQ(p->zustand().einstellungen.AltesFormular, 1);
+  const auto pdf = wurzel / "formular.pdf";
+  fakes.files.answers.push_back(pdf.string());
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  QProcess leser;
+  leser.start(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  leser.waitForFinished(30000);
+  const std::string text = leser.readAllStandardOutput().toStdString();
+  const std::string lohnsteuer = p->ergebnisse().ErgebnisVorher[driver::ErgebnisZeilen::Lohnsteuer].Text;
+  const auto zeile = text.find("Lohnsteuer:");
+  ASSERT_NE(zeile, std::string::npos) << text;
+  EXPECT_NE(text.find(lohnsteuer.substr(0, lohnsteuer.find(' ')), zeile), std::string::npos) << text;
+  EXPECT_NE(text.find("Beispiel für:"), std::string::npos) << text;
+  EXPECT_NE(text.find("Arbeitnehmer, Ort, Datum"), std::string::npos) << text;
+  const auto fuss = text.find("10.03.2026", text.find("Arbeitgeber, Ort, Datum"));
+  ASSERT_NE(fuss, std::string::npos) << "today in the footer\n" << text;
+  EXPECT_NE(text.find("Version", fuss), std::string::npos) << text;
+  EXPECT_EQ(text.find("Entgeltnachweis"), std::string::npos) << text;
 }
 
 TEST_F(Hauptweg, BeendenAusDemErgebnisfensterEntlaedtAlles) {

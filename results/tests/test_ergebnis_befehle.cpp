@@ -159,6 +159,19 @@ TEST(ErgebnisDrucken, AuftragJeSicht) {
   EXPECT_TRUE(s.ports.dialogs.messages.empty());
 }
 
+// The firm edition has no older form: the box's choice is cleared and the
+// statement of the view prints.
+TEST(ErgebnisDrucken, FirmenausgabeDrucktNieDasAlteFormular) {
+  ErgebnisPruefstand s;
+  s.fall.zustand.programm.Edition = 3;
+  s.fall.zustand.einstellungen.AltesFormular = 1;
+  ErgebnisForm& f = s.laden();
+  f.Command1[2].click();
+  ASSERT_EQ(s.drucker.aufrufe.size(), 1u);
+  EXPECT_EQ(s.drucker.aufrufe[0].auftrag.formular, Ergebnisformular::Arbeitnehmer);
+  EXPECT_EQ(s.fall.zustand.einstellungen.AltesFormular, 0);
+}
+
 TEST(ErgebnisDrucken, Dezember2015) {
   for (MessageAnswer antwort : {MessageAnswer::No, MessageAnswer::Yes}) {
     ErgebnisPruefstand s;
