@@ -139,6 +139,48 @@ bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
   return true;
 }
 
+bool Steuerklasse6(UserDialogs& dialoge, const LohnFall& f, MessageIcon symbol) {
+  if (f.AktSteuerklasse != 6) return false;
+  Melden(dialoge,
+         "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein "
+         "erstes Dienstverhältnis)!",
+         "Berechnung nicht zulässig!", symbol);
+  return true;
+}
+
+std::string DreissigtausendText(const LohnFall& f) {
+  return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, Anzeige(f)) + "!";
+}
+
+bool UeberHoechstwert(UserDialogs& dialoge, const LohnFall& f, double brutto, MessageIcon symbol) {
+  if (!(brutto > 30000)) return false;
+  Melden(dialoge, DreissigtausendText(f), "Berechnung nicht möglich", symbol);
+  return true;
+}
+
+// A gross that falls below the compulsory-insurance limit by the amount may
+// change the employee's health insurance.
+void PflichtHinweis(UserDialogs& dialoge, const LohnZustand& z, double brutto, double a) {
+  const LohnFall& f = z.fall;
+  const double grenze = f.Jahrescode < 103 ? z.parameter.BBGKranken : z.parameter.VersPflichtGrenze;
+  if (vb::Int(brutto) > grenze && vb::Int(brutto - a) < grenze)
+    Melden(dialoge,
+           std::string("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
+                       "Unterschreitung der\r") +
+               (f.Jahrescode < 103 ? "Beitragsbemessungsgrenze" : "Pflichtversicherungsgrenze") +
+               " der gesetzlichen Krankenversicherung!",
+           "Hinweis", MessageIcon::Information);
+}
+
+void ZehnProzentHinweis(UserDialogs& dialoge, const LohnFall& f, double brutto, double a, const std::string& anlage,
+                        MessageIcon symbol) {
+  if (f.OhneWarnungen == 0 && f.Jahrescode < 105 && vb::Int(a) > vb::Int(brutto * 0.1))
+    Melden(dialoge,
+           anlage + " mehr als 10% des Bruttoeinkommens!\r(Nur ein Hinweis, weil ggf. Gestaltungsmißbrauch "
+                    "ausgeschlossen werden muß!)",
+           "Bitte beachten!", symbol);
+}
+
 void Rechnen(LohnFormular& formular, int& laeufe) {
   ++laeufe;
   const engine::LaufErgebnis lauf = formular.JetztBerechnen();
@@ -150,6 +192,19 @@ void BruttoRechnen(LohnFormular& formular, double brutto, int& laeufe) {
   formular.fall().BruttoMonat = brutto;
   const engine::LaufErgebnis lauf = BruttoSetzen(formular, brutto);
   if (lauf.status != engine::LaufStatus::Berechnet) throw std::runtime_error(lauf.fehler);
+}
+
+// What the pension comparisons always leave so, as the program did: no
+// new-law direct insurance, no Pensionskasse excess, no route.
+void NachDemVergleich(LohnFormular& formular) {
+  LohnFall& f = formular.fall();
+  if (f.DVNeuesRecht == 0 && f.PensionskasseUeberhang == 0 && f.BAVWeg == 0) return;
+  f.DVNeuesRecht = 0;
+  f.PensionskasseUeberhang = 0;
+  f.BAVWeg = 0;
+  const int geaendert = f.DatenGeaendert;
+  formular.JetztBerechnen();
+  f.DatenGeaendert = geaendert;
 }
 
 std::nullopt_t Abgebrochen(UserDialogs& dialoge, const std::exception& fehler) {
@@ -256,11 +311,7 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
   LohnFall& f = formular_.fall();
   LohnZustand& z = formular_.zustand();
   if (Dezember2015(dialoge_, f)) return std::nullopt;
-  if (f.AktSteuerklasse == 6)
-    Melden(dialoge_,
-           "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein "
-           "erstes Dienstverhältnis)!",
-           "Berechnung nicht zulässig!", MessageIcon::Warning);
+  (void)Steuerklasse6(dialoge_, f, MessageIcon::Warning);  // a warning; the comparison goes on
   Variantenfenster w;
   w.VergleichsArt = kArtLAZKonto;
   const double brutto = varianten::BruttoDesFalls(formular_);
@@ -280,16 +331,7 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
     Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
     return std::nullopt;
   }
-  {
-    const double grenze = f.Jahrescode < 103 ? z.parameter.BBGKranken : z.parameter.VersPflichtGrenze;
-    if (vb::Int(brutto) > grenze && vb::Int(brutto - a) < grenze)
-      Melden(dialoge_,
-             std::string("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
-                         "Unterschreitung der\r") +
-                 (f.Jahrescode < 103 ? "Beitragsbemessungsgrenze" : "Pflichtversicherungsgrenze") +
-                 " der gesetzlichen Krankenversicherung!",
-             "Hinweis", MessageIcon::Information);
-  }
+  PflichtHinweis(dialoge_, z, brutto, a);
   // What stays after the run, as the program always left it.
   FallSicherung sicherung(formular_);
   w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
@@ -363,63 +405,10 @@ void Datensammlung(Vergleichsspalten& s, int spalte, const LohnZustand& z, doubl
   s.Effektiv[i] = rules::BetragMitWaehrung(anlage - zahl(s.NettoMehr[i]), anzeige);
 }
 
-std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::mnualterver_Click() {
-  laeufe_ = 0;
+void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, double brutto) {
   LohnFall& f = formular_.fall();
   LohnZustand& z = formular_.zustand();
-  if (Dezember2015(dialoge_, f)) return std::nullopt;
-  if (f.AktSteuerklasse == 6) {
-    Melden(dialoge_,
-           "Bei Steuerklasse 6 keine BAV über Direktversicherung, Pensionskasse oder\rPensionsfonds möglich (kein "
-           "erstes Dienstverhältnis)!",
-           "Berechnung nicht zulässig!", MessageIcon::Critical);
-    return std::nullopt;
-  }
-  const double brutto = varianten::BruttoDesFalls(formular_);
-  const rules::Waehrungsanzeige anzeige = Anzeige(f);
-  if (brutto > 30000) {
-    Melden(dialoge_, "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!",
-           "Berechnung nicht möglich", MessageIcon::Critical);
-    return std::nullopt;
-  }
-  Altersvorsorgedaten d;
   Variantenfenster& w = d.fenster;
-  w.VergleichsArt = kArtAltersvorsorge;
-  if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
-  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
-  f.NurSteuerfreiDV = 1;
-  f.NurSteuerfreiKasse = 0;
-  const std::string wort = varianten::Waehrungswort(f);
-  const auto betrag = varianten::BetragFragen(
-      dialoge_,
-      "Geben Sie bitte den monatlichen Vorsorgebeitrag in " + wort + " ein, für den Sie die Varianten "
-      "gegenübergestellt haben möchten.\r\rEs gelten die momentanen Einstellungen!",
-      "Zusätzliche Altersvorsorge in " + wort, vb::Format(f.Jahrescode < 102 ? 200.0 : 100.0, "Fixed"),
-      &w.VergleichsEingabe);
-  if (!betrag || *betrag < 0) return std::nullopt;
-  const double a = *betrag;
-  if (vb::Int(brutto) < vb::Int(a)) {
-    Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Bitte beachten!", MessageIcon::Warning);
-    return std::nullopt;
-  }
-  {
-    const double grenze = f.Jahrescode < 103 ? z.parameter.BBGKranken : z.parameter.VersPflichtGrenze;
-    if (vb::Int(brutto) > grenze && vb::Int(brutto - a) < grenze)
-      Melden(dialoge_,
-             std::string("Bitte beachten Sie einen möglichen Übergang in die\rKrankenversicherungspflicht bei "
-                         "Unterschreitung der\r") +
-                 (f.Jahrescode < 103 ? "Beitragsbemessungsgrenze" : "Pflichtversicherungsgrenze") +
-                 " der gesetzlichen Krankenversicherung!",
-             "Hinweis", MessageIcon::Information);
-    if (f.OhneWarnungen == 0 && f.Jahrescode < 105 && vb::Int(a) > vb::Int(brutto * 0.1))
-      Melden(dialoge_,
-             "Anlage in BAV mehr als 10% des Bruttoeinkommens!\r(Nur ein Hinweis, weil ggf. Gestaltungsmißbrauch "
-             "ausgeschlossen werden muß!)",
-             "Bitte beachten!", MessageIcon::Information);
-  }
-
-  FallSicherung sicherung(formular_);
-  w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
   const bool ab2005 = f.Jahrescode >= 105;
   d.ab2005 = ab2005;
   const double grenze4 =
@@ -440,90 +429,371 @@ std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::mnualterver_Click() 
     f.DVGrenze[0] = dvGrenze;
     f.DVBegrenzungAn = begrenzung;
   };
-  try {
-    // Base: out of the net pay.
+  // Base: out of the net pay.
+  f.DVBeitrag = 0;
+  f.NettoBeAbzug[1] = static_cast<float>(-a);
+  Rechnen(formular_, laeufe_);
+  VergleichsspalteFuellen(w, 0, z, a);
+  spalten_.NettoE[7] = z.ergebnis.ErgebnisNetto.Text;
+  spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
+  // 1: direct insurance by salary waiver
+  f.NettoBeAbzug[1] = 0;
+  direktversicherung(1);
+  Datensammlung(spalten_, 0, z, a);
+  // 2: support fund, 3: working-time account
+  for (const auto& [spalte, weg] : {std::pair{2, 1}, std::pair{5, 2}}) {
     f.DVBeitrag = 0;
+    f.SteuerFrei2Betrag = static_cast<float>(a);
     f.NettoBeAbzug[1] = static_cast<float>(-a);
+    f.BAVWeg = weg;
+    f.DVSchalter[0] = 1;
     Rechnen(formular_, laeufe_);
-    VergleichsspalteFuellen(w, 0, z, a);
-    spalten_.NettoE[7] = z.ergebnis.ErgebnisNetto.Text;
-    spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
-    // 1: direct insurance by salary waiver
-    f.NettoBeAbzug[1] = 0;
-    direktversicherung(1);
-    Datensammlung(spalten_, 0, z, a);
-    // 2: support fund, 3: working-time account
-    for (const auto& [spalte, weg] : {std::pair{2, 1}, std::pair{5, 2}}) {
-      f.DVBeitrag = 0;
-      f.SteuerFrei2Betrag = static_cast<float>(a);
-      f.NettoBeAbzug[1] = static_cast<float>(-a);
-      f.BAVWeg = weg;
-      f.DVSchalter[0] = 1;
-      Rechnen(formular_, laeufe_);
-      Datensammlung(spalten_, spalte, z, a);
-    }
-    // 4: Pensionskasse; before 2005 the part above 4 % is flat-taxable
-    {
-      f.DVBeitrag = 0;
-      const double p = std::fabs(a) > grenzePK ? grenzePK : a;
-      if (ab2005) {
-        f.PensionskasseUeberhang = 0;
-        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(p));
-      } else {
-        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(a));
-        f.PensionskasseUeberhang = static_cast<float>(a - p);
-      }
-      f.SVFrei2Betrag = static_cast<float>(std::fabs(a) > grenze4 ? grenze4 : std::fabs(a));
-      f.BAVWeg = 3;
-      if (f.PensionskasseUeberhang < 0.01f) f.PensionskasseUeberhang = 0;
-      f.NettoBeAbzug[1] = static_cast<float>(-a);
-      f.DVSchalter[0] = 1;
-      Rechnen(formular_, laeufe_);
-      Datensammlung(spalten_, 3, z, a);
-      Datensammlung(spalten_, 6, z, a);
-      if (ab2005) Datensammlung(spalten_, 4, z, a);
-    }
-    // 5: Pensionsfonds before 2005
-    if (!ab2005) {
-      f.DVBeitrag = 0;
+    Datensammlung(spalten_, spalte, z, a);
+  }
+  // 4: Pensionskasse; before 2005 the part above 4 % is flat-taxable
+  {
+    f.DVBeitrag = 0;
+    const double p = std::fabs(a) > grenzePK ? grenzePK : a;
+    if (ab2005) {
       f.PensionskasseUeberhang = 0;
-      f.BAVWeg = 4;
-      const double frei = std::fabs(a) > grenze4 ? grenze4 : std::fabs(a);
-      f.SteuerFrei2Betrag = static_cast<float>(frei);
-      f.SVFrei2Betrag = static_cast<float>(frei);
-      f.NettoBeAbzug[1] = static_cast<float>(-a);
-      f.DVSchalter[0] = 1;
-      Rechnen(formular_, laeufe_);
-      Datensammlung(spalten_, 4, z, a);
+      f.SteuerFrei2Betrag = static_cast<float>(std::fabs(p));
+    } else {
+      f.SteuerFrei2Betrag = static_cast<float>(std::fabs(a));
+      f.PensionskasseUeberhang = static_cast<float>(a - p);
     }
-    // 6: direct insurance on top of a gross reduced by A
-    {
-      f.SteuerFrei2Betrag = 0;
-      f.Steuerfrei3Betrag = 0;
-      f.NettoBeAbzug[1] = 0;
-      f.BAVWeg = 0;
-    }
-    BruttoRechnen(formular_, brutto - a, laeufe_);
-    direktversicherung(0);
-    Datensammlung(spalten_, 1, z, a);
+    f.SVFrei2Betrag = static_cast<float>(std::fabs(a) > grenze4 ? grenze4 : std::fabs(a));
+    f.BAVWeg = 3;
+    if (f.PensionskasseUeberhang < 0.01f) f.PensionskasseUeberhang = 0;
+    f.NettoBeAbzug[1] = static_cast<float>(-a);
+    f.DVSchalter[0] = 1;
+    Rechnen(formular_, laeufe_);
+    Datensammlung(spalten_, 3, z, a);
+    Datensammlung(spalten_, 6, z, a);
+    if (ab2005) Datensammlung(spalten_, 4, z, a);
+  }
+  // 5: Pensionsfonds before 2005
+  if (!ab2005) {
+    f.DVBeitrag = 0;
+    f.PensionskasseUeberhang = 0;
+    f.BAVWeg = 4;
+    const double frei = std::fabs(a) > grenze4 ? grenze4 : std::fabs(a);
+    f.SteuerFrei2Betrag = static_cast<float>(frei);
+    f.SVFrei2Betrag = static_cast<float>(frei);
+    f.NettoBeAbzug[1] = static_cast<float>(-a);
+    f.DVSchalter[0] = 1;
+    Rechnen(formular_, laeufe_);
+    Datensammlung(spalten_, 4, z, a);
+  }
+  // 6: direct insurance on top of a gross reduced by A
+  {
+    f.SteuerFrei2Betrag = 0;
+    f.Steuerfrei3Betrag = 0;
+    f.NettoBeAbzug[1] = 0;
+    f.BAVWeg = 0;
+  }
+  BruttoRechnen(formular_, brutto - a, laeufe_);
+  direktversicherung(0);
+  Datensammlung(spalten_, 1, z, a);
+}
+
+std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::mnualterver_Click() {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  LohnZustand& z = formular_.zustand();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  if (Steuerklasse6(dialoge_, f, MessageIcon::Critical)) return std::nullopt;
+  const double brutto = varianten::BruttoDesFalls(formular_);
+  const rules::Waehrungsanzeige anzeige = Anzeige(f);
+  if (UeberHoechstwert(dialoge_, f, brutto, MessageIcon::Critical)) return std::nullopt;
+  Altersvorsorgedaten d;
+  Variantenfenster& w = d.fenster;
+  w.VergleichsArt = kArtAltersvorsorge;
+  if (OhneBrutto(dialoge_, brutto) || MitEinmalzahlung(dialoge_, f)) return std::nullopt;
+  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
+  f.NurSteuerfreiDV = 1;
+  f.NurSteuerfreiKasse = 0;
+  const std::string wort = varianten::Waehrungswort(f);
+  const auto betrag = varianten::BetragFragen(
+      dialoge_,
+      "Geben Sie bitte den monatlichen Vorsorgebeitrag in " + wort + " ein, für den Sie die Varianten "
+      "gegenübergestellt haben möchten.\r\rEs gelten die momentanen Einstellungen!",
+      "Zusätzliche Altersvorsorge in " + wort, vb::Format(f.Jahrescode < 102 ? 200.0 : 100.0, "Fixed"),
+      &w.VergleichsEingabe);
+  if (!betrag || *betrag < 0) return std::nullopt;
+  const double a = *betrag;
+  if (vb::Int(brutto) < vb::Int(a)) {
+    Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Bitte beachten!", MessageIcon::Warning);
+    return std::nullopt;
+  }
+  PflichtHinweis(dialoge_, z, brutto, a);
+  ZehnProzentHinweis(dialoge_, f, brutto, a, "Anlage in BAV", MessageIcon::Information);
+
+  FallSicherung sicherung(formular_);
+  w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
+  try {
+    RoutenRechnen(d, a, brutto);
   } catch (const std::exception& fehler) {
     sicherung.Zuruecksetzen();
     return Abgebrochen(dialoge_, fehler);
   }
   sicherung.Zuruecksetzen();
   ++laeufe_;
-  // What the program always left so.
-  if (f.DVNeuesRecht != 0 || f.PensionskasseUeberhang != 0 || f.BAVWeg != 0) {
-    f.DVNeuesRecht = 0;
-    f.PensionskasseUeberhang = 0;
-    f.BAVWeg = 0;
-    const int geaendert = f.DatenGeaendert;
-    formular_.JetztBerechnen();
-    f.DatenGeaendert = geaendert;
-  }
+  NachDemVergleich(formular_);
   w.Effektiv[0] = "-" + rules::BetragMitWaehrung(a, anzeige);
   d.spalten = spalten_;
   return d;
+}
+
+
+std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::Hochrech_nackig() {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  LohnZustand& z = formular_.zustand();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  if (Steuerklasse6(dialoge_, f, MessageIcon::Critical)) return std::nullopt;
+  const double brutto = varianten::BruttoDesFalls(formular_);
+  if (OhneBrutto(dialoge_, brutto)) return std::nullopt;
+  if (UeberHoechstwert(dialoge_, f, brutto, MessageIcon::Critical)) return std::nullopt;
+  if (MitEinmalzahlung(dialoge_, f)) return std::nullopt;
+  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
+  f.NurSteuerfreiDV = 1;
+  f.NurSteuerfreiKasse = 0;
+  const rules::Waehrungsanzeige anzeige = Anzeige(f);
+  const std::string wort = varianten::Waehrungswort(f);
+  const std::string frage =
+      "Geben Sie bitte den monatlichen Nettobetrag (Nettoverzicht) in " + wort +
+      " ein, von dem aus die Einzahlung in eine U-Kasse (<4% BBG ident. Pensionskasse, -fonds) hochgerechnet werden "
+      "soll. Der Vergleich wird dann für den ermittelten U-Kassenbeitrag dargestellt.\r\rEs gelten die momentanen "
+      "Einstellungen!";
+  const std::string titel = "Hochrechnung von Nettoverzicht auf erf. Beitrag in " + wort;
+  const std::string vorgabe = vb::Format(f.Jahrescode < 102 ? 200.0 : 100.0, "Fixed");
+
+  Altersvorsorgedaten d;
+  Variantenfenster& w = d.fenster;
+  w.VergleichsArt = kArtAltersvorsorge;
+  FallSicherung sicherung(formular_);
+  const double auszahlungVorher = z.lauf.NettoWert;
+  double a = 0;
+  try {
+    for (bool gefunden = false; !gefunden;) {
+      const auto antwort = varianten::BetragFragen(dialoge_, frage, titel, vorgabe, &d.Nettoverzicht);
+      if (!antwort) return std::nullopt;
+      const double n = *antwort;
+      if (n < 0) {  // no search: the case's own tax-free amount
+        a = f.SteuerFrei2Betrag;
+        break;
+      }
+      if (vb::Int(brutto) <= vb::Int(n)) {
+        Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
+        return std::nullopt;
+      }
+      // A waiver of 0 asks for no contribution: the case stays as it is.
+      if (n == 0) return std::nullopt;
+      // The support-fund contribution C whose pay-out is the target T: each
+      // step adds the remaining excess of the pay-out over T to C.
+      f.SteuerFrei2Betrag = static_cast<float>(n);
+      f.NettoBeAbzug[1] = static_cast<float>(-n);
+      f.BAVWeg = 1;
+      const double ziel = auszahlungVorher - n;
+      double summe = 0;
+      int schritte = 0;
+      gefunden = true;
+      d.erreicht = false;
+      for (int i = 0; i < HoechstSuchlaeufe; ++i) {
+        if (vb::Int(ziel) > 30000) {
+          Melden(dialoge_, DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Warning);
+          sicherung.Zuruecksetzen();  // nothing of this search stays while the amount is asked again
+          gefunden = false;
+          break;
+        }
+        ++schritte;
+        Rechnen(formular_, laeufe_);
+        if (std::fabs(ziel - z.lauf.NettoWert) < 0.01) {
+          d.erreicht = true;
+          break;
+        }
+        summe += z.lauf.NettoWert - ziel;
+        const float c = static_cast<float>(n + summe);
+        f.SteuerFrei2Betrag = c;
+        f.NettoBeAbzug[1] = -c;
+      }
+      if (gefunden && !d.erreicht)
+        Melden(dialoge_, NichtErreichtText(f, z.lauf.NettoWert - ziel, schritte), "Hinweis",
+               MessageIcon::Information);
+      a = f.SteuerFrei2Betrag;
+    }
+    w.VergleichsEingabe = vb::Format(a, "Fixed");
+    if (brutto <= a) {
+      sicherung.Zuruecksetzen();
+      dialoge_.message({"Keine sinnvolle Berechnung möglich", "", MessageIcon::None, MessageButtons::Ok,
+                        MessageAnswer::Ok});
+      return std::nullopt;
+    }
+    sicherung.Zuruecksetzen();
+    w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
+    f.SteuerFrei2Betrag = 0;
+    f.Steuerfrei3Betrag = 0;
+    RoutenRechnen(d, a, brutto);
+  } catch (const std::exception& fehler) {
+    sicherung.Zuruecksetzen();
+    return Abgebrochen(dialoge_, fehler);
+  }
+  // Against the gross the last route computed with: the case's less A.
+  const double gesenkt = brutto - a;
+  if (vb::Int(gesenkt) <= vb::Int(a)) {
+    sicherung.Zuruecksetzen();
+    Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  PflichtHinweis(dialoge_, z, gesenkt, a);
+  ZehnProzentHinweis(dialoge_, f, gesenkt, a, "Anlage in U-Kasse", MessageIcon::Warning);
+  sicherung.Zuruecksetzen();
+  ++laeufe_;
+  NachDemVergleich(formular_);
+  w.Effektiv[0] = "-" + rules::BetragMitWaehrung(a, anzeige);
+  d.spalten = spalten_;
+  return d;
+}
+
+
+std::optional<Variantenfenster> LAZVergleich::mnuLAZnetto_Click(std::string& vergleichsEingabe) {
+  laeufe_ = 0;
+  LohnFall& f = formular_.fall();
+  LohnZustand& z = formular_.zustand();
+  if (Dezember2015(dialoge_, f)) return std::nullopt;
+  (void)Steuerklasse6(dialoge_, f, MessageIcon::Critical);  // said, and the comparison goes on
+  if (!AusgangswerteOhneBAV(dialoge_, f)) return std::nullopt;
+  if (f.EinmalzahlungMonat > 0) {
+    Melden(dialoge_, "Bitte für die Hochrechnung die Einmalzahlung auf Null setzen!", "Abbruch",
+           MessageIcon::Critical);
+    return std::nullopt;
+  }
+  if (z.lauf.NettoWert == 0) {
+    Melden(dialoge_,
+           "Sie müssen ein Bruttoeinkommen angeben,\rauf dessen Basis Sie die Hochrechnung durchführen möchten!",
+           "Abbruch", MessageIcon::Critical);
+    return std::nullopt;
+  }
+  const double brutto = varianten::BruttoDesFalls(formular_);
+  if (UeberHoechstwert(dialoge_, f, brutto, MessageIcon::Warning)) return std::nullopt;
+  f.NurSteuerfreiDV = 1;
+  f.NurSteuerfreiKasse = 0;
+  Variantenfenster w;
+  w.VergleichsArt = kArtLAZKonto;
+  const std::string wort = varianten::Waehrungswort(f);
+  std::string text;
+  const auto gesamt = varianten::BetragFragen(
+      dialoge_,
+      "Geben Sie bitte den Gesamtbetrag in " + wort + " ein, der für die Einzahlung in das LAZ-Konto berücksichtigt "
+      "werden soll (incl. AG-Leistungen!). Der Vergleich wird dann für den ermittelten AN-Einzahlbeitrag "
+      "dargestellt.\r\rEs gelten die momentanen Einstellungen!",
+      "Vergleich für effektiven Zahlbetrag in LAZ-Konto in " + wort,
+      vb::Format(f.Jahrescode < 102 ? 200.0 : 100.0, "Fixed"), &text);
+  if (!gesamt) return std::nullopt;
+  const double x = *gesamt;
+  double p = 0;  // the employee's payment into the account
+  FallSicherung sicherung(formular_);
+  try {
+    if (x < 0) {
+      // No search: the amount of the last comparison again, when there is one.
+      const auto vorige = vb::ParseGerman(vergleichsEingabe);
+      if (!vorige) return std::nullopt;
+      p = *vorige;
+    } else {
+      if (vb::Int(brutto) <= vb::Int(x)) {
+        Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
+        return std::nullopt;
+      }
+      // A total of 0 asks for no payment: the case stays as it is.
+      if (x == 0) return std::nullopt;
+      // The payment P with P + the employer's share on it = X: each step
+      // adds the remaining shortfall of the total to P.
+      p = x - z.lauf.LAZArbeitgeberSV;
+      f.SteuerFrei2Betrag = static_cast<float>(p);
+      f.NettoBeAbzug[1] = static_cast<float>(-p);
+      f.BAVWeg = 2;
+      double summe = 0;
+      int schritte = 0;
+      bool erreicht = false;
+      for (int i = 0; i < HoechstSuchlaeufe; ++i) {
+        ++schritte;
+        Rechnen(formular_, laeufe_);
+        const double fehlt = x - (p + z.lauf.LAZArbeitgeberSV);
+        if (std::fabs(fehlt) < 0.01) {
+          erreicht = true;
+          break;
+        }
+        summe += fehlt;
+        p = static_cast<float>(x + summe);
+        f.NettoBeAbzug[1] = static_cast<float>(-p);
+      }
+      if (!erreicht)
+        Melden(dialoge_, NichtErreichtText(f, x - (p + z.lauf.LAZArbeitgeberSV), schritte), "Hinweis",
+               MessageIcon::Information);
+    }
+    if (brutto <= p) {
+      sicherung.Zuruecksetzen();
+      Melden(dialoge_, "Keine sinnvolle Berechnung möglich", "Abbruch", MessageIcon::Critical);
+      return std::nullopt;
+    }
+    sicherung.Zuruecksetzen();
+    w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
+    // 2: the working-time account with P; its total is what the others pay.
+    const auto entgeltumwandlung = [&](int spalte, int weg, double b) {
+      f.DVBeitrag = 0;
+      f.SteuerFrei2Betrag = static_cast<float>(b);
+      f.NettoBeAbzug[1] = static_cast<float>(-b);
+      f.BAVWeg = weg;
+      f.DVSchalter[0] = 1;
+      Rechnen(formular_, laeufe_);
+      VergleichsspalteFuellen(w, spalte, z, b);
+    };
+    entgeltumwandlung(2, 2, p);
+    const double t = p + z.lauf.LAZArbeitgeberSV;
+    // 0: the total out of the net pay (the route stays the account's, as
+    // the program had it; with nothing tax-free it changes no figure shown)
+    f.DVBeitrag = 0;
+    f.SteuerFrei2Betrag = 0;
+    f.Steuerfrei3Betrag = 0;
+    f.NettoBeAbzug[1] = static_cast<float>(-t);
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 0, z, t);
+    // 1: direct insurance by salary waiver, column after the run with the
+    // case's own limit, as in the gross comparison
+    {
+      const int begrenzung = f.DVBegrenzungAn;
+      const int dvGrenze = f.DVGrenze[0];
+      f.DVBeitrag = static_cast<float>(t);
+      f.NettoBeAbzug[1] = 0;
+      f.DVSchalter[0] = 1;
+      f.DVNeuesRecht = 0;
+      f.DVBegrenzungAn = 1;
+      f.DVGrenze[0] = 146;
+      Rechnen(formular_, laeufe_);
+      f.DVGrenze[0] = dvGrenze;
+      f.DVBegrenzungAn = begrenzung;
+      Rechnen(formular_, laeufe_);
+      VergleichsspalteFuellen(w, 1, z, t);
+    }
+    // 3: support fund with the total
+    entgeltumwandlung(3, 1, t);
+    w.VergleichsEingabe = vb::Format(t, "Fixed");
+    if (vb::Int(brutto) <= vb::Int(t)) {
+      sicherung.Zuruecksetzen();
+      Melden(dialoge_, "Keine sinnvolle Berechnung möglich!", "Abbruch", MessageIcon::Critical);
+      return std::nullopt;
+    }
+    PflichtHinweis(dialoge_, z, brutto, t);
+  } catch (const std::exception& fehler) {
+    sicherung.Zuruecksetzen();
+    return Abgebrochen(dialoge_, fehler);
+  }
+  sicherung.Zuruecksetzen();
+  ++laeufe_;
+  f.DVNeuesRecht = 0;
+  f.BAVWeg = 0;
+  vergleichsEingabe = w.VergleichsEingabe;
+  return w;
 }
 
 }  // namespace mv::rechner

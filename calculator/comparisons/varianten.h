@@ -86,7 +86,15 @@ class LAZVergleich {
  public:
   LAZVergleich(engine::LohnFormular& formular, UserDialogs& dialoge) : formular_(formular), dialoge_(dialoge) {}
   std::optional<Variantenfenster> mnuLebensAZ_Click();
+  // "Vergleich LAZ-Konto (gesamt)": the user gives the total X paid into the
+  // working-time account including the employer's social-insurance share on
+  // it; a search finds the employee's payment P with P + share = X. Column 2
+  // compares P, the others the total of that run. `vergleichsEingabe` is the
+  // amount of the last comparison: a negative answer compares for it again
+  // (refused when it is no number); it receives the total compared.
+  std::optional<Variantenfenster> mnuLAZnetto_Click(std::string& vergleichsEingabe);
   int laeufe() const { return laeufe_; }
+  int HoechstSuchlaeufe = 101;  // the search's limit (tests lower it to reach it)
 
  private:
   engine::LohnFormular& formular_;
@@ -106,6 +114,8 @@ struct Altersvorsorgedaten {
   Variantenfenster fenster;
   Vergleichsspalten spalten;
   bool ab2005 = true;
+  std::string Nettoverzicht;  // the net comparison's waiver as typed; empty for the gross comparison
+  bool erreicht = true;       // the net comparison's search came within 0.01 of its target
 };
 
 class Altersvorsorgevergleich {
@@ -113,9 +123,20 @@ class Altersvorsorgevergleich {
   Altersvorsorgevergleich(engine::LohnFormular& formular, UserDialogs& dialoge, Vergleichsspalten& spalten)
       : formular_(formular), dialoge_(dialoge), spalten_(spalten) {}
   std::optional<Altersvorsorgedaten> mnualterver_Click();
+  // "&Vergleich Altersvorsorge (netto)" (toolbar button 23): the net waiver N
+  // the employee gives up is grossed up into the support-fund contribution A
+  // that lowers the pay-out by N; then the routes as above for A. A negative
+  // answer compares for the case's own tax-free amount without a search; an
+  // answer of 0 ends without a change.
+  std::optional<Altersvorsorgedaten> Hochrech_nackig();
   int laeufe() const { return laeufe_; }
+  int HoechstSuchlaeufe = 101;  // the search's limit (tests lower it to reach it)
 
  private:
+  // The base (A out of the net pay) and every route for A, into the window's
+  // column 0 and the store's columns 0..7; the gross is left lowered by A.
+  void RoutenRechnen(Altersvorsorgedaten& d, double a, double brutto);
+
   engine::LohnFormular& formular_;
   UserDialogs& dialoge_;
   Vergleichsspalten& spalten_;

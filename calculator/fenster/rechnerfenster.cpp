@@ -207,7 +207,7 @@ void Rechnerfenster::MenuesAufbauen() {
       an("mnugenion", "&Vergleich Altersvorsorge (netto)\tCtrl+Shift+F2", f.Vergleichsmenues[1],
          [this] {
            VergleichsArt = 0;
-           Fehlt("mnugenion", "Dieser Vergleich");
+           Variante("mnugenion");
          }),
       an("mnuukasse(0)", "&Hochrechnung AN-fin.. U-Kasse\tCtrl+F3", f.Vergleichsmenues[2], vergleich("mnuukasse(0)")),
       an("mnuukasse(1)", "Hochrechnung LA&Z-Konto\tCtrl+Shift+F9", f.Vergleichsmenues[3], vergleich("mnuukasse(1)")),
@@ -456,8 +456,9 @@ void Rechnerfenster::Knopfbefehl(int index) {
     case 16: Variante("mnuStatistik"); break;
     case 22: Variante("mnualterver"); break;
     case 24: Variante("mnuerhoh"); break;
+    case 23: Variante("mnugenion"); break;
     case 25: Variante("mnuLebensAZ"); break;
-    default: Fehlt(name, "Dieser Vergleich"); break;  // 15, 23
+    default: Fehlt(name, "Dieser Vergleich"); break;  // 15
   }
 }
 

@@ -60,7 +60,8 @@ class RechnerDienste {
   virtual void DiagrammKopieren() = 0;    // the pie chart as a picture to the clipboard
   virtual void VorherNachherZeigen() = 0; // the before/after pension comparison and its window
   // A variant comparison or projection by its menu name ("mnualterver",
-  // "mnuerhoh", "mnuLebensAZ", "mnuStatistik", "mnuukasse(0)", "mnuukasse(1)")
+  // "mnugenion", "mnuerhoh", "mnuLebensAZ", "mnuLAZnetto", "mnuStatistik",
+  // "mnuukasse(0)", "mnuukasse(1)")
   // or the deduction overview ("Uebersicht", with the mouse button). False
   // when this program does not offer it.
   virtual bool VarianteZeigen(const std::string& name, int maustaste) = 0;

@@ -102,7 +102,8 @@ VariantenDialog::VariantenDialog(const Variantenfenster& w, QWidget* eltern) : Q
 }
 
 AltersvorsorgeDialog::AltersvorsorgeDialog(const Altersvorsorgedaten& d, QWidget* eltern) : QDialog(eltern) {
-  setWindowTitle(QStringLiteral("Vergleich Altersvorsorge"));
+  const bool netto = !d.Nettoverzicht.empty();
+  setWindowTitle(netto ? QStringLiteral("Vergleich Altersvorsorge (netto)") : QStringLiteral("Vergleich Altersvorsorge"));
   // Base, then the routes in the order of the store (column 6 repeats the
   // Pensionskasse and is left out).
   const std::array<int, 6> routen{0, 1, 2, 3, 4, 5};
@@ -138,7 +139,8 @@ AltersvorsorgeDialog::AltersvorsorgeDialog(const Altersvorsorgedaten& d, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("Bruttoeinkommen: ") + Q(w.BruttoEinkommen) +
                                    QStringLiteral("    Auszahlung vorher: ") + Q(w.AusgangsNettoText) +
-                                   QStringLiteral("    Vorsorgebeitrag: ") + Q(w.VergleichsEingabe),
+                                   QStringLiteral("    Vorsorgebeitrag: ") + Q(w.VergleichsEingabe) +
+                                   (netto ? QStringLiteral("    Nettoverzicht: ") + Q(d.Nettoverzicht) : QString()),
                                this));
   layout->addWidget(tabelle_);
   if (d.ab2005)
@@ -240,8 +242,26 @@ bool Zeigen(VariantenRahmen& rahmen, QDialog& d) {
 bool AltersvorsorgeAusfuehren(VariantenRahmen& rahmen) {
   const auto d = Altersvorsorgevergleich(rahmen.formular, rahmen.dialoge, rahmen.spalten).mnualterver_Click();
   if (!d) return false;
+  if (rahmen.vergleichsEingabe != nullptr) *rahmen.vergleichsEingabe = d->fenster.VergleichsEingabe;
   AltersvorsorgeDialog dialog(*d, rahmen.eltern);
   return Zeigen(rahmen, dialog);
+}
+
+bool NettoAltersvorsorgeAusfuehren(VariantenRahmen& rahmen) {
+  const auto d = Altersvorsorgevergleich(rahmen.formular, rahmen.dialoge, rahmen.spalten).Hochrech_nackig();
+  if (!d) return false;
+  if (rahmen.vergleichsEingabe != nullptr) *rahmen.vergleichsEingabe = d->fenster.VergleichsEingabe;
+  AltersvorsorgeDialog dialog(*d, rahmen.eltern);
+  return Zeigen(rahmen, dialog);
+}
+
+bool LAZGesamtAusfuehren(VariantenRahmen& rahmen) {
+  std::string keine;
+  std::string& eingabe = rahmen.vergleichsEingabe != nullptr ? *rahmen.vergleichsEingabe : keine;
+  const auto w = LAZVergleich(rahmen.formular, rahmen.dialoge).mnuLAZnetto_Click(eingabe);
+  if (!w) return false;
+  VariantenDialog d(*w, rahmen.eltern);
+  return Zeigen(rahmen, d);
 }
 
 bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index) {
@@ -251,6 +271,7 @@ bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index) {
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen) {
   const auto w = Lohnerhoehungen(rahmen.formular, rahmen.dialoge).mnuerhoh_Click();
   if (!w) return false;
+  if (rahmen.vergleichsEingabe != nullptr) *rahmen.vergleichsEingabe = w->VergleichsEingabe;
   VariantenDialog d(*w, rahmen.eltern);
   return Zeigen(rahmen, d);
 }
@@ -258,6 +279,7 @@ bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen) {
 bool LAZVergleichAusfuehren(VariantenRahmen& rahmen) {
   const auto w = LAZVergleich(rahmen.formular, rahmen.dialoge).mnuLebensAZ_Click();
   if (!w) return false;
+  if (rahmen.vergleichsEingabe != nullptr) *rahmen.vergleichsEingabe = w->VergleichsEingabe;
   VariantenDialog d(*w, rahmen.eltern);
   return Zeigen(rahmen, d);
 }

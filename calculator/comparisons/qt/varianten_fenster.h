@@ -75,6 +75,12 @@ struct VariantenRahmen {
   Vergleichsspalten& spalten;      // the calculator's comparison store
   Historientabellen tabellen;      // the gross history's tables, kept until the next run
   QWidget* eltern = nullptr;
+  // The amount of the last variant comparison (`VergleichsEingabe`), kept by
+  // the window for the runs that compare it again; null: none kept.
+  std::string* vergleichsEingabe = nullptr;
+  // Opens the settings dialog modally on a tab with a caption (the
+  // conversion of capital-forming payments asks for them there).
+  std::function<void(int tab, const std::string& titel)> einstellungen;
   // Called with the window before it is shown modally (tests and the
   // screenshot tool close or photograph it); empty: the user closes it.
   std::function<void(QDialog&)> gezeigt;
@@ -82,6 +88,10 @@ struct VariantenRahmen {
 
 // "Ver&gleich Altersvorsorge (brutto)" (toolbar button 22). True when the window was shown.
 bool AltersvorsorgeAusfuehren(VariantenRahmen& rahmen);
+// "&Vergleich Altersvorsorge (netto)" (toolbar button 23). True when the window was shown.
+bool NettoAltersvorsorgeAusfuehren(VariantenRahmen& rahmen);
+// "Vergleich LAZ-Konto (gesamt)". True when the window was shown.
+bool LAZGesamtAusfuehren(VariantenRahmen& rahmen);
 // "&Hochrechnung AN-fin.. U-Kasse" (index 0) and "Hochrechnung LA&Z-Konto"
 // (index 1): no window, the boxes tell the result. True when the case keeps
 // a projected payment.

@@ -7,6 +7,8 @@
 
 #include "calculator/comparisons/qt/varianten_fenster.h"
 #include "calculator/comparisons/tests/rechner_fall.h"
+#include "platform/number_text.h"
+#include "rules/geldtext.h"
 
 namespace mv::rechner::test {
 namespace {
@@ -89,6 +91,28 @@ TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
     EXPECT_EQ(a.koepfe[3], "U-Kasse");
     EXPECT_EQ(a.zelle(9, 3), QString::fromStdString(a.spalten.NettoE[2]));
     EXPECT_EQ(a.zelle(13, 0), "-200,00  €");
+  }
+  {  // the net comparison grosses the waiver up and shows the routes for it
+    Aufruf a;
+    std::string eingabe;
+    a.rahmen.vergleichsEingabe = &eingabe;
+    a.t.dialoge.inputs = {"100"};
+    ASSERT_TRUE(NettoAltersvorsorgeAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Vergleich Altersvorsorge (netto)");
+    ASSERT_EQ(a.koepfe.size(), 7u);
+    EXPECT_EQ(a.zelle(8, 3), QString::fromStdString(a.spalten.Anlage[2]));
+    EXPECT_FALSE(eingabe.empty());
+    // The total working-time-account comparison: a negative answer compares
+    // the amount kept from the last comparison.
+    const double beitrag = *vb::ParseGerman(eingabe);
+    a.t.dialoge.inputs = {"-1"};
+    a.zellen.clear();
+    a.koepfe.clear();
+    ASSERT_TRUE(LAZGesamtAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Variantenvergleich");
+    EXPECT_EQ(a.koepfe.at(2), "LAZ-Konto");
+    EXPECT_EQ(a.zelle(8, 2), QString::fromStdString(rules::BetragMitWaehrung(-beitrag, {126, 0})));
+    EXPECT_NE(eingabe, vb::Format(beitrag, "Fixed"));  // now the total that payment makes
   }
   {  // the projection tells its result in boxes and keeps it in the case
     Aufruf a;

@@ -302,7 +302,11 @@ bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
     offen_ = &d;
     if (beiModal) QTimer::singleShot(0, &d, [this, &d] { beiModal(d); });
   };
+  rahmen.vergleichsEingabe = &vergleichsEingabe_;
+  rahmen.einstellungen = [this](int tab, const std::string& titel) { EinstellungenZeigen(tab, titel); };
   if (name == "mnualterver") (void)rechner::AltersvorsorgeAusfuehren(rahmen);
+  else if (name == "mnugenion") (void)rechner::NettoAltersvorsorgeAusfuehren(rahmen);
+  else if (name == "mnuLAZnetto") (void)rechner::LAZGesamtAusfuehren(rahmen);
   else if (name == "mnuerhoh") (void)rechner::LohnerhoehungenAusfuehren(rahmen);
   else if (name == "mnuLebensAZ") (void)rechner::LAZVergleichAusfuehren(rahmen);
   else if (name == "mnuStatistik") (void)rechner::HistorieAusfuehren(rahmen);

@@ -95,6 +95,7 @@ class QtRechnerDienste : public RechnerDienste {
   const engine::LohnStartwerte* startwerte_ = nullptr;
   QDialog* offen_ = nullptr;
   std::unique_ptr<rechner::Vergleichsspalten> spalten_;  // the comparison's columns, one per window
+  std::string vergleichsEingabe_;  // the amount of the last variant comparison
 };
 
 // `Form2`: the information window with its five tabs.

@@ -39,8 +39,9 @@ class AufgezeichneteDienste : public RechnerDienste {
   void VorherNachherZeigen() override { aufrufe.push_back("Vorher/Nachher"); }
   // Answers for the variants the program offers, as the Qt services do.
   bool VarianteZeigen(const std::string& name, int) override {
-    static const std::set<std::string> angeboten = {"mnualterver",  "mnuerhoh",     "mnuLebensAZ", "mnuStatistik",
-                                                    "mnuukasse(0)", "mnuukasse(1)", "Uebersicht"};
+    static const std::set<std::string> angeboten = {"mnualterver",  "mnugenion",    "mnuerhoh",    "mnuLebensAZ",
+                                                    "mnuLAZnetto",  "mnuStatistik", "mnuukasse(0)", "mnuukasse(1)",
+                                                    "Uebersicht"};
     if (!varianten || angeboten.count(name) == 0) return false;
     aufrufe.push_back("Variante " + name);
     return true;

@@ -83,6 +83,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
                         Fall{9, "Info", false}, Fall{10, "Beenden", false},
                         Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, nullptr, true},
                         Fall{21, "Tabelle", false}, Fall{22, "Variante mnualterver", false},
+                        Fall{23, "Variante mnugenion", false},
                         Fall{24, "Variante mnuerhoh", false}, Fall{25, "Variante mnuLebensAZ", false}}) {
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
@@ -133,14 +134,9 @@ TEST(Toolbar, BruttosperreBei30000) {
     t.meldungen().clear();
     t.dienste.aufrufe.clear();
     t.m().Druecken(knopf);
-    // 30000 passes: the comparison runs (23 is not offered yet and says so).
-    if (knopf == 23) {
-      ASSERT_EQ(t.meldungen().size(), 1u);
-      EXPECT_NE(t.meldungen()[0].title, "Abbruch");
-    } else {
-      EXPECT_TRUE(t.meldungen().empty());
-      EXPECT_EQ(t.dienste.aufrufe.size(), 1u) << knopf;
-    }
+    // 30000 passes: the comparison runs.
+    EXPECT_TRUE(t.meldungen().empty());
+    EXPECT_EQ(t.dienste.aufrufe.size(), 1u) << knopf;
     EXPECT_EQ(t.m().VergleichsArt, knopf == 25 ? 2 : 0);
 
     t.f().BruttoMonat = 30000.01;
@@ -372,7 +368,7 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
 // does not offer one gets the "not available" message, never silence.
 TEST(Menues, VariantenUeberDieDienste) {
   RechnerFall t;
-  for (const char* name : {"mnualterver", "mnuerhoh", "mnuStatistik", "mnuukasse(0)"}) {
+  for (const char* name : {"mnualterver", "mnugenion", "mnuerhoh", "mnuStatistik", "mnuukasse(0)"}) {
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
     t.dienste.varianten = true;
