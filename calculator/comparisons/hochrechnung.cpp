@@ -154,4 +154,67 @@ std::optional<Hochrechnungsergebnis> Hochrechnung::mnuukasse_Click(int index) {
   }
 }
 
+
+std::optional<Hochrechnungsergebnis> Hochrechnung::Still(double w, int weg) {
+  LohnZustand& z = formular_.zustand();
+  LohnFall& f = z.fall;
+  f.DVGrenze[1] = 0;
+  // Nothing to gross up: the case stays as it is (its gross included).
+  if (!(w > 0)) return std::nullopt;
+  const double ziel = z.lauf.NettoWert - w;
+  // The target cannot change during the search: said once, then no contribution.
+  if (vb::Int(ziel) > 30000) {
+    Melden(dialoge_, varianten::DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Warning);
+    return std::nullopt;
+  }
+  FallSicherung sicherung(formular_);
+  const double grenze =
+      vb::Int(0.04 * static_cast<double>(z.tabellen.BBGRente(f.Jahrescode, 0, f.KnappschaftVersichert == 1 ? 1 : 0)));
+  f.SteuerFrei2Betrag = static_cast<float>(w);
+  f.NettoBeAbzug[1] = static_cast<float>(-w);
+  f.BAVWeg = weg;
+  f.DatenGeaendert = 1;
+  Hochrechnungsergebnis e;
+  e.Verzicht = w;
+  e.erreicht = false;
+  double summe = 0;
+  double c = w;
+  for (int n = 0; n < HoechstLaeufe; ++n) {
+    ++e.laeufe;
+    const engine::LaufErgebnis lauf = formular_.JetztBerechnen();
+    if (lauf.status != engine::LaufStatus::Berechnet) {
+      sicherung.Zuruecksetzen();
+      Melden(dialoge_, "Berechnung abgebrochen: " + lauf.fehler, "Berechnung nicht möglich", MessageIcon::Critical);
+      return std::nullopt;
+    }
+    e.abweichung = z.lauf.NettoWert - ziel;
+    if (std::fabs(e.abweichung) < 0.01) {
+      e.erreicht = true;
+      break;
+    }
+    summe += e.abweichung;
+    c = static_cast<float>(w + summe);
+    const double p = grenze >= std::fabs(c) ? c : grenze;
+    switch (weg) {
+      case 1:
+        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(c));
+        f.PensionskasseUeberhang = 0;
+        break;
+      case 3:
+        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(c));
+        f.PensionskasseUeberhang = static_cast<float>(c - p);
+        break;
+      case 4:
+        f.SteuerFrei2Betrag = static_cast<float>(std::fabs(p));
+        f.PensionskasseUeberhang = 0;
+        break;
+      default:
+        break;
+    }
+    f.NettoBeAbzug[1] = static_cast<float>(-c);
+  }
+  e.Zahlung = -static_cast<double>(f.NettoBeAbzug[1]);
+  return e;
+}
+
 }  // namespace mv::rechner

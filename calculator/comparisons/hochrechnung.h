@@ -31,6 +31,7 @@ struct Hochrechnungsergebnis {
   double ArbeitgeberSV = 0;  // the employer's share on a working-time-account payment
   int laeufe = 0;        // engine calculations of the last projection
   bool erreicht = true;  // within 0.01 of the target
+  double abweichung = 0; // pay-out less target after the last calculation
 };
 
 class Hochrechnung {
@@ -39,6 +40,16 @@ class Hochrechnung {
   // `Lohn.mnuukasse_Click(index)` in its interactive mode: the last
   // projection the user kept, or nullopt when none was kept.
   std::optional<Hochrechnungsergebnis> mnuukasse_Click(int index);
+  // The silent mode for the conversion of capital-forming payments: the net
+  // amount `nettoanlage` grossed up into a contribution of route `weg` (1
+  // support fund, 3 Pensionskasse, 4 Pensionsfonds; the part above 4 % of
+  // the pension ceiling is flat-taxable for 3 and not tax-free for 4), from
+  // the pay-out of the engine's last run, without a box. The contribution
+  // stays in the case (tax-free amount, net deduction 2, route). nullopt,
+  // with the case as it was, when the amount gives none: 0 or below, or a
+  // target above 30000 (said once).
+  std::optional<Hochrechnungsergebnis> Still(double nettoanlage, int weg);
+  int HoechstLaeufe = 101;  // the silent search's limit (tests lower it to reach it)
 
  private:
   engine::LohnFormular& formular_;

@@ -84,26 +84,6 @@ void Melden(UserDialogs& dialoge, const std::string& text, const std::string& ti
   dialoge.message({text, titel, symbol, MessageButtons::Ok, MessageAnswer::Ok});
 }
 
-}  // namespace varianten
-
-namespace {
-
-using varianten::Melden;
-
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
-
-// Check A: December 2015 carries the retroactive tax cuts of the whole year.
-bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
-  if (f.Jahrescode != 115 || f.RechenMonat != 12) return false;
-  if (f.OhneWarnungen == 0)
-    Melden(dialoge,
-           "Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten Änderungen der rückwirkenden "
-           "Steuersenkungen ab 1.1.2015! Diese nur für diesen speziellen Monat erfolgten Lohnsteuerberechnungen "
-           "können daher keine Grundlage für zukünftige Betrachtungen sein!",
-           "Vergleich nicht sinnvoll möglich!", MessageIcon::Information);
-  return true;
-}
-
 bool OhneBrutto(UserDialogs& dialoge, double brutto) {
   if (brutto != 0) return false;
   Melden(dialoge,
@@ -133,6 +113,33 @@ bool AusgangswerteOhneBAV(UserDialogs& dialoge, const LohnFall& f) {
   return true;
 }
 
+std::string DreissigtausendText(const LohnFall& f) {
+  return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, rules::Waehrungsanzeige{f.Jahrescode, f.EURStattZeichen}) + "!";
+}
+
+}  // namespace varianten
+
+namespace {
+
+using varianten::AusgangswerteOhneBAV;
+using varianten::DreissigtausendText;
+using varianten::Melden;
+using varianten::OhneBrutto;
+
+rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
+
+// Check A: December 2015 carries the retroactive tax cuts of the whole year.
+bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
+  if (f.Jahrescode != 115 || f.RechenMonat != 12) return false;
+  if (f.OhneWarnungen == 0)
+    Melden(dialoge,
+           "Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten Änderungen der rückwirkenden "
+           "Steuersenkungen ab 1.1.2015! Diese nur für diesen speziellen Monat erfolgten Lohnsteuerberechnungen "
+           "können daher keine Grundlage für zukünftige Betrachtungen sein!",
+           "Vergleich nicht sinnvoll möglich!", MessageIcon::Information);
+  return true;
+}
+
 bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
   if (!(f.EinmalzahlungMonat > 0)) return false;
   Melden(dialoge, "Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch", MessageIcon::Critical);
@@ -146,10 +153,6 @@ bool Steuerklasse6(UserDialogs& dialoge, const LohnFall& f, MessageIcon symbol) 
          "erstes Dienstverhältnis)!",
          "Berechnung nicht zulässig!", symbol);
   return true;
-}
-
-std::string DreissigtausendText(const LohnFall& f) {
-  return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, Anzeige(f)) + "!";
 }
 
 bool UeberHoechstwert(UserDialogs& dialoge, const LohnFall& f, double brutto, MessageIcon symbol) {

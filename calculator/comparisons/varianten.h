@@ -158,6 +158,14 @@ double BruttoDesFalls(const engine::LohnFormular& formular);
 std::optional<double> BetragFragen(UserDialogs& dialoge, const std::string& prompt, const std::string& titel,
                                    const std::string& vorgabe, std::string* text = nullptr);
 void Melden(UserDialogs& dialoge, const std::string& text, const std::string& titel, MessageIcon symbol);
+// Starting checks shared with the conversion of capital-forming payments;
+// each says why it refuses. True from `OhneBrutto` for a gross of 0; false
+// from `AusgangswerteOhneBAV` for tax-free amounts, a net deduction 2 above 0
+// or a fixed liable gross.
+bool OhneBrutto(UserDialogs& dialoge, double brutto);
+bool AusgangswerteOhneBAV(UserDialogs& dialoge, const engine::LohnFall& f);
+// "Brutto-Einkommen liegt über 30000 €!" in the case's currency.
+std::string DreissigtausendText(const engine::LohnFall& f);
 }  // namespace varianten
 
 }  // namespace mv::rechner

@@ -1025,10 +1025,10 @@ bool Rechnerfenster::TasteGedrueckt(Taste taste, bool strg, bool umschalt, bool 
     case TastenBefehl::WeiteresFenster: return true;  // no further window in this program
     case TastenBefehl::Staffel: Fehlt("mnuStaffel", "Dieser Vergleich"); return true;
     case TastenBefehl::Erweitert: mnuuhr_Click(); return true;
-    case TastenBefehl::VWLUKasse: Fehlt("mnuUmwid(0)", "Dieser Vergleich"); return true;
-    case TastenBefehl::VWLPensionskasse: Fehlt("mnuUmwid(1)", "Dieser Vergleich"); return true;
-    case TastenBefehl::VWLPensionsfonds: Fehlt("mnuUmwid(2)", "Dieser Vergleich"); return true;
-    case TastenBefehl::VWLDirektversicherung: Fehlt("mnuUmwid(3)", "Dieser Vergleich"); return true;
+    case TastenBefehl::VWLUKasse: Variante("mnuUmwid(0)"); return true;
+    case TastenBefehl::VWLPensionskasse: Variante("mnuUmwid(1)"); return true;
+    case TastenBefehl::VWLPensionsfonds: Variante("mnuUmwid(2)"); return true;
+    case TastenBefehl::VWLDirektversicherung: Variante("mnuUmwid(3)"); return true;
   }
   return false;
 }

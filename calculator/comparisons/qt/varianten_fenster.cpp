@@ -268,6 +268,10 @@ bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index) {
   return Hochrechnung(rahmen.formular, rahmen.dialoge).mnuukasse_Click(index).has_value();
 }
 
+bool UmwidmungAusfuehren(VariantenRahmen& rahmen, int index) {
+  return VWLUmwidmung(rahmen.formular, rahmen.dialoge, rahmen.einstellungen).mnuUmwid_Click(index).has_value();
+}
+
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen) {
   const auto w = Lohnerhoehungen(rahmen.formular, rahmen.dialoge).mnuerhoh_Click();
   if (!w) return false;

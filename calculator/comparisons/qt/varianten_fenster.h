@@ -17,6 +17,7 @@
 #include "calculator/comparisons/beitragsuebersicht.h"
 #include "calculator/comparisons/historie.h"
 #include "calculator/comparisons/hochrechnung.h"
+#include "calculator/comparisons/umwidmung.h"
 #include "calculator/comparisons/varianten.h"
 #include "calculator/comparisons/vergleichsspalten.h"
 #include "engine/lohn_formular.h"
@@ -96,6 +97,10 @@ bool LAZGesamtAusfuehren(VariantenRahmen& rahmen);
 // (index 1): no window, the boxes tell the result. True when the case keeps
 // a projected payment.
 bool HochrechnungAusfuehren(VariantenRahmen& rahmen, int index);
+// "VWL in &U-Kasse", "VWL in Pensions&kasse", "VWL in Pensions&fonds", "VWL
+// in DV §3 Nr. 63" (index 0..3): no window, the boxes tell the steps and the
+// result. True when the case was converted.
+bool UmwidmungAusfuehren(VariantenRahmen& rahmen, int index);
 // "L&ohnerhöhungen" (toolbar button 24). True when the window was shown.
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen);
 // "Vergleich LAZ-&Konto (brutto)" (toolbar button 25).

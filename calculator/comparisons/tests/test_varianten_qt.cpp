@@ -122,6 +122,20 @@ TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
     EXPECT_FALSE(a.gezeigt);
     EXPECT_EQ(a.t.f().BAVWeg, 1);
   }
+  {  // the conversion of capital-forming payments asks for them in the settings and tells its steps in boxes
+    Aufruf a;
+    std::vector<int> reiter;
+    a.rahmen.einstellungen = [&](int tab, const std::string&) {
+      reiter.push_back(tab);
+      a.t.f().VWLGesamt = 40;
+    };
+    a.t.dialoge.answers = {MessageAnswer::Yes};
+    EXPECT_TRUE(UmwidmungAusfuehren(a.rahmen, 1));
+    EXPECT_FALSE(a.gezeigt);
+    EXPECT_EQ(reiter, std::vector<int>{3});
+    EXPECT_EQ(a.t.f().BAVWeg, 3);
+    EXPECT_EQ(a.t.f().VWLGesamt, 0);
+  }
   {  // a refused run shows no window
     Aufruf a;
     a.t.f().EinmalzahlungMonat = 100;

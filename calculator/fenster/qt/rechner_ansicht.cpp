@@ -312,6 +312,8 @@ bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
   else if (name == "mnuStatistik") (void)rechner::HistorieAusfuehren(rahmen);
   else if (name == "mnuukasse(0)") (void)rechner::HochrechnungAusfuehren(rahmen, 0);
   else if (name == "mnuukasse(1)") (void)rechner::HochrechnungAusfuehren(rahmen, 1);
+  else if (name.starts_with("mnuUmwid(") && name.size() == 11 && name[9] >= '0' && name[9] <= '3')
+    (void)rechner::UmwidmungAusfuehren(rahmen, name[9] - '0');
   else if (name == "Uebersicht") (void)rechner::AbgabenUebersichtAusfuehren(rahmen, maustaste);
   else return false;
   offen_ = nullptr;

@@ -41,6 +41,7 @@ class AufgezeichneteDienste : public RechnerDienste {
   bool VarianteZeigen(const std::string& name, int) override {
     static const std::set<std::string> angeboten = {"mnualterver",  "mnugenion",    "mnuerhoh",    "mnuLebensAZ",
                                                     "mnuLAZnetto",  "mnuStatistik", "mnuukasse(0)", "mnuukasse(1)",
+                                                    "mnuUmwid(0)",  "mnuUmwid(1)",  "mnuUmwid(2)",  "mnuUmwid(3)",
                                                     "Uebersicht"};
     if (!varianten || angeboten.count(name) == 0) return false;
     aufrufe.push_back("Variante " + name);

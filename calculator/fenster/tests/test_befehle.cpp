@@ -354,7 +354,7 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnuSteuerklasse", "mnuStaffel", "mnuUmwid(0)", "mnuTortKop(1)",
+                           "mnuSteuerklasse", "mnuStaffel", "mnuTortKop(1)",
                            "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
@@ -379,6 +379,20 @@ TEST(Menues, VariantenUeberDieDienste) {
     t.m().item(name).click();
     ASSERT_EQ(t.meldungen().size(), 1u) << name;
     EXPECT_NE(t.meldungen()[0].text.find("noch nicht verfügbar"), std::string::npos) << name;
+  }
+  // The conversions of capital-forming payments from their menu items and keys.
+  t.dienste.varianten = true;
+  const std::array<std::pair<Taste, const char*>, 4> tasten = {std::pair{Taste::U, "mnuUmwid(0)"},
+                                                              std::pair{Taste::K, "mnuUmwid(1)"},
+                                                              std::pair{Taste::F, "mnuUmwid(2)"},
+                                                              std::pair{Taste::D, "mnuUmwid(3)"}};
+  for (const auto& [taste, name] : tasten) {
+    t.dienste.aufrufe.clear();
+    t.meldungen().clear();
+    EXPECT_TRUE(t.m().TasteGedrueckt(taste, true, true, false));
+    t.m().item(name).click();
+    EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>(2, std::string("Variante ") + name)));
+    EXPECT_TRUE(t.meldungen().empty()) << name;
   }
 }
 
