@@ -453,12 +453,13 @@ void Rechnerfenster::Knopfbefehl(int index) {
       u_.dienste.TabelleZeigen();
       aenderungen_.notify();
       break;
+    case 15: Variante("mnuStaffel"); break;
     case 16: Variante("mnuStatistik"); break;
     case 22: Variante("mnualterver"); break;
     case 24: Variante("mnuerhoh"); break;
     case 23: Variante("mnugenion"); break;
     case 25: Variante("mnuLebensAZ"); break;
-    default: Fehlt(name, "Dieser Vergleich"); break;  // 15
+    default: Fehlt(name, "Dieser Vergleich"); break;
   }
 }
 
@@ -1023,7 +1024,7 @@ bool Rechnerfenster::TasteGedrueckt(Taste taste, bool strg, bool umschalt, bool 
     case TastenBefehl::Keiner: return false;
     case TastenBefehl::LAZMenueZeigen: mnuLAZweg.setVisible(true); return true;
     case TastenBefehl::WeiteresFenster: return true;  // no further window in this program
-    case TastenBefehl::Staffel: Fehlt("mnuStaffel", "Dieser Vergleich"); return true;
+    case TastenBefehl::Staffel: Variante("mnuStaffel"); return true;
     case TastenBefehl::Erweitert: mnuuhr_Click(); return true;
     case TastenBefehl::VWLUKasse: Variante("mnuUmwid(0)"); return true;
     case TastenBefehl::VWLPensionskasse: Variante("mnuUmwid(1)"); return true;

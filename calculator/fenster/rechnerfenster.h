@@ -61,7 +61,7 @@ class RechnerDienste {
   virtual void VorherNachherZeigen() = 0; // the before/after pension comparison and its window
   // A variant comparison or projection by its menu name ("mnualterver",
   // "mnugenion", "mnuerhoh", "mnuLebensAZ", "mnuLAZnetto", "mnuStatistik",
-  // "mnuukasse(0)", "mnuukasse(1)", "mnuUmwid(0)" to "mnuUmwid(3)")
+  // "mnuukasse(0)", "mnuukasse(1)", "mnuUmwid(0)" to "mnuUmwid(3)", "mnuStaffel")
   // or the deduction overview ("Uebersicht", with the mouse button). False
   // when this program does not offer it.
   virtual bool VarianteZeigen(const std::string& name, int maustaste) = 0;

@@ -1,5 +1,6 @@
-// Runs the pension-provision comparison, the wage raises, the working-time-account comparison, the gross
-// history and the contribution overview for a sample case of 2026 (class 1,
+// Runs the pension-provision comparisons (gross and net), the staggered
+// calculation, the wage raises, both working-time-account comparisons, the
+// gross history and the contribution overview for a sample case of 2026 (class 1,
 // Nordrhein-Westfalen, 3000 a month) on a real engine and grabs each result
 // window into the folder given (for review under xvfb-run or offscreen).
 // Exit code 0 when every picture was written.
@@ -37,6 +38,14 @@ int main(int argc, char** argv) {
   name = "altersvorsorge";
   fall.dialoge.inputs = {"200"};
   ok = AltersvorsorgeAusfuehren(rahmen) && ok;
+  name = "altersvorsorge_netto";
+  fall.dialoge.inputs = {"100"};
+  ok = NettoAltersvorsorgeAusfuehren(rahmen) && ok;
+  name = "laz_gesamt";
+  fall.dialoge.inputs = {"300"};
+  ok = LAZGesamtAusfuehren(rahmen) && ok;
+  name = "staffel";
+  ok = StaffelAusfuehren(rahmen) && ok;
   name = "lohnerhoehungen";
   fall.dialoge.inputs = {"200"};
   ok = LohnerhoehungenAusfuehren(rahmen) && ok;

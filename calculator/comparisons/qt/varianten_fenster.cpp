@@ -1,6 +1,9 @@
 #include "calculator/comparisons/qt/varianten_fenster.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -148,6 +151,64 @@ AltersvorsorgeDialog::AltersvorsorgeDialog(const Altersvorsorgedaten& d, QWidget
   Schliessen(this, layout);
 }
 
+StaffelDialog::StaffelDialog(Staffelberechnung& rechnung, QWidget* eltern) : QDialog(eltern), rechnung_(rechnung) {
+  setWindowTitle(QStringLiteral("Staffelberechnung Altersvorsorge"));
+  auto* eingaben = new QGridLayout;
+  const std::array<std::string, 3> vorgaben = rechnung_.Vorgaben();
+  for (int i = 0; i < 3; ++i) {
+    auto* feld = new QLineEdit(Q(vorgaben[static_cast<std::size_t>(i)]), this);
+    feld->setObjectName(QStringLiteral("Betrag%1").arg(i + 1));
+    feld->setAlignment(Qt::AlignRight);
+    betraege_[static_cast<std::size_t>(i)] = feld;
+    eingaben->addWidget(new QLabel(QStringLiteral("Beitrag &%1:").arg(i + 1), this), 0, 2 * i);
+    eingaben->addWidget(feld, 0, 2 * i + 1);
+    qobject_cast<QLabel*>(eingaben->itemAtPosition(0, 2 * i)->widget())->setBuddy(feld);
+  }
+  route_ = new QComboBox(this);
+  for (const Staffelroute& r : kStaffelrouten) route_->addItem(QString::fromUtf8(r.Name));
+  berechnen_ = new QPushButton(QStringLiteral("&Berechnen"), this);
+  berechnen_->setDefault(true);
+  eingaben->addWidget(new QLabel(QStringLiteral("Durchführungsweg:"), this), 1, 0);
+  eingaben->addWidget(route_, 1, 1, 1, 3);
+  eingaben->addWidget(berechnen_, 1, 5);
+  const QStringList zeilen = {QStringLiteral("Beitrag (Entgeltumwandlung)"), QStringLiteral("davon steuerfrei"),
+                              QStringLiteral("Lohnsteuer"),          QStringLiteral("Solidaritätszuschlag"),
+                              QStringLiteral("Kirchensteuer"),       QStringLiteral("Krankenversicherung"),
+                              QStringLiteral("Rentenversicherung"),  QStringLiteral("Arbeitslosenversicherung"),
+                              QStringLiteral("Pflegeversicherung"),  QStringLiteral("Auszahlung"),
+                              QStringLiteral("Nettoaufwand"),        QStringLiteral("Nettoaufwand je Beitrag"),
+                              QStringLiteral("Personalkosten")};
+  tabelle_ = Tabelle(this, zeilen,
+                     {QStringLiteral("ohne Beitrag"), QStringLiteral("Beitrag 1"), QStringLiteral("Beitrag 2"),
+                      QStringLiteral("Beitrag 3")});
+  brutto_ = new QLabel(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(eingaben);
+  layout->addWidget(brutto_);
+  layout->addWidget(tabelle_);
+  layout->addWidget(new QLabel(QStringLiteral("Es gelten die momentanen Einstellungen."), this));
+  Schliessen(this, layout);
+  connect(berechnen_, &QPushButton::clicked, this, [this] { Berechnen(); });
+  Berechnen();
+}
+
+void StaffelDialog::Berechnen() {
+  std::array<std::string, 3> texte;
+  for (std::size_t i = 0; i < 3; ++i) texte[i] = betraege_[i]->text().toStdString();
+  const auto s = rechnung_.Rechnen(texte, route_->currentIndex());
+  if (!s) return;
+  const std::array<const Staffelergebnis::Zeile*, 13> zeilen = {
+      &s->Beitrag,  &s->Steuerfrei, &s->Steuern,       &s->SoliBei,      &s->KirchSteuer,
+      &s->KrankBei, &s->RentBei,    &s->ArbeitslosBei, &s->PflegeBei,    &s->NettoE,
+      &s->Nettoaufwand, &s->Aufwandsquote, &s->NettoP};
+  for (int r = 0; r < 13; ++r)
+    for (int c = 0; c < 4; ++c)
+      Zelle(tabelle_, r, c, (*zeilen[static_cast<std::size_t>(r)])[static_cast<std::size_t>(c)], r == 9 || r == 10);
+  Einpassen(tabelle_);
+  brutto_->setText(QStringLiteral("Bruttoeinkommen: ") + Q(s->BruttoEinkommen) + QStringLiteral("    Durchführungsweg: ") +
+                   Q(s->Route));
+}
+
 StatistikDialog::StatistikDialog(const Statistikdaten& d, QWidget* eltern) : QDialog(eltern) {
   setWindowTitle(Q(d.Titel));
   QStringList jahre;
@@ -285,6 +346,13 @@ bool LAZVergleichAusfuehren(VariantenRahmen& rahmen) {
   if (!w) return false;
   if (rahmen.vergleichsEingabe != nullptr) *rahmen.vergleichsEingabe = w->VergleichsEingabe;
   VariantenDialog d(*w, rahmen.eltern);
+  return Zeigen(rahmen, d);
+}
+
+bool StaffelAusfuehren(VariantenRahmen& rahmen) {
+  Staffelberechnung rechnung(rahmen.formular, rahmen.dialoge);
+  if (!rechnung.mnuStaffel_Click()) return false;
+  StaffelDialog d(rechnung, rahmen.eltern);
   return Zeigen(rahmen, d);
 }
 

@@ -17,12 +17,17 @@
 #include "calculator/comparisons/beitragsuebersicht.h"
 #include "calculator/comparisons/historie.h"
 #include "calculator/comparisons/hochrechnung.h"
+#include "calculator/comparisons/staffel.h"
 #include "calculator/comparisons/umwidmung.h"
 #include "calculator/comparisons/varianten.h"
 #include "calculator/comparisons/vergleichsspalten.h"
 #include "engine/lohn_formular.h"
 #include "platform/ports.h"
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 namespace mv::rechner {
@@ -45,6 +50,26 @@ class AltersvorsorgeDialog : public QDialog {
 
  private:
   QTableWidget* tabelle_;
+};
+
+// `Staffelfenster`: three contributions and a route, "&Berechnen" fills the
+// table from the headless calculation (the case stays as it was).
+class StaffelDialog : public QDialog {
+ public:
+  explicit StaffelDialog(Staffelberechnung& rechnung, QWidget* eltern = nullptr);
+  QTableWidget* tabelle() const { return tabelle_; }
+  QLineEdit* betrag(int i) const { return betraege_.at(static_cast<std::size_t>(i)); }
+  QComboBox* route() const { return route_; }
+  QPushButton* berechnen() const { return berechnen_; }
+
+ private:
+  void Berechnen();
+  Staffelberechnung& rechnung_;
+  std::array<QLineEdit*, 3> betraege_{};
+  QComboBox* route_;
+  QPushButton* berechnen_;
+  QTableWidget* tabelle_;
+  QLabel* brutto_;
 };
 
 class StatistikDialog : public QDialog {
@@ -105,6 +130,9 @@ bool UmwidmungAusfuehren(VariantenRahmen& rahmen, int index);
 bool LohnerhoehungenAusfuehren(VariantenRahmen& rahmen);
 // "Vergleich LAZ-&Konto (brutto)" (toolbar button 25).
 bool LAZVergleichAusfuehren(VariantenRahmen& rahmen);
+// "&Staffelberechnung Altersvorsorge" (toolbar button 15, Ctrl+3): the
+// starting checks, then the window. True when the window was shown.
+bool StaffelAusfuehren(VariantenRahmen& rahmen);
 // "Statistik 1992-&2007" (toolbar button 16).
 bool HistorieAusfuehren(VariantenRahmen& rahmen);
 // A right click on one of the eight deduction panels while the Euro

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "calculator/comparisons/qt/varianten_fenster.h"
@@ -19,6 +22,7 @@ struct Aufruf {
   VariantenRahmen rahmen{t.form, t.dialoge, spalten};
   // What the window showed, taken while it was open.
   bool gezeigt = false;
+  std::function<void(StaffelDialog&)> staffel;  // acts in the open window first
   QString titel;
   std::vector<QString> koepfe;
   std::vector<std::vector<QString>> zellen;
@@ -33,6 +37,10 @@ struct Aufruf {
       if (auto* s = dynamic_cast<StatistikDialog*>(&d)) tabelle = s->tabelle();
       if (auto* v = dynamic_cast<AltersvorsorgeDialog*>(&d)) tabelle = v->tabelle();
       if (auto* b = dynamic_cast<BeitragsuebersichtDialog*>(&d)) tabelle = b->arbeitnehmer();
+      if (auto* st = dynamic_cast<StaffelDialog*>(&d)) {
+        if (staffel) staffel(*st);
+        tabelle = st->tabelle();
+      }
       if (tabelle != nullptr) {
         for (int c = 0; c < tabelle->columnCount(); ++c) koepfe.push_back(tabelle->horizontalHeaderItem(c)->text());
         for (int r = 0; r < tabelle->rowCount(); ++r) {
@@ -135,6 +143,27 @@ TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
     EXPECT_EQ(reiter, std::vector<int>{3});
     EXPECT_EQ(a.t.f().BAVWeg, 3);
     EXPECT_EQ(a.t.f().VWLGesamt, 0);
+  }
+  {  // the staggered calculation opens on its defaults; another route and amount calculate again
+    Aufruf a;
+    const QString netto = QString::fromStdString(a.t.r().ErgebnisNetto.Text);
+    a.staffel = [&](StaffelDialog& d) {
+      EXPECT_EQ(d.tabelle()->item(0, 1)->text(), "50,00  €");
+      d.betrag(2)->setText("300");
+      d.route()->setCurrentIndex(1);
+      d.berechnen()->click();
+    };
+    ASSERT_TRUE(StaffelAusfuehren(a.rahmen));
+    EXPECT_EQ(a.titel, "Staffelberechnung Altersvorsorge");
+    ASSERT_EQ(a.koepfe.size(), 4u);
+    EXPECT_EQ(a.zelle(0, 3), "300,00  €");
+    EXPECT_EQ(a.zelle(9, 0), netto);
+    EXPECT_EQ(QString::fromStdString(a.t.r().ErgebnisNetto.Text), netto);  // the case as it was
+    // A case the checks refuse opens no window.
+    Aufruf b;
+    b.t.f().EinmalzahlungMonat = 100;
+    EXPECT_FALSE(StaffelAusfuehren(b.rahmen));
+    EXPECT_FALSE(b.gezeigt);
   }
   {  // a refused run shows no window
     Aufruf a;

@@ -307,6 +307,7 @@ bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
   if (name == "mnualterver") (void)rechner::AltersvorsorgeAusfuehren(rahmen);
   else if (name == "mnugenion") (void)rechner::NettoAltersvorsorgeAusfuehren(rahmen);
   else if (name == "mnuLAZnetto") (void)rechner::LAZGesamtAusfuehren(rahmen);
+  else if (name == "mnuStaffel") (void)rechner::StaffelAusfuehren(rahmen);
   else if (name == "mnuerhoh") (void)rechner::LohnerhoehungenAusfuehren(rahmen);
   else if (name == "mnuLebensAZ") (void)rechner::LAZVergleichAusfuehren(rahmen);
   else if (name == "mnuStatistik") (void)rechner::HistorieAusfuehren(rahmen);

@@ -42,7 +42,7 @@ class AufgezeichneteDienste : public RechnerDienste {
     static const std::set<std::string> angeboten = {"mnualterver",  "mnugenion",    "mnuerhoh",    "mnuLebensAZ",
                                                     "mnuLAZnetto",  "mnuStatistik", "mnuukasse(0)", "mnuukasse(1)",
                                                     "mnuUmwid(0)",  "mnuUmwid(1)",  "mnuUmwid(2)",  "mnuUmwid(3)",
-                                                    "Uebersicht"};
+                                                    "mnuStaffel",   "Uebersicht"};
     if (!varianten || angeboten.count(name) == 0) return false;
     aufrufe.push_back("Variante " + name);
     return true;

@@ -83,7 +83,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
                         Fall{9, "Info", false}, Fall{10, "Beenden", false},
                         Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, nullptr, true},
                         Fall{21, "Tabelle", false}, Fall{22, "Variante mnualterver", false},
-                        Fall{23, "Variante mnugenion", false},
+                        Fall{23, "Variante mnugenion", false}, Fall{15, "Variante mnuStaffel", false},
                         Fall{24, "Variante mnuerhoh", false}, Fall{25, "Variante mnuLebensAZ", false}}) {
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
@@ -354,7 +354,7 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnuSteuerklasse", "mnuStaffel", "mnuTortKop(1)",
+                           "mnuSteuerklasse", "mnuTortKop(1)",
                            "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
