@@ -234,6 +234,66 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   EXPECT_EQ(f.statuszeile()->text(), QStringLiteral("Anzeige der Prozentanteile!"));
 }
 
+// The comparisons that first search their amount, the staggered calculation
+// and the conversion of capital-forming payments, each started as a user
+// starts it: its window opens and closes, and the comparisons leave the case
+// as it was while the conversion leaves it converted.
+TEST(RechnerFenster, VariantenMitSucheStaffelUndUmwidmungAusDemFenster) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  rechnerfenster::Rechnerfenster& m = lauf.p->modell();
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3000"));
+  // The LAZ entries show once their hiding option, itself shown by its key, is off.
+  QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if (m.mnuLAZweg.checked()) f.aktion("mnuLAZweg")->trigger();
+  f.aktualisieren();
+  const engine::LohnFall vorher = lauf.p->host().zustand().fall;
+  ASSERT_EQ(vorher.BruttoMonat, 3000);
+  std::vector<QString> titel;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    titel.push_back(d.windowTitle());
+    d.accept();
+  };
+  lauf.fakes.dialogs.inputs = {"100"};
+  m.Druecken(23);
+  lauf.fakes.dialogs.inputs = {"300"};
+  ASSERT_TRUE(m.item("mnuLAZnetto").visible() && m.item("mnuLAZnetto").enabled());
+  m.item("mnuLAZnetto").click();
+  QTest::keyClick(&f, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(titel, (std::vector<QString>{QStringLiteral("Vergleich Altersvorsorge (netto)"),
+                                         QStringLiteral("Variantenvergleich"),
+                                         QStringLiteral("Staffelberechnung Altersvorsorge")}))
+      << ::testing::PrintToString(lauf.fakes.dialogs.transcript);
+  engine::LohnFall nachher = lauf.p->host().zustand().fall;
+  // Left so by every comparison of this kind: the switches of the tax-free
+  // routes and no new-law direct insurance.
+  EXPECT_EQ(nachher.NurSteuerfreiDV, 1);
+  EXPECT_EQ(nachher.DVNeuesRecht, 0);
+  nachher.NurSteuerfreiDV = vorher.NurSteuerfreiDV;
+  nachher.NurSteuerfreiKasse = vorher.NurSteuerfreiKasse;
+  nachher.DVNeuesRecht = vorher.DVNeuesRecht;
+  EXPECT_TRUE(nachher == vorher);
+
+  // No VWL yet: the question, the settings on their capital-forming tab.
+  lauf.fakes.dialogs.messages.clear();
+  lauf.fakes.dialogs.answers = {MessageAnswer::Yes};
+  titel.clear();
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    titel.push_back(d.windowTitle());
+    if (dynamic_cast<rechner::OpDialog*>(&d) != nullptr) lauf.p->host().zustand().fall.VWLGesamt = 40;
+    d.accept();
+  };
+  QTest::keyClick(&f, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+  lauf.p->dienste().beiModal = nullptr;
+  ASSERT_EQ(titel.size(), 1u);
+  const engine::LohnFall& danach = lauf.p->host().zustand().fall;
+  EXPECT_EQ(danach.VWLGesamt, 0);
+  EXPECT_EQ(danach.BAVWeg, 1);
+  EXPECT_GT(danach.SteuerFrei2Betrag, 40);
+  ASSERT_FALSE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_EQ(lauf.fakes.dialogs.messages.back().title, "Ergebnis der Umwandlung von VWL in U-Kasse");
+}
+
 TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzersAn) {
   mv::testing::TempFolder wurzel;
   // A program folder below a plain file cannot take a settings file, as an installed one cannot.

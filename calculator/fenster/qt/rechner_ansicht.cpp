@@ -298,10 +298,9 @@ bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
   if (!spalten_) spalten_ = std::make_unique<rechner::Vergleichsspalten>();
   rechner::VariantenRahmen rahmen(form_, ports_.dialogs, *spalten_);
   rahmen.eltern = eltern_;
-  rahmen.gezeigt = [this](QDialog& d) {
-    offen_ = &d;
-    if (beiModal) QTimer::singleShot(0, &d, [this, &d] { beiModal(d); });
-  };
+  // The result window runs modally like every other window of the services
+  // (with only the test hook, it would be made and thrown away unseen).
+  rahmen.gezeigt = [this](QDialog& d) { Modal(d); };
   rahmen.vergleichsEingabe = &vergleichsEingabe_;
   rahmen.einstellungen = [this](int tab, const std::string& titel) { EinstellungenZeigen(tab, titel); };
   if (name == "mnualterver") (void)rechner::AltersvorsorgeAusfuehren(rahmen);
