@@ -183,6 +183,26 @@ TEST(NettoAltersvorsorge, ASearchEndingAtItsLimitSaysSoAndComparesItsLastContrib
   GleicherZustand(vorher, nachher);
 }
 
+// A pay-out above 30000 (a large net addition) makes a target the engine
+// cannot reach: said, the search's values undone, the amount asked again.
+TEST(NettoAltersvorsorge, ATargetAbove30000AsksAgainWithTheCaseBack) {
+  Fallangaben a;
+  a.brutto = 20000;
+  Rechnerfall t(a);
+  t.f().NettoBeAbzug[0] = 25000;
+  t.f().NurSteuerfreiDV = 1;
+  t.form.JetztBerechnen();
+  ASSERT_GT(t.r().ErgebnisNetto.Wert, 30100);
+  const ZustandAbbild vorher = Abbild(t);
+  t.dialoge.inputs = {"50", std::nullopt};
+  Vergleichsspalten s;
+  EXPECT_FALSE(Altersvorsorgevergleich(t.form, t.dialoge, s).Hochrech_nackig().has_value());
+  EXPECT_EQ(t.dialoge.inputRequests.size(), 2u);
+  ASSERT_EQ(t.dialoge.messages.size(), 1u);
+  EXPECT_EQ(t.dialoge.messages[0].text, "Brutto-Einkommen liegt über 30000  €!");
+  GleicherZustand(vorher, Abbild(t));
+}
+
 TEST(LAZGesamt, ThePaymentWithTheEmployersShareMakesTheTotalAndEveryColumnAgainstASingleRun) {
   Fallangaben a;
   Rechnerfall t(a);

@@ -243,6 +243,20 @@ TEST(StilleHochrechnung, NoAmountLeavesTheCaseAndItsGross) {
   }
 }
 
+TEST(StilleHochrechnung, ATargetAbove30000IsSaidOnceAndGivesNoContribution) {
+  Fallangaben a;
+  a.brutto = 20000;
+  Rechnerfall t(a);
+  t.f().NettoBeAbzug[0] = 25000;  // a net addition lifts the pay-out above 30000
+  t.form.JetztBerechnen();
+  const ZustandAbbild vorher = Abbild(t);
+  EXPECT_FALSE(Hochrechnung(t.form, t.dialoge).Still(50, 1).has_value());
+  ASSERT_EQ(t.dialoge.messages.size(), 1u);
+  EXPECT_EQ(t.dialoge.messages[0].text, "Brutto-Einkommen liegt über 30000  €!");
+  EXPECT_TRUE(t.dialoge.inputRequests.empty());
+  GleicherZustand(vorher, Abbild(t));
+}
+
 TEST(StilleHochrechnung, TheFourPerCentLimitPerRoute) {
   // 4 % of the 2026 ceiling of 8450 is 338; a net amount of 400 needs more.
   struct Fall {
