@@ -638,6 +638,9 @@ void Rechnerfenster::Variante(const std::string& name) {
     return;
   }
   protokoll.push_back(name);
+  // A conversion of capital-forming payments takes the employer's share
+  // panel with the payments it converted.
+  if (name.starts_with("mnuUmwid(") && zustand().fall.VWLArbeitgeberAnteil == 0) u_.daten.VLSichtbar = false;
   aenderungen_.notify();
 }
 

@@ -387,12 +387,14 @@ TEST(Menues, VariantenUeberDieDienste) {
                                                               std::pair{Taste::F, "mnuUmwid(2)"},
                                                               std::pair{Taste::D, "mnuUmwid(3)"}};
   for (const auto& [taste, name] : tasten) {
+    t.start.host->rechnerDaten().VLSichtbar = true;  // no share left after a conversion
     t.dienste.aufrufe.clear();
     t.meldungen().clear();
     EXPECT_TRUE(t.m().TasteGedrueckt(taste, true, true, false));
     t.m().item(name).click();
     EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>(2, std::string("Variante ") + name)));
     EXPECT_TRUE(t.meldungen().empty()) << name;
+    EXPECT_FALSE(t.start.host->rechnerDaten().VLSichtbar) << name;
   }
 }
 
