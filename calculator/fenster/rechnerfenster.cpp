@@ -456,8 +456,8 @@ void Rechnerfenster::Knopfbefehl(int index) {
     case 15: Variante("mnuStaffel"); break;
     case 16: Variante("mnuStatistik"); break;
     case 22: Variante("mnualterver"); break;
-    case 24: Variante("mnuerhoh"); break;
     case 23: Variante("mnugenion"); break;
+    case 24: Variante("mnuerhoh"); break;
     case 25: Variante("mnuLebensAZ"); break;
     default: Fehlt(name, "Dieser Vergleich"); break;
   }
