@@ -88,6 +88,7 @@ bool RechnerProgramm::starten() {
   dienste_->setEltern(fenster_.get());
   dienste_->setFensterzustand(&host_->fenster());
   dienste_->setStartwerte(&host_->startwerte());
+  dienste_->setRechnerDaten(&host_->rechnerDaten());
   dienste_->einstellungsdatei = host_->startwerte().IniPfad;
   dienste_->status = [this](const std::string& text) { modell_->Status(text); };
   // The wage-tax table prints on a printer the user chooses, A4.

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QLineEdit>
@@ -20,6 +24,8 @@
 
 #include "app/programmordner.h"
 #include "app/rechner_programm.h"
+#include "calculator/comparisons/qt/berechnungsblatt_druck.h"
+#include "printouts/qt/druckerauswahl_dialog.h"
 #include "calculator/settings/qt/op_dialog.h"
 #include "calculator/tabelle/qt/tab_schau_fenster.h"
 #include "engine/tests/probe_aufruf.h"
@@ -432,6 +438,170 @@ TEST(RechnerFenster, ProfilOeffnenAendernSpeichernUndWiederOeffnen) {
   f.aktion("mnuDat(10)")->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(f.isVisible());
+}
+
+// The result page's output folder in the build tree (kept to be looked at).
+std::string Blattordner() {
+  QDir().mkpath(QStringLiteral("berechnungsblatt"));
+  return QDir(QStringLiteral("berechnungsblatt")).absolutePath().toStdString();
+}
+
+// The PDF as text in its layout; empty when pdftotext is not installed.
+std::string PdfText(const std::string& datei) {
+  const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (programm.isEmpty()) return {};
+  QProcess p;
+  p.start(programm, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return p.readAllStandardOutput().toStdString();
+}
+
+void ErwarteInReihenfolge(const std::string& text, const std::vector<std::string>& teile) {
+  std::size_t ab = 0;
+  for (const std::string& teil : teile) {
+    const std::size_t stelle = text.find(teil, ab);
+    ASSERT_NE(stelle, std::string::npos) << "nicht gefunden (oder nicht in Reihenfolge): " << teil << "\n" << text;
+    ab = stelle + teil.size();
+  }
+}
+
+// The amount of a panel text without its currency (pdftotext may join blanks).
+std::string Betrag(const std::string& geldtext) { return geldtext.substr(0, geldtext.find(' ')); }
+
+// The print command from the file menu: the options ask for the preview, the
+// preview for the printed page, which goes into a PDF file (no printer on the
+// test machine); read back, it holds letterhead, head lines, the result block
+// and the comment in their order.
+TEST(RechnerDrucken, VorschauUndDruckAusDemDateimenueInEinePdfDatei) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::filesystem::path profil = lauf.ordner / "profil.ein";
+  std::filesystem::copy_file(MEROVANT_SOURCE_DIR "/fall/tests/data/profil.ein", profil);
+  lauf.fakes.files.answers = {profil.string()};
+  f.aktion("mnuDat(1)")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(lauf.fakes.dialogs.messages.empty());
+  engine::RechnerDaten& daten = lauf.p->host().rechnerDaten();
+  daten.Briefkopf1 = "Lohnbüro Muster";
+  daten.Briefkopf2 = "Beispielstraße 1, 12345 Musterstadt";
+  daten.Kommentartext = "Berechnung für Frau Meier\r\nStand März";
+  const engine::Rechenergebnis& r = lauf.p->host().formular().zustand().ergebnis;
+
+  const std::string pdf = Blattordner() + "/berechnungsblatt.pdf";
+  QFile::remove(QString::fromStdString(pdf));
+  lauf.fakes.files.answers = {pdf};
+  std::vector<std::string> gesehen;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    if (auto* optionen = dynamic_cast<rechner::DruckoptionenDialog*>(&d)) {
+      gesehen.push_back("Druckoptionen");
+      // The profile prints with the comment on top; the plain extent has it below.
+      EXPECT_TRUE(optionen->Umfang(2)->isChecked());
+      optionen->Umfang(1)->setChecked(true);
+      optionen->Vorschau()->click();
+    } else if (auto* vorschau = dynamic_cast<rechner::BlattVorschauDialog*>(&d)) {
+      gesehen.push_back(vorschau->windowTitle().toStdString());
+      EXPECT_FALSE(vorschau->printervor()->pixmap().isNull());
+      vorschau->grab().save(QString::fromStdString(Blattordner() + "/vorschau.png"));
+      vorschau->Command2()->click();
+    } else {
+      d.reject();
+    }
+  };
+  f.aktion("mnuDat(5)")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(gesehen, (std::vector<std::string>{"Druckoptionen", "Druckvorschau"}));
+  ASSERT_TRUE(lauf.fakes.dialogs.messages.empty()) << lauf.fakes.dialogs.messages.front().text;
+  ASSERT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 1000);
+  const std::string text = PdfText(pdf);
+  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed; the PDF was written but not read back";
+  ErwarteInReihenfolge(text, {"Lohnbüro Muster", "Beispielstraße 1, 12345 Musterstadt", "allgemeine Tabelle",
+                              "Steuerklasse:", "Kirchensteuerpflicht:", "SV-Beitragsbemessungsgr.:",
+                              "Einkommen und Abgaben:", "Monatseinkommen (Brutto):", "3.000,00",
+                              "Lohnsteuer:", Betrag(r.ErgebnisLohnsteuer.Text), "Solidaritätszuschlag:",
+                              Betrag(r.ErgebnisSoli.Text), "Kirchensteuer:", Betrag(r.ErgebnisKirchensteuer.Text),
+                              "Rentenversicherung:", Betrag(r.ErgebnisRVAN.Text), "Auszahlung",
+                              Betrag(r.ErgebnisNetto.Text), "Grenzsteuersatz:", "Lohnsteuer relativ:",
+                              "Berechnung für Frau Meier", "Stand März"});
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
+}
+
+// Failures are said, once per preview and never silently: a page whose panel
+// texts are no amounts shows the preview with one message however many steps
+// failed; printing it stops with the printer-problem box and writes no file;
+// a printer that has gone since it was chosen is reported by name.
+TEST(RechnerDrucken, FehlerDerVorschauEinmalUndDruckfehlerMitMeldung) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  engine::LohnFormular& form = lauf.p->host().formular();
+  form.zustand().ergebnis.ErgebnisBrutto.Text = "kaputt";
+  form.zustand().ergebnis.ErgebnisSteuerquote.Text.clear();
+  form.SonstFreiBetrag.setCaption("unlesbar");
+  int wahl = 9;
+  bool vorschauGezeigt = false;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    if (auto* optionen = dynamic_cast<rechner::DruckoptionenDialog*>(&d)) {
+      (wahl == 9 ? optionen->Vorschau() : optionen->Drucken())->click();
+    } else if (auto* vorschau = dynamic_cast<rechner::BlattVorschauDialog*>(&d)) {
+      vorschauGezeigt = true;
+      vorschau->Command1()->click();
+    } else {
+      d.reject();
+    }
+  };
+  f.knopf(17)->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(vorschauGezeigt);
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].text.rfind("Bei der Erstellung der Ansicht ist ein Fehler aufgetreten.", 0), 0u);
+
+  wahl = 1;
+  const std::string pdf = lauf.ordner / "nie.pdf";
+  lauf.fakes.files.answers = {pdf};
+  lauf.fakes.dialogs.messages.clear();
+  f.aktion("mnuDat(5)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].title, "Druckerproblem");
+  EXPECT_NE(lauf.fakes.dialogs.messages[0].text.find("Fehlernummer: 13"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  lauf.p->dienste().druckziel().drucker = "Verschwundener Drucker";
+  lauf.fakes.dialogs.messages.clear();
+  f.aktion("mnuDat(5)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].title, "Druckerproblem");
+  EXPECT_NE(lauf.fakes.dialogs.messages[0].text.find("\"Verschwundener Drucker\" ist nicht verfügbar"),
+            std::string::npos);
+}
+
+// "Drucker &wählen" opens the printer choice; its PDF entry sends the page
+// into a file; "E&xport" writes the page into the file the user names.
+TEST(RechnerDrucken, DruckerwahlUndExport) {
+  Programmlauf lauf;
+  lauf.fakes.printers.printerNames = {"Büro"};
+  lauf.fakes.printers.defaultPrinter = "Büro";
+  bool auswahl = false;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    if (auto* w = dynamic_cast<printouts::DruckerauswahlDialog*>(&d)) {
+      auswahl = true;
+      w->cmbPrinters()->setCurrentIndex(1);  // "PDF-Datei"
+      w->Command1()->click();
+    } else {
+      d.reject();
+    }
+  };
+  lauf.f().aktion("mnuDat(6)")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(auswahl);
+  EXPECT_TRUE(lauf.p->dienste().druckziel().pdf);
+
+  const std::string pdf = (lauf.ordner / "export.pdf").string();
+  lauf.fakes.files.answers = {pdf};
+  lauf.f().aktion("mnuDat(8)")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 }  // namespace

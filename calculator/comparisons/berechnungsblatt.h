@@ -64,6 +64,15 @@ struct BlattRahmen {
   bool Stil = false;            // the print options' first style: body lines bold
 };
 
+// What the print-options dialog leaves: the choice (9 preview, 1 print,
+// 0 nothing), the first style option (body lines bold) and the extent 1..3.
+struct Druckwahl {
+  int wahl = 0;
+  bool stil = false;
+  int umfang = 1;
+  friend bool operator==(const Druckwahl&, const Druckwahl&) = default;
+};
+
 // A failing step of the page: an error number and its German description.
 struct BlattFehler : std::runtime_error {
   BlattFehler(long nummer, const std::string& beschreibung) : std::runtime_error(beschreibung), nummer(nummer) {}

@@ -129,12 +129,15 @@ void Rechnerfenster::MenuesAufbauen() {
                      an("mnuDat(2)", "&Speichern\tCtrl+S", mnuDat2, knopf(2)),
                      e("mnuDat(3)", "Speichern &unter\tCtrl+U",
                        u_.rechner != nullptr
-                           ? std::function<void()>([this] { mnuSpeichernUnter(); })
+                           ? std::function<void()>([this] {
+                               MassstabsteuerHinweis();
+                               mnuSpeichernUnter();
+                             })
                            : fehlt("mnuDat(3)", "Das Speichern eines Einkommens-Profils unter neuem Namen")),
                      trenner(),
                      e("mnuDat(5)", "&Drucken\tCtrl+P", knopf(17)),
-                     e("mnuDat(6)", "Drucker &wählen", fehlt("mnuDat(6)", "Die Druckerwahl des Rechners")),
-                     e("mnuDat(8)", "E&xport\tCtrl+X", fehlt("mnuDat(8)", "Der Export")),
+                     e("mnuDat(6)", "Drucker &wählen", [this] { mnuDruckerWaehlen(); }),
+                     e("mnuDat(8)", "E&xport\tCtrl+X", [this] { mnuExport(); }),
                      trenner(),
                      e("mnuDat(10)", "&Beenden\tAlt+F4", knopf(10)),
                      E{"mnuDat(11)", "-", &mnuDatTrenner, false, true, {}}};
@@ -416,6 +419,7 @@ void Rechnerfenster::Knopfbefehl(int index) {
       const bool neu = utf8::length(titel) >= 12 && utf8::right(titel, 12) == "[Neue Datei]";
       if (u_.rechner != nullptr) {
         protokoll.push_back(neu ? "Speichern unter" : "Speichern");
+        MassstabsteuerHinweis();
         if (neu)
           mnuSpeichernUnter();
         else
@@ -447,7 +451,7 @@ void Rechnerfenster::Knopfbefehl(int index) {
       protokoll.push_back("SonstFreiBetrag");
       u_.form.SonstFreiBetrag_Click();
       break;
-    case 17: Fehlt(name, "Das Drucken des Berechnungsblatts"); break;
+    case 17: mnuDrucken(); break;
     case 21:
       protokoll.push_back("Tabelle");
       u_.dienste.TabelleZeigen();
@@ -630,6 +634,44 @@ void Rechnerfenster::Fehlt(const std::string& name, const std::string& funktion)
   protokoll.push_back(name);
   u_.ports.dialogs.message({NochNichtVerfuegbar(funktion), "Merovant-Rechner", MessageIcon::Information,
                             MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Rechnerfenster::MassstabsteuerHinweis() {
+  if (auto hinweis = rechner::MassstabsteuerHinweis(zustand().fall)) u_.ports.dialogs.message(*hinweis);
+}
+
+void Rechnerfenster::mnuDrucken() {
+  protokoll.push_back("Drucken");
+  MassstabsteuerHinweis();
+  druckwahl.umfang = u_.daten.DruckUmfang[0] >= 1 && u_.daten.DruckUmfang[0] <= 3 ? u_.daten.DruckUmfang[0] : 1;
+  druckwahl = u_.dienste.DruckoptionenZeigen(druckwahl);
+  u_.daten.DruckUmfang[1] = druckwahl.wahl;
+  // The options dialog chooses the extent too; it travels with the profile.
+  if (druckwahl.wahl == 1 || druckwahl.wahl == 9) u_.daten.DruckUmfang[0] = druckwahl.umfang;
+  if (druckwahl.wahl == 9) {
+    protokoll.push_back("Vorschau");
+    if (u_.dienste.BlattVorschauZeigen(druckwahl.stil)) {
+      VorschauDrucken = 1;
+      protokoll.push_back("Blatt drucken");
+      u_.dienste.BlattDrucken(druckwahl.stil);
+      VorschauDrucken = 0;
+    }
+  } else if (druckwahl.wahl == 1) {
+    protokoll.push_back("Blatt drucken");
+    u_.dienste.BlattDrucken(druckwahl.stil);
+  }
+  aenderungen_.notify();
+}
+
+void Rechnerfenster::mnuDruckerWaehlen() {
+  protokoll.push_back("Druckerwahl");
+  u_.dienste.DruckerWaehlen();
+}
+
+void Rechnerfenster::mnuExport() {
+  protokoll.push_back("Export");
+  MassstabsteuerHinweis();
+  u_.dienste.BlattExportieren();
 }
 
 void Rechnerfenster::Variante(const std::string& name) {

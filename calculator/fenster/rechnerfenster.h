@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/comparisons/berechnungsblatt.h"
 #include "calculator/comparisons/loeser.h"
 #include "calculator/fenster/rechner_tabellen.h"
 #include "engine/eingaben_zuruecksetzen.h"
@@ -65,6 +66,14 @@ class RechnerDienste {
   // or the deduction overview ("Uebersicht", with the mouse button). False
   // when this program does not offer it.
   virtual bool VarianteZeigen(const std::string& name, int maustaste) = 0;
+  // The result page: the print-options dialog (preselected with `bisher`),
+  // the preview (true when the user asked for the printed page there), the
+  // print, the printer choice and the export. Each reports its own failures.
+  virtual rechner::Druckwahl DruckoptionenZeigen(const rechner::Druckwahl& bisher) = 0;
+  virtual bool BlattVorschauZeigen(bool stil) = 0;
+  virtual void BlattDrucken(bool stil) = 0;
+  virtual void DruckerWaehlen() = 0;
+  virtual void BlattExportieren() = 0;
 };
 
 // One menu entry: the control, its command and its place.
@@ -164,6 +173,13 @@ class Rechnerfenster {
   void DateiAblegen(const std::string& pfad);
   // Shows the recent list in the menu (after start-up and every change).
   void ZuletztAnzeigen();
+  // "&Drucken" (toolbar button 17): the print options, then the preview,
+  // the print, or both; "Drucker &wählen"; "E&xport".
+  void mnuDrucken();
+  void mnuDruckerWaehlen();
+  void mnuExport();
+  int VorschauDrucken = 0;                    // 1 while the page asked for in the preview prints
+  rechner::Druckwahl druckwahl;               // the print options as last chosen
 
   // --- Switches --------------------------------------------------------------------
   void OptionUmschalten(MenuItem& eintrag);   // mnuwechsel, mnuagukk, mnuVWLfrag, mnuAbfrageZU, mnuGKVWechsel, mnuFolgejahr, mnuLAZweg
@@ -229,6 +245,9 @@ class Rechnerfenster {
   void EinstellungenOeffnen(std::optional<int> tab, const std::string& titel);
   void Variante(const std::string& name);  // a variant comparison, or "not available"
   void Fehlt(const std::string& name, const std::string& funktion);
+  // The note before saving, printing and exporting while the wage tax shown
+  // is the one with the child allowances.
+  void MassstabsteuerHinweis();
   void Schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
   void Melden(const MessageRequest& meldung);
   void EuroSperren(bool gesperrt);

@@ -34,9 +34,11 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <exception>
 
 #include "calculator/fenster/qt/rechner_zeichnungen.h"
+#include "calculator/comparisons/qt/berechnungsblatt_druck.h"
 #include "calculator/comparisons/qt/vergleich_aufrufe.h"
 #include "calculator/comparisons/qt/vornach2_dialog.h"
 #include "calculator/settings/op.h"
@@ -48,6 +50,7 @@
 #include "calculator/werkzeuge/qt/qt_fensterbild.h"
 #include "calculator/settings/lohn_op.h"
 #include "platform/qt/steuerelement_bindung.h"
+#include "printouts/qt/druckerauswahl_dialog.h"
 
 namespace mv::rechnerfenster {
 
@@ -318,6 +321,53 @@ bool QtRechnerDienste::VarianteZeigen(const std::string& name, int maustaste) {
   else return false;
   offen_ = nullptr;
   return true;
+}
+
+std::optional<rechner::BlattRahmen> QtRechnerDienste::Blattrahmen(bool stil) {
+  if (daten_ == nullptr) {
+    ports_.dialogs.warn("Das Berechnungsblatt kann ohne die Daten des Rechners nicht erstellt werden.");
+    return std::nullopt;
+  }
+  std::string jahrZusatz;
+  std::string datum;
+  if (startwerte_ != nullptr) {
+    jahrZusatz = startwerte_->DruckJahrZusatz;
+    datum = startwerte_->Bezeichnung23;
+  }
+  if (datum.empty()) {
+    const Date heute = ports_.clock.today();
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", heute.day, heute.month, heute.year);
+    datum = text;
+  }
+  return rechner::BlattRahmen{form_, *daten_, einstellungen_, jahrZusatz, datum, stil};
+}
+
+rechner::Druckwahl QtRechnerDienste::DruckoptionenZeigen(const rechner::Druckwahl& bisher) {
+  rechner::DruckoptionenDialog dialog(bisher, eltern_);
+  Modal(dialog);
+  return dialog.wahl();
+}
+
+bool QtRechnerDienste::BlattVorschauZeigen(bool stil) {
+  auto rahmen = Blattrahmen(stil);
+  if (!rahmen) return false;
+  const bool vergroessert = fenster_ != nullptr && fenster_->mnuFenstergross;
+  return rechner::BlattVorschau(*rahmen, ports_.dialogs, vergroessert, eltern_, [this](QDialog& d) { Modal(d); });
+}
+
+void QtRechnerDienste::BlattDrucken(bool stil) {
+  if (auto rahmen = Blattrahmen(stil)) rechner::BlattDrucken(*rahmen, druckziel_, ports_.printers, ports_.files, ports_.dialogs);
+}
+
+void QtRechnerDienste::DruckerWaehlen() {
+  printouts::Druckerauswahl modell(ports_.printers, ports_.dialogs, druckziel_, 0, [] {});
+  printouts::DruckerauswahlDialog dialog(modell, 1.0, eltern_);
+  Modal(dialog);
+}
+
+void QtRechnerDienste::BlattExportieren() {
+  if (auto rahmen = Blattrahmen(false)) rechner::BlattExportieren(*rahmen, ports_.files, ports_.dialogs);
 }
 
 void QtRechnerDienste::Beenden() {

@@ -26,6 +26,7 @@
 #include "calculator/fenster/rechnerfenster.h"
 #include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/einstellungen_laden.h"
+#include "printouts/druckerauswahl.h"
 
 class QAction;
 class QIcon;
@@ -71,6 +72,17 @@ class QtRechnerDienste : public RechnerDienste {
   void DiagrammKopieren() override;
   void VorherNachherZeigen() override;
   bool VarianteZeigen(const std::string& name, int maustaste) override;
+  rechner::Druckwahl DruckoptionenZeigen(const rechner::Druckwahl& bisher) override;
+  bool BlattVorschauZeigen(bool stil) override;
+  void BlattDrucken(bool stil) override;
+  void DruckerWaehlen() override;
+  void BlattExportieren() override;
+
+  // The calculator's case data the result page prints (letterhead, comment,
+  // extent, its line table); without it the page cannot be made.
+  void setRechnerDaten(engine::RechnerDaten* daten) { daten_ = daten; }
+  // Where the result page prints for this run of the program.
+  printouts::Druckziel& druckziel() { return druckziel_; }
 
   // The start values (footer of the printed table); the calculator's status
   // line (hints of the table window); the printer of the table (null: none).
@@ -87,6 +99,8 @@ class QtRechnerDienste : public RechnerDienste {
 
  private:
   void Modal(QDialog& fenster);
+  // The page's frame; nullopt (and said so) without the calculator's data.
+  std::optional<rechner::BlattRahmen> Blattrahmen(bool stil);
   engine::LohnFormular& form_;
   const engine::EngineEinstellungen& einstellungen_;
   Ports ports_;
@@ -96,6 +110,8 @@ class QtRechnerDienste : public RechnerDienste {
   QDialog* offen_ = nullptr;
   std::unique_ptr<rechner::Vergleichsspalten> spalten_;  // the comparison's columns, one per window
   std::string vergleichsEingabe_;  // the amount of the last variant comparison
+  engine::RechnerDaten* daten_ = nullptr;
+  printouts::Druckziel druckziel_;
 };
 
 // `Form2`: the information window with its five tabs.

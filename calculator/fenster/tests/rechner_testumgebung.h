@@ -48,6 +48,29 @@ class AufgezeichneteDienste : public RechnerDienste {
     return true;
   }
   bool varianten = true;  // false: the program offers no variant comparisons
+
+  // The result page: the options the dialog answers with, whether the
+  // preview asks for the printed page, and what each call saw.
+  rechner::Druckwahl druckantwort;
+  bool vorschauDruckt = false;
+  std::vector<rechner::Druckwahl> druckoptionen;  // preselections shown
+  std::vector<int> vorschauDruckenBeimDruck;      // the window's flag while the page printed
+  const Rechnerfenster* fenster = nullptr;
+  rechner::Druckwahl DruckoptionenZeigen(const rechner::Druckwahl& bisher) override {
+    aufrufe.push_back("Druckoptionen");
+    druckoptionen.push_back(bisher);
+    return druckantwort;
+  }
+  bool BlattVorschauZeigen(bool stil) override {
+    aufrufe.push_back(stil ? "Vorschau fett" : "Vorschau");
+    return vorschauDruckt;
+  }
+  void BlattDrucken(bool stil) override {
+    aufrufe.push_back(stil ? "Druck fett" : "Druck");
+    if (fenster != nullptr) vorschauDruckenBeimDruck.push_back(fenster->VorschauDrucken);
+  }
+  void DruckerWaehlen() override { aufrufe.push_back("Druckerwahl"); }
+  void BlattExportieren() override { aufrufe.push_back("Export"); }
 };
 
 struct RechnerFall {
@@ -68,6 +91,7 @@ struct RechnerFall {
           return FileResult{true, {}};
         },
         "/opt/merovant/share", "gnome-calculator", {}});
+    dienste.fenster = fenster.get();
     start.fakes.dialogs.messages.clear();
     start.fakes.dialogs.transcript.clear();
   }

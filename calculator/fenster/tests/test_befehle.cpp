@@ -81,7 +81,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   RechnerFall t;
   for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
                         Fall{9, "Info", false}, Fall{10, "Beenden", false},
-                        Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, nullptr, true},
+                        Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, "Druckoptionen", false},
                         Fall{21, "Tabelle", false}, Fall{22, "Variante mnualterver", false},
                         Fall{23, "Variante mnugenion", false}, Fall{15, "Variante mnuStaffel", false},
                         Fall{24, "Variante mnuerhoh", false}, Fall{25, "Variante mnuLebensAZ", false}}) {
@@ -353,8 +353,8 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnuAnfSteu"), &t.start.form().mnuAnfSteu);
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
-  for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuDat(6)", "mnuDat(8)", "mnuorte", "mnumerk", "mnuStund",
-                           "mnuSteuerklasse", "mnuTortKop(1)",
+  for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuorte", "mnumerk", "mnuStund", "mnuSteuerklasse",
+                           "mnuTortKop(1)",
                            "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
@@ -396,6 +396,64 @@ TEST(Menues, VariantenUeberDieDienste) {
     EXPECT_TRUE(t.meldungen().empty()) << name;
     EXPECT_FALSE(t.start.host->rechnerDaten().VLSichtbar) << name;
   }
+}
+
+// "&Drucken": the options decide between nothing, the print, the preview and
+// the preview followed by the print; the extent chosen stays with the case.
+TEST(Drucken, OptionenVorschauUndDruck) {
+  struct Fall {
+    int wahl;
+    bool vorschauDruckt;
+    std::vector<std::string> aufrufe;
+  };
+  RechnerFall t;
+  for (const Fall& f : {Fall{0, false, {"Druckoptionen"}}, Fall{1, false, {"Druckoptionen", "Druck fett"}},
+                        Fall{9, false, {"Druckoptionen", "Vorschau fett"}},
+                        Fall{9, true, {"Druckoptionen", "Vorschau fett", "Druck fett"}}}) {
+    t.dienste.aufrufe.clear();
+    t.dienste.vorschauDruckenBeimDruck.clear();
+    t.dienste.druckantwort = {f.wahl, true, 3};
+    t.dienste.vorschauDruckt = f.vorschauDruckt;
+    t.start.host->rechnerDaten().DruckUmfang[0] = 1;
+    t.m().item("mnuDat(5)").click();
+    EXPECT_EQ(t.dienste.aufrufe, f.aufrufe) << f.wahl;
+    EXPECT_EQ(t.start.host->rechnerDaten().DruckUmfang[1], f.wahl);
+    EXPECT_EQ(t.start.host->rechnerDaten().DruckUmfang[0], f.wahl == 0 ? 1 : 3);
+    EXPECT_EQ(t.m().VorschauDrucken, 0);
+    if (f.wahl == 9 && f.vorschauDruckt) {
+      EXPECT_EQ(t.dienste.vorschauDruckenBeimDruck, std::vector<int>{1});
+    }
+  }
+  // The dialog opens with the extent of the case and the style last chosen.
+  t.start.host->rechnerDaten().DruckUmfang[0] = 2;
+  t.m().Druecken(17);
+  EXPECT_EQ(t.dienste.druckoptionen.back(), (rechner::Druckwahl{9, true, 2}));
+  EXPECT_TRUE(t.meldungen().empty());
+}
+
+// Printer choice and export reach the services; printing and exporting
+// first show the note while the wage tax shown is the measure for surcharge
+// and church tax.
+TEST(Drucken, DruckerwahlExportUndMassstabsteuerHinweis) {
+  RechnerFall t;
+  t.m().item("mnuDat(6)").click();
+  t.m().item("mnuDat(8)").click();
+  EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>{"Druckerwahl", "Export"}));
+  EXPECT_TRUE(t.meldungen().empty());
+  engine::LohnFall& f = t.f();
+  f.Jahrescode = 100;
+  f.AktSteuerklasse = 3;
+  f.KinderfreibetraegeInLohnsteuer = 1;
+  f.KinderfreibetragZahl = 1;
+  for (const char* name : {"mnuDat(5)", "mnuDat(8)"}) {
+    t.meldungen().clear();
+    t.m().item(name).click();
+    ASSERT_FALSE(t.meldungen().empty()) << name;
+    EXPECT_EQ(t.meldungen()[0].title, "Bitte beachten!") << name;
+  }
+  t.meldungen().clear();
+  t.m().item("mnuDat(6)").click();
+  EXPECT_TRUE(t.meldungen().empty());
 }
 
 }  // namespace

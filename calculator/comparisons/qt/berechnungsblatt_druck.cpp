@@ -1,0 +1,239 @@
+#include "calculator/comparisons/qt/berechnungsblatt_druck.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "printouts/qt/nachweis_drucker.h"
+#include "printouts/qt/qt_schriftmesser.h"
+#include "printouts/qt/seite_malen.h"
+
+namespace mv::rechner {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+class Sanduhr {
+ public:
+  Sanduhr() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+      an_ = true;
+    }
+  }
+  ~Sanduhr() {
+    if (an_) QGuiApplication::restoreOverrideCursor();
+  }
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+
+ private:
+  bool an_ = false;
+};
+
+constexpr double kTwipsJePixel = 15;
+// The page picture of the preview, 13000 x 18000 twips, at the screen's 96 dpi.
+constexpr int kBildBreite = 867;
+constexpr int kBildHoehe = 1200;
+constexpr double kBildDpi = 96;
+constexpr double kMillimeterJeZoll = 25.4;
+
+QImage LeeresBild() {
+  QImage bild(kBildBreite, kBildHoehe, QImage::Format_RGB32);
+  const int punkteJeMeter = static_cast<int>(kBildDpi / kMillimeterJeZoll * 1000 + 0.5);
+  bild.setDotsPerMeterX(punkteJeMeter);
+  bild.setDotsPerMeterY(punkteJeMeter);
+  bild.fill(Qt::white);
+  return bild;
+}
+
+}  // namespace
+
+DruckoptionenDialog::DruckoptionenDialog(const Druckwahl& bisher, QWidget* eltern) : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Druckoptionen"));
+  auto* spalte = new QVBoxLayout(this);
+  auto* umfang = new QGroupBox(QStringLiteral("Umfang"), this);
+  auto* umfangSpalte = new QVBoxLayout(umfang);
+  const char* texte[3] = {"Berechnung mit Angaben zur Person", "Berechnung mit dem Kommentar oben",
+                          "Kommentar oben, Personalkosten statt Abzügen"};
+  for (int i = 0; i < 3; ++i) {
+    umfang_[i] = new QRadioButton(QString::fromUtf8(texte[i]), umfang);
+    umfang_[i]->setObjectName(QStringLiteral("Umfang%1").arg(i + 1));
+    umfangSpalte->addWidget(umfang_[i]);
+  }
+  umfang_[std::clamp(bisher.umfang, 1, 3) - 1]->setChecked(true);
+  spalte->addWidget(umfang);
+  stil_ = new QCheckBox(QStringLiteral("Fett drucken"), this);
+  stil_->setObjectName(QStringLiteral("Stil"));
+  stil_->setChecked(bisher.stil);
+  spalte->addWidget(stil_);
+  auto* knoepfe = new QHBoxLayout;
+  vorschau_ = new QPushButton(QStringLiteral("&Vorschau"), this);
+  drucken_ = new QPushButton(QStringLiteral("&Drucken"), this);
+  auto* abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
+  drucken_->setDefault(true);
+  knoepfe->addWidget(vorschau_);
+  knoepfe->addWidget(drucken_);
+  knoepfe->addWidget(abbrechen);
+  spalte->addLayout(knoepfe);
+  connect(vorschau_, &QPushButton::clicked, this, [this] {
+    gewaehlt_ = 9;
+    accept();
+  });
+  connect(drucken_, &QPushButton::clicked, this, [this] {
+    gewaehlt_ = 1;
+    accept();
+  });
+  connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+Druckwahl DruckoptionenDialog::wahl() const {
+  Druckwahl w;
+  w.wahl = gewaehlt_;
+  w.stil = stil_->isChecked();
+  for (int i = 0; i < 3; ++i)
+    if (umfang_[i]->isChecked()) w.umfang = i + 1;
+  return w;
+}
+
+std::optional<MessageRequest> BlattDruckenAuf(BlattRahmen& rahmen, QPrinter& drucker) {
+  Sanduhr sanduhr;
+  drucker.setDocName(QStringLiteral("Berechnungsblatt"));
+  drucker.setFullPage(false);
+  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  printouts::QtSchriftmesser messer(drucker);
+  const Blattsatz satz = BerechnungsblattSetzen(rahmen, Blattausgabe::Druck, messer, bereich.width(), bereich.height());
+  if (!satz.vollstaendig()) return BlattDruckProblem(satz.fehler.front().nummer, satz.fehler.front().what());
+  QPainter painter;
+  if (!painter.begin(&drucker)) return BlattDruckProblem(482, "Der Druckauftrag kann nicht begonnen werden");
+  printouts::SeiteMalen(painter, satz.seite, {});
+  if (!painter.end() || drucker.printerState() == QPrinter::Error)
+    return BlattDruckProblem(482, "Der Drucker hat den Auftrag nicht angenommen");
+  return std::nullopt;
+}
+
+namespace {
+
+// Into a PDF file the user names; false when cancelled.
+bool PdfWaehlen(QPrinter& drucker, FileDialogs& dateien, const std::string& titel) {
+  FileDialogRequest frage;
+  frage.title = titel;
+  frage.fileName = "Berechnungsblatt.pdf";
+  frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
+  frage.defaultExtension = "pdf";
+  const std::string datei = dateien.save(frage);
+  if (datei.empty()) return false;
+  printouts::PdfEinrichten(drucker, datei);
+  return true;
+}
+
+}  // namespace
+
+void BlattDrucken(BlattRahmen& rahmen, const printouts::Druckziel& ziel, const PrinterList& druckerliste,
+                  FileDialogs& dateien, UserDialogs& dialoge) {
+  QPrinter drucker(QPrinter::HighResolution);
+  const std::string name = printouts::AktuellerDrucker(ziel, druckerliste);
+  if (name.empty()) {
+    if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt als PDF-Datei speichern")) return;
+  } else {
+    // A printer chosen earlier may have gone since.
+    if (QPrinterInfo::printerInfo(q(name)).isNull()) {
+      dialoge.message(BlattDruckProblem(482, "Der Drucker \"" + name + "\" ist nicht verfügbar"));
+      return;
+    }
+    drucker.setPrinterName(q(name));
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+  }
+  if (auto problem = BlattDruckenAuf(rahmen, drucker)) dialoge.message(*problem);
+}
+
+void BlattExportieren(BlattRahmen& rahmen, FileDialogs& dateien, UserDialogs& dialoge) {
+  QPrinter drucker(QPrinter::HighResolution);
+  if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt exportieren")) return;
+  if (auto problem = BlattDruckenAuf(rahmen, drucker)) dialoge.message(*problem);
+}
+
+BlattVorschauDialog::BlattVorschauDialog(const printouts::Seite& seite, bool vergroessert, QWidget* eltern)
+    : QDialog(eltern) {
+  setWindowTitle(QStringLiteral("Druckvorschau"));
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(0, 0, 0, 0);
+  spalte->setSpacing(0);
+  auto* zeile = new QHBoxLayout;
+  zeile->addStretch(1);
+  knopfDrucken_ = new QPushButton(QStringLiteral("&Drucken"), this);
+  knopfSchliessen_ = new QPushButton(QStringLiteral("&Schließen"), this);
+  knopfDrucken_->setObjectName(QStringLiteral("Command2"));
+  knopfSchliessen_->setObjectName(QStringLiteral("Command1"));
+  knopfDrucken_->setFixedWidth(static_cast<int>(1725 / kTwipsJePixel));
+  knopfSchliessen_->setFixedWidth(static_cast<int>(1725 / kTwipsJePixel));
+  zeile->addWidget(knopfDrucken_);
+  zeile->addWidget(knopfSchliessen_);
+  spalte->addLayout(zeile);
+
+  QImage bild = LeeresBild();
+  {
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    printouts::SeiteMalen(maler, seite, {});
+  }
+  bild_ = new QLabel;
+  bild_->setObjectName(QStringLiteral("printervor"));
+  bild_->setPixmap(QPixmap::fromImage(bild));
+  bild_->setFixedSize(bild.size());
+  auto* flaeche = new QScrollArea(this);
+  flaeche->setWidget(bild_);
+  flaeche->setBackgroundRole(QPalette::Dark);
+  spalte->addWidget(flaeche, 1);
+
+  // The inner area 9675 x 7800 twips; 1.5-fold with the enlarged window when the screen is high enough.
+  QSize groesse(static_cast<int>(9675 / kTwipsJePixel), static_cast<int>(7800 / kTwipsJePixel));
+  const QScreen* schirm = QGuiApplication::primaryScreen();
+  if (vergroessert && schirm != nullptr && groesse.height() * 3 / 2 < schirm->availableGeometry().height())
+    groesse = groesse * 3 / 2;
+  resize(groesse);
+
+  connect(knopfDrucken_, &QPushButton::clicked, this, [this] {
+    drucken_ = true;
+    accept();
+  });
+  connect(knopfSchliessen_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool BlattVorschau(BlattRahmen& rahmen, UserDialogs& dialoge, bool vergroessert, QWidget* eltern,
+                   const std::function<void(QDialog&)>& zeigen) {
+  Blattsatz satz;
+  {
+    Sanduhr sanduhr;
+    QImage bild = LeeresBild();
+    printouts::QtSchriftmesser messer(bild);
+    const double breite = kBildBreite / kBildDpi * kMillimeterJeZoll;
+    const double hoehe = kBildHoehe / kBildDpi * kMillimeterJeZoll;
+    satz = BerechnungsblattSetzen(rahmen, Blattausgabe::Vorschau, messer, breite, hoehe);
+  }
+  // One message for the run, however many steps failed.
+  if (!satz.vollstaendig()) dialoge.message(VorschauProblem());
+  BlattVorschauDialog fenster(satz.seite, vergroessert, eltern);
+  if (zeigen)
+    zeigen(fenster);
+  else
+    fenster.exec();
+  return fenster.druckenGewaehlt();
+}
+
+}  // namespace mv::rechner
