@@ -5,6 +5,7 @@
 // in a temporary folder. Exit code 0 when all were written.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLocale>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include "app/rechner_programm.h"
 #include "app/screenshot.h"
+#include "calculator/comparisons/qt/berechnungsblatt_druck.h"
 #include "calculator/fenster/qt/rechner_ansicht.h"
 #include "platform/qt/qt_ports.h"
 
@@ -145,6 +147,27 @@ int main(int argc, char** argv) {
     rechnerfenster::FaqFenster faq(&f);
     faq.show();
     ok = speichern(faq, ordner, "faq.png") && ok;
+  }
+  {
+    // The result page's preview with letterhead, comment and footer: the
+    // window as it opens, and the whole page picture.
+    engine::RechnerDaten& daten = programm.host().rechnerDaten();
+    daten.Briefkopf1 = "Lohnbüro Muster";
+    daten.Briefkopf2 = "Beispielstraße 1, 12345 Musterstadt";
+    daten.Kommentartext = "Berechnung für Frau Beispiel\r\nStand Mai 2025";
+    daten.DruckUmfang[0] = 1;
+    engine::EngineEinstellungen& e = programm.host().einstellungen();
+    e.FusszeileSchalter = "1";
+    e.FusszeileText = "Merovant-Rechner";
+    e.FusszeilenZeilen = {"Alle Angaben ohne Gewähr.", "", "", ""};
+    rechner::BlattRahmen rahmen{form, daten, e, "", "10.03.2026", false};
+    (void)rechner::BlattVorschau(rahmen, keiner, false, &f, [&](QDialog& d) {
+      d.show();
+      ok = speichern(d, ordner, "berechnungsblatt-vorschau.png") && ok;
+      if (auto* v = dynamic_cast<rechner::BlattVorschauDialog*>(&d))
+        ok = v->printervor()->pixmap().save(ordner.filePath(QStringLiteral("berechnungsblatt-seite.png")), "PNG") && ok;
+      d.close();
+    });
   }
   return ok ? 0 : 2;
 }
