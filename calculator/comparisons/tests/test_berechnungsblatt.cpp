@@ -278,6 +278,33 @@ TEST(Berechnungsblatt, StatutoryOrVoluntaryHealthLinesAtTheCeiling) {
   EXPECT_EQ(d[33].substr(d[33].size() - 2), " +");
 }
 
+// A one-off payment of 1000 on 3000 in 2026 stays below every ceiling: the
+// gross line shows both, the taxable and both liable parts are the whole
+// payment; the exact method prints the year so far above the block. A share
+// of capital-forming payments on top of the gross is noted after it.
+TEST(Berechnungsblatt, OneOffPaymentLinesAndTheYearSoFar) {
+  Blatt b({.jahr = 2026, .monat = 6, .brutto = 3000});
+  b.aendern([](engine::PassEingaben& e) {
+    e.fall.EinmalzahlungMonat = 1000;
+    e.fall.EinmalzahlungVariante = 1;
+    e.fall.SteuerbruttoBisher = Currency::fromDouble(15000);
+    e.fall.SVTageBisher = 180;
+    e.fall.SVBruttoBisherKV = 15000;
+    e.fall.SVBruttoBisherRV = 15000;
+    e.fall.SVBruttoBisherAV = 15000;
+    e.fall.VWLArbeitgeberAnteil = 26;
+    e.fall.VWLEnthaltenWahl = 1;
+  });
+  const auto& d = b.zeilen();
+  EXPECT_EQ(d[10], "St-pfl. bisher: 15.000,00  €  EZ bisher: 0,00  € SV-Tage: 180");
+  EXPECT_EQ(d[11], "SV-pfl. bisher: KV: 15.000,00  € RV: 15.000,00  € AV: 15.000,00  €");
+  EXPECT_EQ(d[12], "\r\n");
+  EXPECT_EQ(d[15], Z("Monatseinkommen (Brutto):", "4.000,00  €") + " + 26,00  € (vwL-AG)");
+  EXPECT_EQ(d[17], Z("davon Sonderzahlungen:  ", "1.000,00  €"));
+  EXPECT_EQ(d[23], Z("Steuerbrutto (Einmalzahlung):", "1.000,00  €"));
+  EXPECT_EQ(d[28], Z("SV-Brutto (Einmalzlg.) KV/RV:", "1.000,00  €") + " / 1.000,00  €");
+}
+
 // Net additions and deductions, the benefit in kind and a long user label.
 TEST(Berechnungsblatt, MarkersOfAdditionsAndALongLabel) {
   Blatt b({.jahr = 2026, .monat = 6, .brutto = 3000});
