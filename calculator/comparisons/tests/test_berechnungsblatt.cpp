@@ -140,6 +140,22 @@ TEST(Berechnungsblatt, ClassFourFactorEastAndAZeroHealthRate) {
   EXPECT_NE(b.zeilen(Blattausgabe::Vorschau)[8].find("KV: 0.0% PV: "), std::string::npos);
 }
 
+// The rates line: the miners' fund of 2016 prints its pension rate (24,8 %)
+// and one health rate 14,6 + 1,1; a parent of two in August 2024 gets the
+// employee's care discount after the care rate.
+TEST(Berechnungsblatt, RatesOfTheMinersFundAndTheCareDiscount) {
+  Blatt knappschaft({.jahr = 2016, .monat = 6, .kirche = false, .brutto = 3000, .kvZusatz = 1.1f});
+  knappschaft.aendern([](engine::PassEingaben& e) { e.fall.KnappschaftVersichert = 1; });
+  const auto& k = knappschaft.zeilen();
+  EXPECT_EQ(k[8].rfind("SV-Beitragssätze (ges.):   RV: 24,8%  AV: 3,0%  KV: 15,7%  PV: 2,35%", 0), 0u) << k[8];
+  EXPECT_EQ(k[9], "Knappschaftliche Rentenversicherung");
+
+  Blatt eltern({.jahr = 2024, .monat = 8, .kirche = false, .brutto = 3000});
+  eltern.aendern([](engine::PassEingaben& e) { e.steuer.PVKinderzahl = 2; });
+  const std::string& z8 = eltern.zeilen()[8];
+  EXPECT_TRUE(z8.ends_with("PV: 3,40% PV-AN: -0,25%")) << z8;
+}
+
 // A mini-job of 2024 (limit 538): the employer's flat rates replace class and
 // rates; the employee tops up the pension to 18.6 % (3.6 % of 520 = 18.72).
 TEST(Berechnungsblatt, MiniJobOverridesAndThePensionTopUp) {
