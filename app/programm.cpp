@@ -9,6 +9,8 @@
 #include "effects/geburtsdatum.h"
 #include "effects/lauf_eingaben.h"
 #include "effects/qt/ausgleich_fenster.h"
+#include "effects/qt/auswirkung_drucker.h"
+#include "fall/fall_hilfen.h"
 #include "calculator/settings/lohn_op.h"
 #include "mainwindow/programmstart.h"
 #include "mainwindow/qt/verdienst_fenster.h"
@@ -27,10 +29,6 @@
 #include "settings/vvl_einst.h"
 
 namespace mv::app {
-
-std::string NochNichtVerfuegbar(const std::string& funktion) {
-  return funktion + " ist in dieser Version noch nicht verfügbar.";
-}
 
 // The main window's switches, written into the engine's case variables. They
 // outlive an unload of the engine, so the next start finds them.
@@ -183,8 +181,8 @@ class Programm::AusgleichNachbarn final : public effects::AusgleichDienste {
   fallablauf::Speicherergebnis speichern(bool unter) override {
     return p_.ablauf_->Speichern(fallablauf::Speicherfenster::Auswirkung, unter);
   }
-  std::string drucken(const std::string&) override {
-    return NochNichtVerfuegbar("Der Druck der Sozialversicherungsauswirkung");
+  std::string drucken(const std::string& auftragsname, effects::Auswirkungsbericht art) override {
+    return p_.AuswirkungDrucken(auftragsname, art);
   }
   void taschenrechnerZeigen() override {
     if (p_.fensterumgebung_) p_.fensterumgebung_->TaschenrechnerZeigen();
@@ -255,6 +253,8 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
         return printouts::AltesFormularSammeln(
             {fenster, lauf, ergebnisse_, std::move(texte), fall::Datumstext(ports_.clock.today())});
       });
+  auswirkungDrucker_ =
+      std::make_unique<effects::AuswirkungDrucker>(druckziel_, ports_.printers, ports_.files, ports_.dialogs);
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
       druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
         // The window exists only after a completed run, whose inputs are kept.
@@ -265,6 +265,25 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
                                                 zustand_.fall.Beratungsdatum});
       },
       altesFormular_.get());
+}
+
+std::string Programm::AuswirkungDrucken(const std::string& auftragsname, effects::Auswirkungsbericht art) {
+  if (!ausgleich_) return {};
+  effects::AuswirkungBerichtQuellen q;
+  if (ergebnis_) {
+    // The window the effects were opened from; it stays while they are open.
+    q.ErgebnisKundenName = ergebnis_->KundenName.caption();
+    q.LogoBild = ergebnis_->LogoPfad;
+    q.LogoSeitenverhaeltnis = ergebnis_->Werte().LogoSeitenverhaeltnis;
+  }
+  q.StatusIndex = verdienst_->StatusCash.listIndex();
+  q.StatusText = verdienst_->StatusCash.text();
+  q.ALVAktiv = bausteine_.ALVAktiv;
+  q.ALVLeistung = bausteine_.ALVLeistung;
+  q.KTGAktiv = bausteine_.KTGAktiv;
+  q.KTGLeistung = bausteine_.KTGLeistung;
+  q.Heute = fall::Datumstext(ports_.clock.today());
+  return auswirkungDrucker_->drucken(effects::AuswirkungBerichtSammeln(*ausgleich_, q), art, auftragsname);
 }
 
 Programm::~Programm() {

@@ -26,9 +26,9 @@
 //  - The settings window opens modal from the main window's and `cafe`'s
 //    menus and from `cafe`'s subsidy label; a fresh model and dialog per
 //    opening.
-//  - What the program does not offer yet (the printed effects report)
-//    answers with a plain German "noch nicht verfügbar" message and changes
-//    nothing.
+//  - The effects window's print button prints its report on the printer
+//    chosen for the program run, like the statements (or into a PDF file);
+//    a failure is shown by the effects window.
 //  - The effects window `Ausgleich` is opened from the results window with
 //    the record computed from the last run; a second press raises the same
 //    window unchanged. It closes with the results window.
@@ -70,6 +70,7 @@ class ErgebnisFenster;
 }
 namespace mv::effects {
 class AusgleichFenster;
+class AuswirkungDrucker;
 }
 
 namespace mv::app {
@@ -77,9 +78,6 @@ namespace mv::app {
 // The question before unsaved changes are given up.
 inline constexpr const char* kAenderungenFrage =
     "Der Berechnungsfall wurde geändert. Möchten Sie die Änderungen speichern?";
-
-// The message of a function the program does not offer yet.
-std::string NochNichtVerfuegbar(const std::string& funktion);
 
 class Programm {
  public:
@@ -150,6 +148,8 @@ class Programm {
   // The results window's button; false: no valid birth date, nothing opened.
   bool AuswirkungOeffnen();
   void AusgleichSchliessen();
+  // The effects report of the open effects window; "" when printed or cancelled.
+  std::string AuswirkungDrucken(const std::string& auftragsname, effects::Auswirkungsbericht art);
 
   Ports ports_;
   std::unique_ptr<Aenderungen> aenderungen_;
@@ -178,6 +178,7 @@ class Programm {
   printouts::Druckziel druckziel_;
   std::unique_ptr<results::ErgebnisDrucker> altesFormular_;  // handed on by `drucker_`, so it outlives it
   std::unique_ptr<results::ErgebnisDrucker> drucker_;
+  std::unique_ptr<effects::AuswirkungDrucker> auswirkungDrucker_;
   std::unique_ptr<qtview::VerdienstFenster> verdienstFenster_;
   std::unique_ptr<qtview::CafeFenster> cafeFenster_;
   std::unique_ptr<results::ErgebnisForm> ergebnis_;

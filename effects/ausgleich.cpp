@@ -321,8 +321,12 @@ std::string Ausgleich::Auftragsname() const {
                                z_.einstellungen.DateiNameDatum, z_.fall.SpeichDatum);
 }
 
+Auswirkungsbericht BerichtDerEdition(int edition) {
+  return edition == 3 ? Auswirkungsbericht::Lang : Auswirkungsbericht::Standard;
+}
+
 void Ausgleich::Drucken() {
-  const std::string fehler = dienste_.drucken(Auftragsname());
+  const std::string fehler = dienste_.drucken(Auftragsname(), BerichtDerEdition(z_.programm.Edition));
   if (!fehler.empty()) dialoge_.warn(fehler, z_.programm.ProduktName);
 }
 

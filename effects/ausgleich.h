@@ -46,6 +46,12 @@ namespace mv::effects {
 inline constexpr const char* kMeldungSparzins = "Dies ist ein unrealistisch hoher Wert! Maximal sind 10% möglich!";
 inline constexpr const char* kMeldungRentenzins = "Zinssatz muss zwischen 2% und 5,5% liegen!";
 
+// The window's fixed section captions (the standard report prints them as headings).
+inline constexpr const char* kAusgleichTitel = "Auswirkungen auf Sozialversicherungsleistungen";
+inline constexpr const char* kAusgleichBAVTitel = "Ergebnis der betrieblichen Altersvorsorge (brutto)";
+inline constexpr const char* kAusgleichALGTitel = "Auswirkung auf das Arbeitslosengeld I";
+inline constexpr const char* kAusgleichKGTitel = "Auswirkung auf das Krankengeld";
+
 // The values of the BAV block the reports and statements read after the
 // window has gone; kept for the program run, 0 until the window was opened.
 struct BAVWerte {
@@ -68,14 +74,19 @@ struct AusgleichKopf {
   Currency BAVAGBetrag;
 };
 
+// The printed reports: the standard one, and the long one of edition 3.
+enum class Auswirkungsbericht { Standard, Lang };
+Auswirkungsbericht BerichtDerEdition(int edition);
+
 // The doors to the rest of the program.
 class AusgleichDienste {
  public:
   virtual ~AusgleichDienste() = default;
   // The one save sequence of the main windows; `unter` = "speichern unter".
   virtual fallablauf::Speicherergebnis speichern(bool unter) = 0;
-  // The report; the German reason when it did not print, else "".
-  virtual std::string drucken(const std::string& auftragsname) = 0;
+  // The report as a job of that name; the German reason when it did not
+  // print, "" when it printed or the user cancelled.
+  virtual std::string drucken(const std::string& auftragsname, Auswirkungsbericht art) = 0;
   virtual void taschenrechnerZeigen() = 0;   // the built-in pocket calculator, modeless
   virtual bool rechnerprogrammStarten() = 0;  // the desktop calculator; false when it did not start
   virtual void schliessen() = 0;             // unload the window
@@ -152,7 +163,7 @@ class Ausgleich {
   bool RenteMitCmbSetzen(int index);
   void Command5_Click();  // "Standdard&zinsen setzen"
   void Zeigen(Zeiger wo);  // mouse over a button or the free area
-  void Drucken();          // "&Drucken"
+  void Drucken();          // "&Drucken": the report of the edition
   void Speichern(bool unter);
   void Rech_Click();
   void Schliessen();
@@ -177,7 +188,9 @@ class Ausgleich {
   // The computed block as it stands (the detail windows and reports read it).
   const Rentenblock& rentenblock() const { return block_; }
   const SVAuswirkungsWerte& werte() const { return werte_; }
+  const AusgleichKopf& kopf() const { return kopf_; }
   fall::GemeinsamerZustand& zustand() { return z_; }
+  const fall::GemeinsamerZustand& zustand() const { return z_; }
   // The caption of the pension-gap detail window's row "Bis bAV-Rente mit NN noch".
   std::string RentLueckeBisText() const;
   std::string Auftragsname() const;

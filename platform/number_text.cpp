@@ -95,6 +95,7 @@ std::string formatDecimal(Decimal d, std::string_view format) {
   int decimals = 2;
   bool group = false;
   bool leadingZero = true;
+  std::size_t minWholeDigits = 1;
   std::string suffix;
   if (format == "Standard") {
     group = true;
@@ -112,6 +113,10 @@ std::string formatDecimal(Decimal d, std::string_view format) {
     decimals = 5;
   } else if (format == "#.00") {
     leadingZero = false;
+  } else if (format == "0,000") {
+    decimals = 0;
+    group = true;
+    minWholeDigits = 4;
   } else if (format == "Percent") {
     d.scale -= 2;
     if (d.scale < 0) {
@@ -126,6 +131,7 @@ std::string formatDecimal(Decimal d, std::string_view format) {
   std::string fraction;
   bool negative = false;
   roundSplit(d, decimals, whole, fraction, negative);
+  if (whole.size() < minWholeDigits) whole.insert(0, minWholeDigits - whole.size(), '0');
   std::string out = negative ? "-" : "";
   if (group)
     out += grouped(whole);

@@ -20,7 +20,8 @@ namespace mv::vb {
 
 // Supported formats: "Standard" (grouped, two decimals), "Fixed" (two decimals),
 // "0", "0.0", "0.00", "0.000", "0.0000", "0.00000", "#0.0", "#0.00", "#0.0000", "#.00"
-// (no leading zero), "Percent" (value × 100, two decimals, "%").
+// (no leading zero), "0,000" (whole, grouped, at least four digits: 58.018,
+// 0.000), "Percent" (value × 100, two decimals, "%").
 // An unknown format throws std::invalid_argument.
 std::string Format(double value, std::string_view format);
 std::string Format(Currency value, std::string_view format);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/number_text.h"
+#include "printouts/logo_feld.h"
 
 namespace mv::printouts {
 

@@ -604,11 +604,24 @@ TEST_F(Hauptweg, SozialversicherungsAuswirkungMitDetailfenstern) {
   EXPECT_EQ(titel, (std::vector<std::string>{"Arbeitslosengeld I", "Krankengeld", "Kapitalbildung in der BAV",
                                              "BAV-Rente", "Rentenlücke"}));
 
-  // Printing the report is not offered yet: a plain message.
+  // The report: with no printer into the PDF file the user names, as the
+  // job named after the person; a printer that has gone is reported.
+  const std::size_t meldungen = fakes.dialogs.messages.size();
+  const auto pdf = wurzel / "auswirkung.pdf";
+  fakes.files.answers.push_back(pdf.string());
   auto* drucken = Knopf(fenster, QStringLiteral("&Drucken"));
   ASSERT_NE(drucken, nullptr);
   QTest::mouseClick(drucken, Qt::LeftButton);
-  EXPECT_NE(fakes.dialogs.messages.back().text.find("noch nicht verfügbar"), std::string::npos);
+  EXPECT_EQ(fakes.dialogs.messages.size(), meldungen);
+  ASSERT_FALSE(fakes.files.calls.empty());
+  EXPECT_EQ(fakes.files.calls.back().request.fileName, a.Auftragsname() + ".pdf");
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  fakes.printers.defaultPrinter = "Abgebauter Drucker";
+  QTest::mouseClick(drucken, Qt::LeftButton);
+  ASSERT_EQ(fakes.dialogs.messages.size(), meldungen + 1);
+  EXPECT_NE(fakes.dialogs.messages.back().text.find("Abgebauter Drucker"), std::string::npos);
+  fakes.printers.defaultPrinter.clear();
 
   // "&Schließen" closes it; the values of the block stay for the statements.
   QTest::mouseClick(Knopf(fenster, QStringLiteral("&Schließen")), Qt::LeftButton);

@@ -125,7 +125,7 @@ AusgleichFenster::AusgleichFenster(Ausgleich& modell, QWidget* parent) : QMainWi
   gesamt->addWidget(gesamtText, 1);
   gesamt->addWidget(Wertbox(Box::AllesEffektTxt, QStringLiteral("AllesEffektTxt")));
   spalte->addLayout(gesamt);
-  spalte->addWidget(Fett(QStringLiteral("Auswirkungen auf Sozialversicherungsleistungen"), flaeche, 12));
+  spalte->addWidget(Fett(QString::fromUtf8(kAusgleichTitel), flaeche, 12));
 
   auto fragezeichen = [this, flaeche](const QString& objektname, Zeiger z) {
     auto* k = new QPushButton(QStringLiteral("?"), flaeche);
@@ -192,7 +192,7 @@ AusgleichFenster::AusgleichFenster(Ausgleich& modell, QWidget* parent) : QMainWi
   bav->addWidget(standard, 1, 6);
   spalte->addLayout(bav);
 
-  spalte->addWidget(Fett(QStringLiteral("Ergebnis der betrieblichen Altersvorsorge (brutto)"), flaeche));
+  spalte->addWidget(Fett(QString::fromUtf8(kAusgleichBAVTitel), flaeche));
   auto* erg = new QGridLayout;
   kapitZins_ = rateBox(QStringLiteral("KapitZinsTxt"), Box::KapitZinsTxt, 7);
   connect(kapitZins_, &QLineEdit::editingFinished, this, [this] {
@@ -236,7 +236,7 @@ AusgleichFenster::AusgleichFenster(Ausgleich& modell, QWidget* parent) : QMainWi
   erg->setColumnStretch(5, 1);
   spalte->addLayout(erg);
 
-  spalte->addWidget(Fett(QStringLiteral("Auswirkung auf das Arbeitslosengeld I"), flaeche));
+  spalte->addWidget(Fett(QString::fromUtf8(kAusgleichALGTitel), flaeche));
   spalte->addWidget(
       new QLabel(QStringLiteral("Im Leistungsfall erhalten Sie monatlich weniger Arbeitslosengeld I."), flaeche));
   auto* alg = new QGridLayout;
@@ -248,7 +248,7 @@ AusgleichFenster::AusgleichFenster(Ausgleich& modell, QWidget* parent) : QMainWi
   alg->setColumnStretch(3, 1);
   spalte->addLayout(alg);
 
-  spalte->addWidget(Fett(QStringLiteral("Auswirkung auf das Krankengeld"), flaeche));
+  spalte->addWidget(Fett(QString::fromUtf8(kAusgleichKGTitel), flaeche));
   auto* kgText = new QLabel(
       QStringLiteral("Krankengeld wird in der Regel erst nach 6 Wochen fortlaufender Arbeitsunfähigkeit gezahlt, "
                      "davor erfolgt die Lohnfortzahlung durch den Arbeitgeber."),

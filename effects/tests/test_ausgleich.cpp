@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "effects/ausgleich.h"
+#include "effects/auswirkung_bericht.h"
 #include "platform/fake_ports.h"
 
 namespace mv::effects {
@@ -72,9 +73,10 @@ struct Umgebung : AusgleichDienste {
     if (speicherantwort.gespeichert()) z.programm.FensterDateiText = neuerDateiText;
     return speicherantwort;
   }
-  std::string drucken(const std::string& name) override {
-    aufrufe.push_back("drucken:" + name);
-    return "Der Druck ist in dieser Version noch nicht verfügbar.";
+  std::string druckantwort;
+  std::string drucken(const std::string& name, Auswirkungsbericht art) override {
+    aufrufe.push_back("drucken:" + name + (art == Auswirkungsbericht::Lang ? " (lang)" : " (standard)"));
+    return druckantwort;
   }
   void taschenrechnerZeigen() override { aufrufe.push_back("taschenrechner"); }
   bool rechnerprogrammStarten() override {
@@ -339,14 +341,77 @@ TEST(Ausgleich, PrintJobNames) {
   }
 }
 
-TEST(Ausgleich, PrintingReportsWhatThePortSays) {
+TEST(Ausgleich, PrintingChoosesTheReportOfTheEditionAndShowsAFailure) {
   Umgebung u;
+  u.z.programm.Edition = 2;
   const auto a = u.laden();
   a->Drucken();
-  ASSERT_EQ(u.aufrufe.size(), 1u);
-  EXPECT_EQ(u.aufrufe[0], "drucken:Muster_A15_06_1970");
-  ASSERT_EQ(u.meldungen().size(), 1u);
-  EXPECT_NE(u.meldungen()[0].find("noch nicht verfügbar"), std::string::npos);
+  EXPECT_TRUE(u.meldungen().empty()) << "printed: nothing to say";
+  u.druckantwort = "Der Drucker \"Büro\" ist nicht verfügbar";
+  a->Drucken();
+  u.z.programm.Edition = 3;
+  a->Drucken();
+  EXPECT_EQ(u.aufrufe, (std::vector<std::string>{"drucken:Muster_A15_06_1970 (standard)",
+                                                 "drucken:Muster_A15_06_1970 (standard)",
+                                                 "drucken:Muster_A15_06_1970 (lang)"}));
+  ASSERT_EQ(u.meldungen().size(), 2u);
+  EXPECT_EQ(u.meldungen()[0], u.druckantwort);
+  EXPECT_EQ(u.dialoge.messages[0].icon, MessageIcon::Warning);
+}
+
+// The reports read the loaded window, the case and the settings.
+TEST(Ausgleich, TheReportDataComeFromTheWindowTheCaseAndTheSettings) {
+  struct Fall {
+    const char* name;
+    int neuland;
+    int land;
+    const char* bundland;
+  };
+  const Fall faelle[] = {{"west", 0, 1, "Bayern"}, {"ost", 1, 3, "Sachsen"}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Umgebung u;
+    u.z.fall.Neuland = f.neuland;
+    u.z.fall.BundeslandIndex = f.land;
+    u.z.fall.Kirchensteuerpflicht = 1;
+    u.z.fall.AGFirma = "Muster GmbH";
+    u.z.fall.ANPersNr = "17";
+    u.z.einstellungen.Ueberschrift = "";
+    u.z.einstellungen.Logo1Pfad = "/logos/eins.png";
+    u.z.einstellungen.KleinSchriftgrad = 7;
+    u.z.programm.FensterDateiText = "[muster.kvr]";
+    u.w.ALGZahlTagVorher = C("50.10");
+    u.w.ALGZahlTagNachher = C("48.59");
+    const auto a = u.laden();
+    AuswirkungBerichtQuellen q;
+    q.ErgebnisKundenName = "Herr Max Muster";
+    q.LogoBild = "/logos/zwei.png";
+    q.LogoSeitenverhaeltnis = 0.5f;
+    q.StatusIndex = 0;
+    q.StatusText = "Arbeiter/Angestellter";
+    q.Heute = "12.12.2026";
+    const AuswirkungBerichtDaten d = AuswirkungBerichtSammeln(*a, q);
+    EXPECT_EQ(d.ProduktName, "ZQ Merovant");
+    EXPECT_EQ(d.Bundland, f.bundland);
+    EXPECT_EQ(d.RenteMitCmb, "67");
+    EXPECT_EQ(d.KapitalTxt, "58.018,22 €");
+    EXPECT_EQ(d.BAVKapital, C("58018.2188"));
+    EXPECT_EQ(d.BAVRente, C("231.9054"));
+    EXPECT_EQ(d.Rentenluecke, C("28.035"));
+    EXPECT_EQ(d.BAVANBetrag + d.BAVAGBetrag, C("100"));
+    EXPECT_EQ(d.LogoBild, "/logos/zwei.png");
+    EXPECT_EQ(d.waehrung.Jahrescode, 107);
+
+    const std::array<std::string, 7> z = StandardFallzeilen(d);
+    EXPECT_EQ(z[0], "Beispiel für: Herr Max Muster, geb.: 15.06.1970, PNr.: 17");
+    EXPECT_EQ(z[1], std::string("Kirchensteuerpflichtig, ") + f.bundland);
+    EXPECT_EQ(z[3], "Steuerklasse: 1/0,5");
+    EXPECT_EQ(z[5], "Berechnet für: Januar - 2007");
+    const std::array<std::string, 4> absatz = StandardAbsaetze(d);
+    EXPECT_NE(absatz[1].find("einen monatlichen Anlagebetrag von 100,00 € ein."), std::string::npos) << absatz[1];
+    EXPECT_NE(absatz[2].find("statt 1.503,00  € nur noch 1.457,70  € und somit 45,30 € weniger."), std::string::npos)
+        << absatz[2];
+  }
 }
 
 TEST(Ausgleich, SavingTakesTheNewCaptionAndShowsAFailure) {

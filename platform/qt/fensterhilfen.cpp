@@ -1,5 +1,6 @@
 #include "platform/qt/fensterhilfen.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -57,5 +58,16 @@ void BeiFokusMarkieren(QLineEdit& feld) { feld.installEventFilter(new FokusMarki
 void VordergrundAus(QWidget& fenster) { ObenHalten(fenster, false); }
 
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben) { ObenHalten(fenster, immerOben == -1); }
+
+Sanduhr::Sanduhr() {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    an_ = true;
+  }
+}
+
+Sanduhr::~Sanduhr() {
+  if (an_) QGuiApplication::restoreOverrideCursor();
+}
 
 }  // namespace mv

@@ -1,7 +1,7 @@
 #pragma once
 // Small window operations every window uses: centring on the screen, selecting
-// a box's whole text when it gets the focus, and the always-on-top switch of
-// the calculator window around its dialogs.
+// a box's whole text when it gets the focus, the always-on-top switch of the
+// calculator window around its dialogs, and the hourglass of a long step.
 #include <QLineEdit>
 #include <QWidget>
 
@@ -23,5 +23,18 @@ void VordergrundAus(QWidget& fenster);
 // Puts it back on top when `immerOben` is -1; any other value leaves it
 // not on top.
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben);
+
+// The hourglass pointer for the object's lifetime (only where a GUI
+// application runs; without one it does nothing).
+class Sanduhr {
+ public:
+  Sanduhr();
+  ~Sanduhr();
+  Sanduhr(const Sanduhr&) = delete;
+  Sanduhr& operator=(const Sanduhr&) = delete;
+
+ private:
+  bool an_ = false;
+};
 
 }  // namespace mv

@@ -31,6 +31,10 @@ TEST(Format, NamedAndPictureFormatsWithGermanSeparators) {
       {"hashFourDecimals", 1.23456, "#0.0000", "1,2346"},
       {"noLeadingZero", 0.5, "#.00", ",50"},
       {"noLeadingZeroLarge", 12.345, "#.00", "12,35"},
+      {"wholeGroupedFourDigits", 58018.5, "0,000", "58.019"},
+      {"wholeGroupedPadsZero", 0.0, "0,000", "0.000"},
+      {"wholeGroupedPadsSmall", 123.4, "0,000", "0.123"},
+      {"wholeGroupedMillions", -1234567.0, "0,000", "-1.234.567"},
       {"percent", 0.1234, "Percent", "12,34%"},
       {"percentRounds", 0.0196, "Percent", "1,96%"},
       {"carryIntoNewDigit", 999.995, "Standard", "1.000,00"},
@@ -50,6 +54,7 @@ TEST(Format, CurrencyIsFormattedExactly) {
   EXPECT_EQ(Format(*Currency::parse("1234.5"), "Standard"), "1.234,50");
   EXPECT_EQ(Format(*Currency::parse("1234.56"), "0"), "1235");
   EXPECT_EQ(Format(*Currency::parse("-0.0049"), "Standard"), "0,00");
+  EXPECT_EQ(Format(*Currency::parse("58018.2188"), "0,000"), "58.018");
 }
 
 // The money captions are made in one piece; every path must give the
