@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "platform/textblock.h"
+#include "printouts/logo_feld.h"
 #include "printouts/modellflaeche.h"
 
 namespace mv::printouts {

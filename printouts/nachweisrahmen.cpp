@@ -191,13 +191,6 @@ std::string Fusszeile(const Rahmendaten& d) {
          " / Seite 1 von 1";
 }
 
-Bild LogoFeld(const std::string& quelle, int logomax, float verhaeltnis, double oben) {
-  const double s = logomax == 0 ? 1.0 : logomax;
-  const double r = verhaeltnis;
-  if (r > 1) return Bild{kLogoRechts - s / r, oben, s / r, s, quelle};
-  return Bild{kLogoRechts - s, oben, s, s * r, quelle};
-}
-
 Satzergebnis NachweisSetzen(const Rahmendaten& daten, const Rahmenform& form, const Koerperfunktion& koerper,
                             Schriftmesser& messer, double seitenbreite, double seitenhoehe) {
   Satzergebnis ergebnis;

@@ -39,7 +39,6 @@ namespace mv::printouts {
 inline constexpr double kLinkerRand = 20;
 inline constexpr double kRegelEnde = 180;
 inline constexpr double kKopfzeile = 8;
-inline constexpr double kLogoRechts = 188;
 inline constexpr double kWertLinks = 50;
 inline constexpr int kVorherAbstand = 85;   // before column ends at W - 85
 inline constexpr int kNachherAbstand = 40;  // after column ends at W - 40
@@ -172,9 +171,5 @@ std::string SteuerklassenText(int steuerklasse, float kinderfreibetraege, double
 
 // The footer line.
 std::string Fusszeile(const Rahmendaten& daten);
-
-// The logo's box: its top right corner at (188, oben), its longer side
-// `logomax` mm (0 counts as 1), its shape by height / width.
-Bild LogoFeld(const std::string& quelle, int logomax, float verhaeltnis, double oben);
 
 }  // namespace mv::printouts

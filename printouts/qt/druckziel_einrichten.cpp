@@ -17,17 +17,6 @@ QString q(const std::string& text) { return QString::fromUtf8(text.data(), stati
 
 }  // namespace
 
-Sanduhr::Sanduhr() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    an_ = true;
-  }
-}
-
-Sanduhr::~Sanduhr() {
-  if (an_) QGuiApplication::restoreOverrideCursor();
-}
-
 void PdfEinrichten(QPrinter& drucker, const std::string& datei) {
   drucker.setOutputFormat(QPrinter::PdfFormat);
   drucker.setOutputFileName(q(datei));

@@ -1,8 +1,7 @@
 #pragma once
-// What every printout of the results window does before and around its job:
-// the hourglass while it prints, and a printer set up for the current target
-// (the printer chosen, else the system's default, else a PDF file the user
-// names).
+// What every printout of the results window does before its job: a printer
+// set up for the current target (the printer chosen, else the system's
+// default, else a PDF file the user names).
 //
 // Policies:
 //  - A printer chosen earlier that has gone since is reported, never
@@ -14,23 +13,12 @@
 #include <string>
 
 #include "platform/ports.h"
+#include "platform/qt/fensterhilfen.h"
 #include "printouts/druckerauswahl.h"
 
 namespace mv::printouts {
 
 inline constexpr double kPdfRand = 5;  // mm on every side
-
-// The hourglass while a printout is made (only in a program with windows).
-class Sanduhr {
- public:
-  Sanduhr();
-  ~Sanduhr();
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-
- private:
-  bool an_ = false;
-};
 
 // A4 portrait into the PDF file, at 600 dots per inch.
 void PdfEinrichten(QPrinter& drucker, const std::string& datei);

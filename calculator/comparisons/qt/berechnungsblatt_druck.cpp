@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "platform/qt/fensterhilfen.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
@@ -27,23 +28,6 @@ namespace {
 
 QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-class Sanduhr {
- public:
-  Sanduhr() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-      an_ = true;
-    }
-  }
-  ~Sanduhr() {
-    if (an_) QGuiApplication::restoreOverrideCursor();
-  }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-
- private:
-  bool an_ = false;
-};
 
 constexpr double kTwipsJePixel = 15;
 // The page picture of the preview, 13000 x 18000 twips, at the screen's 96 dpi.

@@ -11,33 +11,12 @@
 #include "calculator/comparisons/qt/vornach2_dialog.h"
 #include "platform/druckerproblem.h"
 #include "platform/profile_file.h"
+#include "platform/qt/fensterhilfen.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 
 namespace mv::rechner {
-
-namespace {
-
-class Sanduhr {
- public:
-  Sanduhr() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-      QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-      an_ = true;
-    }
-  }
-  ~Sanduhr() {
-    if (an_) QGuiApplication::restoreOverrideCursor();
-  }
-  Sanduhr(const Sanduhr&) = delete;
-  Sanduhr& operator=(const Sanduhr&) = delete;
-
- private:
-  bool an_ = false;
-};
-
-}  // namespace
 
 Suchergebnis MitSanduhr(const std::function<Suchergebnis()>& eingabe) {
   Sanduhr sanduhr;
