@@ -191,7 +191,7 @@ float PauschsteuerDirektversicherung(float pauschalBAVBeitrag, int pauschSteuerS
 std::string Tortenwerttext(double wert) { return Punkt(vb::DoubleText(wert)); }
 std::string Tortenwerttext(float wert) { return Punkt(vb::SingleText(wert)); }
 
-void Farben_zuweisen(RechnerAnsicht& a, int index) {
+void Farben_zuweisen(RechnerGrafik& a, int index) {
   if (index >= 0 && index <= 4) {
     a.Farbtabelle = kFarbschemata[static_cast<std::size_t>(index)];
   } else if (index == 5) {
@@ -207,25 +207,34 @@ void Farben_zuweisen(RechnerAnsicht& a, int index) {
 
 void Chart_Zeigen(LohnZustand& z) {
   if (z.fall.GrafikSperre == 1) return;
-  auto& a = z.ansicht;
+  RechnerGrafik& g = z.grafik;
   const auto& werte = z.lauf.Tortenwerte;
-  bool neu = a.TortenDaten.empty();
+  // The new texts and data are made first; the chart changes only when all
+  // of them are there, so a failure leaves it as it was.
+  std::array<std::string, 11> neu{};
+  std::array<bool, 11> geaendert{};
+  bool neueDaten = g.TortenDaten.empty();
   for (std::size_t i = 0; i < werte.size(); ++i) {
-    if (!a.TortenwerteText[i].empty() && a.TortenwerteGezeichnet[i] == werte[i]) continue;
-    a.TortenwerteText[i] =
-        kTortenwertSingle[i] ? Tortenwerttext(static_cast<float>(werte[i])) : Tortenwerttext(werte[i]);
-    a.TortenwerteGezeichnet[i] = werte[i];
-    neu = true;
+    if (!g.TortenwerteText[i].empty() && g.TortenwerteGezeichnet[i] == werte[i]) continue;
+    neu[i] = kTortenwertSingle[i] ? Tortenwerttext(static_cast<float>(werte[i])) : Tortenwerttext(werte[i]);
+    geaendert[i] = true;
+    neueDaten = true;
   }
-  ++a.TortenZeichnungen;
   // The data are the texts joined; unchanged texts give the same data.
-  if (!neu) return;
   std::string daten;
-  for (std::size_t i = 0; i < a.TortenwerteText.size(); ++i) {
-    if (i > 0) daten += " * ";
-    daten += a.TortenwerteText[i];
+  if (neueDaten) {
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      if (i > 0) daten += " * ";
+      daten += geaendert[i] ? neu[i] : g.TortenwerteText[i];
+    }
   }
-  a.TortenDaten = std::move(daten);
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    if (!geaendert[i]) continue;
+    g.TortenwerteText[i] = std::move(neu[i]);
+    g.TortenwerteGezeichnet[i] = werte[i];
+  }
+  ++g.TortenZeichnungen;
+  if (neueDaten) g.TortenDaten = std::move(daten);
 }
 
 void ErgebnisBerechnen(LaufKontext& k) {
@@ -321,8 +330,10 @@ void ErgebnisBerechnen(LaufKontext& k) {
   // 16.-19. Gauge, pie values, chart and colours.
   NettoanteilAnzeigen(z);
   TortenwerteSetzen(z, sonstiges);
-  if (z.ansicht.RMChartX1Sichtbar) Chart_Zeigen(z);
-  Farben_zuweisen(z.ansicht, z.ansicht.Farbschema);
+  // Last, after every step that can fail: the chart and colours are not kept
+  // for a failed run (see `RechnerGrafik`).
+  if (z.grafik.RMChartX1Sichtbar) Chart_Zeigen(z);
+  Farben_zuweisen(z.grafik, z.grafik.Farbschema);
 }
 
 }  // namespace mv::engine

@@ -33,7 +33,7 @@ std::string Tortenwerttext(float wert);
 // ([Farben] "0".."11", defaults for missing keys). A user value that is not a
 // whole number ends the scheme there: the entries from it on and every
 // panel colour stay as they were. Any other index re-applies the table.
-void Farben_zuweisen(RechnerAnsicht& a, int index);
+void Farben_zuweisen(RechnerGrafik& a, int index);
 
 // Redraws the chart from the pie values unless `GrafikSperre` is 1.
 void Chart_Zeigen(LohnZustand& z);

@@ -174,7 +174,7 @@ void AnzeigeUndMenues(LohnStartKontext& k, Schluessel& s) {
   if (k.umgebung.drucker != nullptr) fall::DruckerWaehlen(*k.umgebung.drucker, w.LohnDrucker, w.aktuellerDrucker);
 
   w.mnuTorte = s.Ganzzahl(kStart, "Torte", "-1", 3) != 0;
-  z.ansicht.RMChartX1Sichtbar = w.mnuTorte;
+  z.grafik.RMChartX1Sichtbar = w.mnuTorte;
   w.Check1Sichtbar = w.mnuTorte;
   w.mnuBanknote = !w.mnuTorte;
   w.mnuTortKopAktiv = w.mnuTorte;
@@ -305,10 +305,10 @@ void VoreinstellungenLaden(LohnStartKontext& k, StartBericht& bericht) {
   bericht.warnungen = std::move(gelesen.warnungen);
   const EngineEinstellungen& e = k.einstellungen;
 
-  z.ansicht.Farbschema = e.Farbschema;
+  z.grafik.Farbschema = e.Farbschema;
   for (std::size_t i = 0; i < e.EigeneFarben.size(); ++i) {
-    z.ansicht.EigeneFarbeVorhanden[i] = e.EigeneFarben[i].has_value();
-    z.ansicht.EigeneFarben[i] = e.EigeneFarben[i].value_or(std::string());
+    z.grafik.EigeneFarbeVorhanden[i] = e.EigeneFarben[i].has_value();
+    z.grafik.EigeneFarben[i] = e.EigeneFarben[i].value_or(std::string());
   }
   f.BGGrenze = e.BGGrenze;
   z.merker.BGGrenzeVorgabe = e.BGGrenzeVorgabe;
@@ -393,7 +393,7 @@ StartBericht LohnStarten(LohnStartKontext& k) {
   w.ProfilFilter = "Einkommen-Dateien (*.ein)|*.ein|";
   k.daten.SpeichernAktiv = false;
   f.DatenGeaendert = 0;
-  Farben_zuweisen(z.ansicht, z.ansicht.Farbschema);
+  Farben_zuweisen(z.grafik, z.grafik.Farbschema);
   z.merker.RVSatzMonat = z.parameter.RVSatz;
   f.DatenGeaendert = 0;
   w.IniPfad = ort.IniPfad;

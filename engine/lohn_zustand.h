@@ -382,7 +382,13 @@ struct RechnerAnsicht {
   std::array<std::string, 8> Einmal{};         // their captions ("Fixed", no currency text)
   std::array<double, 8> EinmalWert{};          // the numbers the captions show (bracket mode: the net one-off search's)
 
-  // --- pie chart and colour scheme, written at the end of every run ---
+  friend bool operator==(const RechnerAnsicht&, const RechnerAnsicht&) = default;
+};
+
+// The pie chart and the colour scheme. The last step of a run writes them,
+// after every step that can fail, and either finishes or leaves them as they
+// were; so a run keeps no copy of them (they are a third of the view's texts).
+struct RechnerGrafik {
   bool RMChartX1Sichtbar = true;                   // the pie chart is the chosen view (else the banknote picture)
   std::array<std::string, 11> TortenwerteText{};   // chart data of `Tortenwerte` as last drawn: plain number texts, "." decimals
   std::array<double, 11> TortenwerteGezeichnet{};  // the values those texts show
@@ -395,7 +401,7 @@ struct RechnerAnsicht {
   std::array<int, 12> Panelfarben{};               // the colours panels and gauges carry (the table as last applied)
   int Grenzwarnfarbe = 0;                          // entry 11: colour of a contribution label above its ceiling
 
-  friend bool operator==(const RechnerAnsicht&, const RechnerAnsicht&) = default;
+  friend bool operator==(const RechnerGrafik&, const RechnerGrafik&) = default;
 };
 
 // ---------------------------------------------------------------------------
@@ -432,6 +438,7 @@ struct LohnZustand {
   LohnLaufwerte lauf;
   Rechenergebnis ergebnis;
   RechnerAnsicht ansicht;
+  RechnerGrafik grafik;
   LohnEingabeMerker merker;           // kept by the input handlers (engine/lohn_formular.h)
 
   friend bool operator==(const LohnZustand&, const LohnZustand&) = default;

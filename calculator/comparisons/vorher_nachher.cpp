@@ -508,7 +508,7 @@ std::optional<Vornachdaten> VorherNachher::VornachLauf(int vwlBeibehalten) {
   d.Kirchsatz = "Kirchensteuersatz: " + vb::Format(static_cast<double>(f.KirchensteuerHebesatz), "0") + "%";
 
   d.fall = f;
-  d.Farbtabelle = z.ansicht.Farbtabelle;
+  d.Farbtabelle = z.grafik.Farbtabelle;
   d.BAVZuschussAG = f.BAVZuschussAG;
   d.ZusatzSteuerfreiMonat = z.merker.ZusatzSteuerfreiMonat;
   d.ZusatzSteuerfreiJahr = z.merker.ZusatzSteuerfreiJahr;

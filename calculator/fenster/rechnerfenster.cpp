@@ -73,7 +73,7 @@ Rechnerfenster::Rechnerfenster(RechnerUmgebung umgebung)
   u_.form.mnuGKVWechsel.setChecked(w.GKVWechselAbfrage != 0);
   mnuLAZweg.setChecked(w.mnuLAZweg);
   mnuLAZweg.setVisible(w.mnuLAZwegSichtbar);
-  for (int i = 0; i < 6; ++i) mnuFarben[static_cast<std::size_t>(i)].setChecked(zustand().ansicht.Farbschema == i);
+  for (int i = 0; i < 6; ++i) mnuFarben[static_cast<std::size_t>(i)].setChecked(zustand().grafik.Farbschema == i);
 
   // The engine's year switch enables the comparisons; the toolbar follows.
   static constexpr std::array<int, 4> vergleich = {18, 22, 23, 25};
@@ -818,7 +818,7 @@ void Rechnerfenster::FenstergrossUmschalten() {
 void Rechnerfenster::mnuTorte_Click() {
   if (mnuTorte.checked()) return;
   mnuTorte.setChecked(true);
-  zustand().ansicht.RMChartX1Sichtbar = true;
+  zustand().grafik.RMChartX1Sichtbar = true;
   for (MenuItem& m : mnuTortKop) m.setEnabled(true);
   u_.werte.Check1Sichtbar = true;
   mnuBanknote.setChecked(false);
@@ -832,7 +832,7 @@ void Rechnerfenster::mnuTorte_Click() {
 void Rechnerfenster::mnuBanknote_Click() {
   if (mnuBanknote.checked()) return;
   mnuBanknote.setChecked(true);
-  zustand().ansicht.RMChartX1Sichtbar = false;
+  zustand().grafik.RMChartX1Sichtbar = false;
   for (MenuItem& m : mnuTortKop) m.setEnabled(false);
   u_.werte.Check1Sichtbar = false;
   mnuTorte.setChecked(false);
@@ -854,8 +854,8 @@ void Rechnerfenster::mnuuhr_Click() {
 }
 
 void Rechnerfenster::mnuFarben_Click(int index) {
-  zustand().ansicht.Farbschema = index;
-  engine::Farben_zuweisen(zustand().ansicht, index);
+  zustand().grafik.Farbschema = index;
+  engine::Farben_zuweisen(zustand().grafik, index);
   u_.form.Gesamtberechnung();
   Schreiben("Farben", "Auswahl", Zahlwort(index));
   for (int i = 0; i < 6; ++i) mnuFarben[static_cast<std::size_t>(i)].setChecked(i == index);
@@ -875,7 +875,7 @@ void Rechnerfenster::Check1_Click(bool an) {
   aenderungen_.notify();
 }
 
-std::array<double, 11> Rechnerfenster::Tortenwerte() const { return zustand().ansicht.TortenwerteGezeichnet; }
+std::array<double, 11> Rechnerfenster::Tortenwerte() const { return zustand().grafik.TortenwerteGezeichnet; }
 
 // --- Euro information view -------------------------------------------------------------------
 

@@ -145,8 +145,8 @@ TEST_F(Ergebnisstufe, SonstigeBeUndAbzuegeUndVWL) {
   Ergebnis(z);
   EXPECT_EQ(z.ergebnis.ErgebnisSonstiges.Wert, -1.5);
   EXPECT_EQ(z.ergebnis.ErgebnisSonstiges.Text, "-1,50  €");
-  EXPECT_EQ(z.ansicht.TortenwerteText[9], "1.5");
-  EXPECT_EQ(z.ansicht.TortenwerteText[8], "40");
+  EXPECT_EQ(z.grafik.TortenwerteText[9], "1.5");
+  EXPECT_EQ(z.grafik.TortenwerteText[8], "40");
   // Benefit in kind is not paid out and so not deducted; VWL goes to the contract.
   EXPECT_NEAR(z.lauf.NettoWert, ohne_.lauf.NettoWert + 50 - 30 - 1.5 + 26.59 - 40, 1e-4);
   EXPECT_NEAR(z.lauf.NachAbgaben, z.lauf.NettoWert - 20 + 40, 1e-4);
@@ -160,8 +160,8 @@ TEST_F(Ergebnisstufe, NegativerKrankenbeitragErhoehtDieAuszahlung) {
   Ergebnis(z);
   const double differenz = ohne_.lauf.KrankenbeitragAN + ohne_.lauf.PflegebeitragAN + 23;
   EXPECT_NEAR(z.lauf.NettoWert, ohne_.lauf.NettoWert + differenz, 1e-6);
-  EXPECT_EQ(z.ansicht.TortenwerteText[4], "0");
-  EXPECT_EQ(z.ansicht.TortenwerteText[7], "0");
+  EXPECT_EQ(z.grafik.TortenwerteText[4], "0");
+  EXPECT_EQ(z.grafik.TortenwerteText[7], "0");
   EXPECT_EQ(z.lauf.ANAnteilKV, 0);
   EXPECT_EQ(z.ergebnis.ErgebnisKVAN.Text, "-20,00  €");
 }
@@ -179,7 +179,7 @@ TEST(Ergebnis, OhneBruttoNettoanteilHundertUndTortenstueckEins) {
   z.lauf.NettoAnteil = 42;
   testfall::Monatslauf(z);
   EXPECT_EQ(z.lauf.NettoWert, 0);
-  EXPECT_EQ(z.ansicht.TortenwerteText[10], "1");
+  EXPECT_EQ(z.grafik.TortenwerteText[10], "1");
   EXPECT_EQ(z.lauf.NettoAnteil, 100);
   EXPECT_EQ(z.ansicht.niftometer22, 100);
 }
@@ -196,7 +196,7 @@ TEST(Ergebnis, NettoanteilGerundetUndAbgeschnitten) {
 TEST(Ergebnis, TortenwerteMitPunkt) {
   LohnZustand z = Fall(124, 5, 3456.78);
   testfall::Monatslauf(z);
-  const auto& t = z.ansicht.TortenwerteText;
+  const auto& t = z.grafik.TortenwerteText;
   for (const std::string& wert : t) EXPECT_EQ(wert.find(','), std::string::npos) << wert;
   EXPECT_DOUBLE_EQ(std::stod(t[5]), z.lauf.RentenbeitragAN);  // read with "." as the decimal point
   EXPECT_DOUBLE_EQ(std::stod(t[10]), z.lauf.NettoWert);
@@ -262,25 +262,25 @@ TEST_F(Ergebnisstufe, KurzfristigeBeschaeftigungPauschal25) {
 TEST(Diagramm, GrafiksperreUndSichtbarkeit) {
   LohnZustand z = Fall(124, 5, 3000);
   testfall::Monatslauf(z);
-  EXPECT_EQ(z.ansicht.TortenZeichnungen, 1);
-  EXPECT_EQ(z.ansicht.TortenDaten.substr(0, z.ansicht.TortenwerteText[0].size() + 3),
-            z.ansicht.TortenwerteText[0] + " * ");
-  const std::string daten = z.ansicht.TortenDaten;
+  EXPECT_EQ(z.grafik.TortenZeichnungen, 1);
+  EXPECT_EQ(z.grafik.TortenDaten.substr(0, z.grafik.TortenwerteText[0].size() + 3),
+            z.grafik.TortenwerteText[0] + " * ");
+  const std::string daten = z.grafik.TortenDaten;
 
   z.fall.GrafikSperre = 1;
   z.steuerelemente.GeldEingabe = 4000;
   testfall::Monatslauf(z);
-  EXPECT_EQ(z.ansicht.TortenZeichnungen, 1);
-  EXPECT_EQ(z.ansicht.TortenDaten, daten);
+  EXPECT_EQ(z.grafik.TortenZeichnungen, 1);
+  EXPECT_EQ(z.grafik.TortenDaten, daten);
 
   z.fall.GrafikSperre = 0;
-  z.ansicht.RMChartX1Sichtbar = false;
+  z.grafik.RMChartX1Sichtbar = false;
   testfall::Monatslauf(z);
-  EXPECT_EQ(z.ansicht.TortenZeichnungen, 1);
+  EXPECT_EQ(z.grafik.TortenZeichnungen, 1);
 }
 
 TEST(Farben, SchemataUndWarnfarbe) {
-  RechnerAnsicht a;
+  RechnerGrafik a;
   Farben_zuweisen(a, 0);
   EXPECT_EQ(a.Farbtabelle[0], 0x80FFFF);
   EXPECT_EQ(a.Grenzwarnfarbe, 0x0000FF);
@@ -293,9 +293,9 @@ TEST(Farben, SchemataUndWarnfarbe) {
 }
 
 TEST(Farben, EigeneOhneSchluesselWieStandardBisAufZweiEintraege) {
-  RechnerAnsicht standard;
+  RechnerGrafik standard;
   Farben_zuweisen(standard, 0);
-  RechnerAnsicht eigene;
+  RechnerGrafik eigene;
   Farben_zuweisen(eigene, 5);
   for (std::size_t i = 0; i < 12; ++i) {
     SCOPED_TRACE(i);
@@ -310,7 +310,7 @@ TEST(Farben, EigeneOhneSchluesselWieStandardBisAufZweiEintraege) {
 }
 
 TEST(Farben, UngueltigerEigenerWertLaesstDenRestStehen) {
-  RechnerAnsicht a;
+  RechnerGrafik a;
   Farben_zuweisen(a, 1);
   const auto vorher = a.Farbtabelle;
   a.EigeneFarbeVorhanden[2] = true;

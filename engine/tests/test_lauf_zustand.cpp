@@ -129,7 +129,9 @@ void GleicheAnzeige(const LohnZustand& a, const LohnZustand& b) {
       EXPECT_EQ(p.Einmal[i], q.Einmal[i]) << "Einmal " << i;
     }
   }
-  EXPECT_EQ(p.TortenDaten, q.TortenDaten);
+  EXPECT_EQ(a.grafik.TortenDaten, b.grafik.TortenDaten);
+  EXPECT_EQ(a.grafik.TortenwerteText, b.grafik.TortenwerteText);
+  EXPECT_EQ(a.grafik.Panelfarben, b.grafik.Panelfarben);
   EXPECT_EQ(a.parameter, b.parameter);
   EXPECT_EQ(a.tabellen, b.tabellen);
 }

@@ -168,7 +168,7 @@ TEST(StartEinstellungen, EmptySettingsFileGivesEveryDefault) {
   EXPECT_EQ(s.form().RechnerTitel, "ZQ  Brevanto ");
   EXPECT_EQ(s.form().Fenstertitel, "ZQ  Brevanto 2026 [Neue Datei]");
   EXPECT_TRUE(w.mnuTorte);
-  EXPECT_TRUE(s.z().ansicht.RMChartX1Sichtbar);
+  EXPECT_TRUE(s.z().grafik.RMChartX1Sichtbar);
   EXPECT_TRUE(w.mnuuhr);
   EXPECT_TRUE(w.mnuwechsel);
   EXPECT_FALSE(w.mnuLAZwegSichtbar);
@@ -203,7 +203,7 @@ TEST(StartEinstellungen, MalformedValuesFallBackWithOneWarningEach) {
                                                   "Starteinstellungen/Form"}));
   // An empty "Steuerklasse" reads as "0", which no class is: the default class.
   EXPECT_EQ(s.f().AktSteuerklasse, 3);
-  EXPECT_EQ(s.z().ansicht.Farbschema, 0);
+  EXPECT_EQ(s.z().grafik.Farbschema, 0);
   EXPECT_EQ(s.host->einstellungen().DruckSchriftgroesse, 11);
   EXPECT_EQ(s.host->startwerte().AGEffektAus, 0);
   EXPECT_EQ(s.host->startwerte().DiagrammForm, 0);

@@ -1029,8 +1029,8 @@ void RechnerAnsichtQt::aktualisieren() {
   const engine::LohnStartwerte& w = modell_.werte();
   abdeckung_->setVisible(w.AbdeckungSichtbar);
   erweitert_->setVisible(!w.AbdeckungSichtbar);
-  torte_->setVisible(a.RMChartX1Sichtbar);
-  banknote_->setVisible(!a.RMChartX1Sichtbar);
+  torte_->setVisible(z.grafik.RMChartX1Sichtbar);
+  banknote_->setVisible(!z.grafik.RMChartX1Sichtbar);
   check1_->setVisible(w.Check1Sichtbar);
   {
     auto* prozent = static_cast<QCheckBox*>(check1_);
@@ -1060,7 +1060,8 @@ void RechnerAnsichtQt::aktualisieren() {
     fo.setUnderline(sv[i]->Unterstrichen);
     l->setFont(fo);
     QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, sv[i]->Warnfarbe ? Windowsfarbe(a.Grenzwarnfarbe) : palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               sv[i]->Warnfarbe ? Windowsfarbe(z.grafik.Grenzwarnfarbe) : palette().color(QPalette::WindowText));
     l->setPalette(p);
   }
   status_->setText(qtext(modell_.status()));
@@ -1074,7 +1075,7 @@ void RechnerAnsichtQt::aktualisieren() {
 }
 
 void RechnerAnsichtQt::Farben() {
-  const auto& t = modell_.zustand().ansicht.Panelfarben;
+  const auto& t = modell_.zustand().grafik.Panelfarben;
   for (int i = 0; i < kEuroTexte; ++i) Faerben(panels_[static_cast<std::size_t>(i)], t[0], std::nullopt);
   for (const auto& [name, l] : freibetraege_) Faerben(l, t[0], std::nullopt);
   for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 18, 19, 20, 21}) Faerben(panels_[static_cast<std::size_t>(i)], std::nullopt, t[1]);

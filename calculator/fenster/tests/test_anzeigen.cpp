@@ -232,7 +232,7 @@ TEST(Torte, UmschaltenUndStilSchreiben) {
   EXPECT_TRUE(t.geschrieben.empty());
   t.m().mnuBanknote_Click();
   EXPECT_EQ(t.geschrieben, std::vector<std::string>{"Starteinstellungen/Torte=0"});
-  EXPECT_FALSE(t.m().zustand().ansicht.RMChartX1Sichtbar);
+  EXPECT_FALSE(t.m().zustand().grafik.RMChartX1Sichtbar);
   EXPECT_FALSE(t.m().mnuTortKop[0].enabled());
   t.m().mnuTorte_Click();
   EXPECT_EQ(t.geschrieben.back(), "Starteinstellungen/Torte=-1");
@@ -256,7 +256,7 @@ TEST(Torte, UmschaltenUndStilSchreiben) {
   const auto laeufe = t.start.host->lohn().laufZaehler();
   t.m().mnuFarben_Click(4);
   EXPECT_EQ(t.start.host->lohn().laufZaehler(), laeufe + 1);
-  EXPECT_EQ(t.m().zustand().ansicht.Grenzwarnfarbe, 0x000080);
+  EXPECT_EQ(t.m().zustand().grafik.Grenzwarnfarbe, 0x000080);
   EXPECT_EQ(t.geschrieben.back(), "Farben/Auswahl=4");
   EXPECT_TRUE(t.m().mnuFarben[4].checked());
   EXPECT_FALSE(t.m().mnuFarben[0].checked());
