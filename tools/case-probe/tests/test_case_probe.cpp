@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "ausgabe.h"
 #include "driver/laufschritte.h"
 #include "driver/motor.h"
@@ -57,7 +59,9 @@ bool Enthaelt(const std::vector<std::string>& zeilen, const std::string& zeile) 
 
 // The case as the reader gives it back after the writer wrote it.
 fall::FallGelesen GeschriebenUndGelesen(const fall::Berechnungsfall& fall) {
-  const fs::path datei = fs::temp_directory_path() / "merovant_case_probe_r0152.kvr";
+  // A name of this process alone: the tests of this file run side by side.
+  const fs::path datei =
+      fs::temp_directory_path() / ("merovant_case_probe_" + std::to_string(::getpid()) + "_r0152.kvr");
   EXPECT_TRUE(fall::BerechnungsfallSchreiben(datei, fall, "0.1.000").ok);
   fall::FallGelesen gelesen = fall::BerechnungsfallLesen(datei, {}, {});
   fs::remove(datei);
