@@ -190,6 +190,24 @@ void Rechnen(LohnFormular& formular, int& laeufe) {
   if (lauf.status != engine::LaufStatus::Berechnet) throw std::runtime_error(lauf.fehler);
 }
 
+// A direct insurance flat-taxed under §40b, at most 146 a month in every year
+// (the engine caps the flat-taxed part by the limit while the cap is on and
+// takes the year's §40b rate while the old law is set), whatever law, limit
+// and cap the case has; the case's own limit and cap come back after the run.
+void Direktversicherung40b(LohnFormular& formular, double a, int schalter, int& laeufe) {
+  LohnFall& f = formular.fall();
+  const int begrenzung = f.DVBegrenzungAn;
+  const int dvGrenze = f.DVGrenze[0];
+  f.DVBeitrag = static_cast<float>(a);
+  f.DVSchalter[0] = schalter;
+  f.DVNeuesRecht = 0;
+  f.DVBegrenzungAn = 1;
+  f.DVGrenze[0] = 146;
+  Rechnen(formular, laeufe);
+  f.DVGrenze[0] = dvGrenze;
+  f.DVBegrenzungAn = begrenzung;
+}
+
 void BruttoRechnen(LohnFormular& formular, double brutto, int& laeufe) {
   ++laeufe;
   formular.fall().BruttoMonat = brutto;
@@ -197,13 +215,15 @@ void BruttoRechnen(LohnFormular& formular, double brutto, int& laeufe) {
   if (lauf.status != engine::LaufStatus::Berechnet) throw std::runtime_error(lauf.fehler);
 }
 
-// What the pension comparisons always leave so, as the program did: no
-// new-law direct insurance, no Pensionskasse excess, no route.
-void NachDemVergleich(LohnFormular& formular) {
+// What the pension and working-time-account comparisons always leave so, as
+// the program did: no new-law direct insurance, no route, and after the
+// pension comparisons no Pensionskasse excess. The engine calculates the case
+// so once more, so that the panels show what the case now computes.
+void NachDemVergleich(LohnFormular& formular, bool pensionskasse = true) {
   LohnFall& f = formular.fall();
-  if (f.DVNeuesRecht == 0 && f.PensionskasseUeberhang == 0 && f.BAVWeg == 0) return;
+  if (f.DVNeuesRecht == 0 && (!pensionskasse || f.PensionskasseUeberhang == 0) && f.BAVWeg == 0) return;
   f.DVNeuesRecht = 0;
-  f.PensionskasseUeberhang = 0;
+  if (pensionskasse) f.PensionskasseUeberhang = 0;
   f.BAVWeg = 0;
   const int geaendert = f.DatenGeaendert;
   formular.JetztBerechnen();
@@ -346,24 +366,12 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
     f.NettoBeAbzug[1] = static_cast<float>(-a);
     Rechnen(formular_, laeufe_);
     VergleichsspalteFuellen(w, 0, z, a);
-    // 1: direct insurance by salary waiver, flat-taxed up to 146 (the engine
-    // caps the flat-taxed part by the limit when the cap is on); the column is
-    // written after a second run with the case's own cap and limit.
-    {
-      const int begrenzung = f.DVBegrenzungAn;
-      const int dvGrenze = f.DVGrenze[0];
-      f.DVBeitrag = static_cast<float>(a);
-      f.NettoBeAbzug[1] = 0;
-      f.DVSchalter[0] = 1;
-      f.DVNeuesRecht = 0;
-      f.DVBegrenzungAn = 1;
-      f.DVGrenze[0] = 146;
-      Rechnen(formular_, laeufe_);
-      f.DVGrenze[0] = dvGrenze;
-      f.DVBegrenzungAn = begrenzung;
-      Rechnen(formular_, laeufe_);
-      VergleichsspalteFuellen(w, 1, z, a);
-    }
+    // 1: direct insurance by salary waiver; the column is written after a
+    // second run with the case's own cap and limit.
+    f.NettoBeAbzug[1] = 0;
+    Direktversicherung40b(formular_, a, 1, laeufe_);
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 1, z, a);
     // 2: working-time account, 3: support fund
     for (const auto& [spalte, weg] : {std::pair{2, 2}, std::pair{3, 1}}) {
       f.DVBeitrag = 0;
@@ -380,8 +388,7 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
   }
   sicherung.Zuruecksetzen();
   ++laeufe_;
-  f.DVNeuesRecht = 0;
-  f.BAVWeg = 0;
+  NachDemVergleich(formular_, false);
   return w;
 }
 
@@ -418,20 +425,6 @@ void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, do
       vb::Int(0.04 * static_cast<double>(z.tabellen.BBGRente(f.Jahrescode, 0, f.KnappschaftVersichert == 1 ? 1 : 0)));
   const double grenzePK =
       grenze4 + (ab2005 ? z.merker.ZusatzSchalter[0] * static_cast<double>(z.merker.ZusatzSteuerfreiMonat) : 0);
-  // The direct insurance flat-taxed at most 146 a month in every year (the
-  // engine caps the flat-taxed part by the limit while the cap is on).
-  const auto direktversicherung = [&](int schalter) {
-    const int begrenzung = f.DVBegrenzungAn;
-    const int dvGrenze = f.DVGrenze[0];
-    f.DVBeitrag = static_cast<float>(a);
-    f.DVSchalter[0] = schalter;
-    f.DVNeuesRecht = 0;
-    f.DVBegrenzungAn = 1;
-    f.DVGrenze[0] = 146;
-    Rechnen(formular_, laeufe_);
-    f.DVGrenze[0] = dvGrenze;
-    f.DVBegrenzungAn = begrenzung;
-  };
   // Base: out of the net pay.
   f.DVBeitrag = 0;
   f.NettoBeAbzug[1] = static_cast<float>(-a);
@@ -441,7 +434,7 @@ void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, do
   spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
   // 1: direct insurance by salary waiver
   f.NettoBeAbzug[1] = 0;
-  direktversicherung(1);
+  Direktversicherung40b(formular_, a, 1, laeufe_);
   Datensammlung(spalten_, 0, z, a);
   // 2: support fund, 3: working-time account
   for (const auto& [spalte, weg] : {std::pair{2, 1}, std::pair{5, 2}}) {
@@ -495,7 +488,7 @@ void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, do
     f.BAVWeg = 0;
   }
   BruttoRechnen(formular_, brutto - a, laeufe_);
-  direktversicherung(0);
+  Direktversicherung40b(formular_, a, 0, laeufe_);
   Datensammlung(spalten_, 1, z, a);
 }
 
@@ -763,21 +756,10 @@ std::optional<Variantenfenster> LAZVergleich::mnuLAZnetto_Click(std::string& ver
     VergleichsspalteFuellen(w, 0, z, t);
     // 1: direct insurance by salary waiver, column after the run with the
     // case's own limit, as in the gross comparison
-    {
-      const int begrenzung = f.DVBegrenzungAn;
-      const int dvGrenze = f.DVGrenze[0];
-      f.DVBeitrag = static_cast<float>(t);
-      f.NettoBeAbzug[1] = 0;
-      f.DVSchalter[0] = 1;
-      f.DVNeuesRecht = 0;
-      f.DVBegrenzungAn = 1;
-      f.DVGrenze[0] = 146;
-      Rechnen(formular_, laeufe_);
-      f.DVGrenze[0] = dvGrenze;
-      f.DVBegrenzungAn = begrenzung;
-      Rechnen(formular_, laeufe_);
-      VergleichsspalteFuellen(w, 1, z, t);
-    }
+    f.NettoBeAbzug[1] = 0;
+    Direktversicherung40b(formular_, t, 1, laeufe_);
+    Rechnen(formular_, laeufe_);
+    VergleichsspalteFuellen(w, 1, z, t);
     // 3: support fund with the total
     entgeltumwandlung(3, 1, t);
     w.VergleichsEingabe = vb::Format(t, "Fixed");
@@ -793,8 +775,7 @@ std::optional<Variantenfenster> LAZVergleich::mnuLAZnetto_Click(std::string& ver
   }
   sicherung.Zuruecksetzen();
   ++laeufe_;
-  f.DVNeuesRecht = 0;
-  f.BAVWeg = 0;
+  NachDemVergleich(formular_, false);
   vergleichsEingabe = w.VergleichsEingabe;
   return w;
 }

@@ -357,3 +357,77 @@ TEST(LAZVergleich, DirectInsuranceColumnIsTheRunWithTheCasesOwnLimit) {
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+// The §40b variants flat-tax at 20 % also for a case under the new law
+// (§3 Nr. 63, no flat tax from 2005): its §40b columns cost the employer the
+// flat tax. The law and the route are left at §40b and none, as always, and
+// the panels after the run are what the case, so left, computes.
+TEST(Altersvorsorgevergleich, DirectInsuranceUnder40bFlatTaxesAt20PerCentAlsoForANewLawCase) {
+  Fallangaben a;  // 2026, 3000
+  // as the law option of the settings dialog sets it
+  const auto neuesRecht = [](Rechnerfall& t) {
+    t.f().DVNeuesRecht = 1;
+    t.lohn.zustand().parameter.PauschSteuerSatz = 0;
+    t.form.JetztBerechnen();
+  };
+  Rechnerfall t(a);
+  neuesRecht(t);
+  ASSERT_EQ(t.lohn.zustand().parameter.PauschSteuerSatz, 0);
+  t.dialoge.inputs = {"200"};
+  Vergleichsspalten s;
+  const auto d = Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click();
+  ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  const auto dv = [&](double brutto, int schalter) {
+    Rechnerfall r(a);
+    engine::PassEingaben e = r.eingaben();
+    e.steuer.Brutto = vb::CCur(brutto);
+    e.fall.DVBeitrag = 200;
+    e.fall.DVSchalter[0] = schalter;
+    e.fall.NurSteuerfreiDV = 1;
+    e.fall.DVBegrenzungAn = 1;
+    e.fall.DVGrenze[0] = 146;
+    const engine::DurchlaufErgebnis x = r.rechnen(e);
+    if (!x.berechnet()) throw std::runtime_error(x.meldung);
+    EXPECT_EQ(r.lohn.zustand().parameter.PauschSteuerSatz, 20);
+    return x.ergebnis;
+  };
+  const engine::Rechenergebnis verzicht = dv(3000, 1);
+  const engine::Rechenergebnis obendrauf = dv(2800, 0);
+  EXPECT_EQ(s.NettoP[0], verzicht.ErgebnisPersonalkosten.Text);
+  EXPECT_EQ(s.NettoE[0], verzicht.ErgebnisNetto.Text);
+  EXPECT_EQ(s.NettoP[1], obendrauf.ErgebnisPersonalkosten.Text);
+  EXPECT_EQ(s.NettoE[1], obendrauf.ErgebnisNetto.Text);
+  EXPECT_EQ(t.f().DVNeuesRecht, 0);
+  {
+    const ZustandAbbild gezeigt = Abbild(t);
+    t.form.JetztBerechnen();
+    EXPECT_EQ(gezeigt.panels, Abbild(t).panels);
+  }
+
+  // The working-time-account comparisons leave the law and the route so too,
+  // and the panels show what the case then computes.
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    SCOPED_TRACE(lauf);
+    Rechnerfall l(a);
+    neuesRecht(l);
+    l.f().DVBeitrag = 100;  // a direct insurance under the new law
+    l.f().BAVWeg = 2;
+    l.form.JetztBerechnen();
+    std::string eingabe;
+    l.dialoge.inputs = {"200"};
+    const bool gezeigt = lauf == 0 ? LAZVergleich(l.form, l.dialoge).mnuLebensAZ_Click().has_value()
+                                   : LAZVergleich(l.form, l.dialoge).mnuLAZnetto_Click(eingabe).has_value();
+    ASSERT_TRUE(gezeigt) << ::testing::PrintToString(l.dialoge.transcript);
+    EXPECT_EQ(l.f().DVNeuesRecht, 0);
+    EXPECT_EQ(l.f().BAVWeg, 0);
+    const ZustandAbbild gezeigtesBild = Abbild(l);
+    l.form.JetztBerechnen();
+    EXPECT_EQ(gezeigtesBild.panels, Abbild(l).panels);
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
