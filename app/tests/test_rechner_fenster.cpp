@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <deque>
 #include <map>
 #include <sstream>
 
@@ -28,7 +29,9 @@
 #include "printouts/qt/druckerauswahl_dialog.h"
 #include "calculator/settings/qt/op_dialog.h"
 #include "calculator/tabelle/qt/tab_schau_fenster.h"
+#include "engine/profil_datei.h"
 #include "engine/tests/probe_aufruf.h"
+#include "fall/einkommensprofil.h"
 #include "platform/fake_ports.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
@@ -298,6 +301,120 @@ TEST(RechnerFenster, VariantenMitSucheStaffelUndUmwidmungAusDemFenster) {
   EXPECT_GT(danach.SteuerFrei2Betrag, 40);
   ASSERT_FALSE(lauf.fakes.dialogs.messages.empty());
   EXPECT_EQ(lauf.fakes.dialogs.messages.back().title, "Ergebnis der Umwandlung von VWL in U-Kasse");
+}
+
+// The first comma-separated field in which two saved profiles differ, as
+// "field n: a | b"; empty when they are the same bytes.
+std::string ErstesAnderesFeld(const std::string& a, const std::string& b) {
+  if (a == b) return {};
+  std::size_t feld = 1;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) {
+      const auto ende = [&](const std::string& s) { return s.substr(anfang, s.find(',', i) - anfang); };
+      return "field " + std::to_string(feld) + ": " + ende(a) + " | " + ende(b);
+    }
+    if (a[i] == ',') {
+      ++feld;
+      anfang = i + 1;
+    }
+  }
+  return "lengths " + std::to_string(a.size()) + " | " + std::to_string(b.size());
+}
+
+// Every comparison and projection started from the calculator window as a
+// user starts it (toolbar, menu, key, a right click on a deduction panel):
+// each opens its window, and every one that compares gives the case back so
+// that it saves byte for byte as before, its unsaved-changes flag included.
+// The projection then leaves its payment in the case.
+TEST(RechnerFenster, JederVergleichAusDemFensterUndDerFallSpeichertSichWieVorher) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  rechnerfenster::Rechnerfenster& m = lauf.p->modell();
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3000"));
+  QTest::keyClick(&f, Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if (m.mnuLAZweg.checked()) f.aktion("mnuLAZweg")->trigger();
+  f.aktualisieren();
+  engine::LohnFall& fall = lauf.p->host().zustand().fall;
+  ASSERT_EQ(fall.BruttoMonat, 3000);
+  ASSERT_EQ(fall.DatenGeaendert, 1);
+  // Left so by every comparison of this kind, and so set before: the switches
+  // of the tax-free routes, the direct insurance under §40b (the engine then
+  // takes the year's flat-tax rate) and no route.
+  fall.NurSteuerfreiDV = 1;
+  fall.NurSteuerfreiKasse = 0;
+  fall.DVNeuesRecht = 0;
+  fall.BAVWeg = 0;
+  lauf.p->host().formular().JetztBerechnen();
+  const auto gespeichert = [&] { return fall::ProfilText(engine::ProfilAusZustand(lauf.p->host().rechnerKontext())); };
+  const std::string vorher = gespeichert();
+  const std::string nettoVorher = m.zustand().ergebnis.ErgebnisNetto.Text;
+
+  std::vector<QString> titel;
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    titel.push_back(d.windowTitle());
+    d.accept();
+  };
+  struct Befehl {
+    const char* name;
+    std::deque<std::optional<std::string>> eingaben;
+    std::deque<MessageAnswer> antworten;
+    std::function<void()> starten;
+    const char* fenster;
+  };
+  const std::vector<Befehl> befehle = {
+      {"gross pension comparison (button 22)", {"200"}, {}, [&] { m.Druecken(22); }, "Vergleich Altersvorsorge"},
+      {"net pension comparison (menu)", {"100"}, {}, [&] { m.item("mnugenion").click(); },
+       "Vergleich Altersvorsorge (netto)"},
+      {"working-time account gross (button 25)", {"200"}, {}, [&] { m.Druecken(25); }, "Variantenvergleich"},
+      {"working-time account total (menu)", {"300"}, {}, [&] { m.item("mnuLAZnetto").click(); }, "Variantenvergleich"},
+      {"wage raises (button 24)", {"200"}, {}, [&] { m.Druecken(24); }, "Lohnerhöhungen"},
+      {"staggered calculation (Ctrl+3)", {}, {}, [&] { QTest::keyClick(&f, Qt::Key_3, Qt::ControlModifier); },
+       "Staffelberechnung Altersvorsorge"},
+      {"gross history (button 16)", {"1000"}, {MessageAnswer::No}, [&] { m.Druecken(16); }, "Statistik 1992-2007"},
+      {"contribution overview (right click on the wage tax)", {}, {},
+       [&] {
+         m.PanelMaus(rechnerfenster::Panel::Steuern, rechnerfenster::Mausereignis::Druck,
+                     rechnerfenster::Maus::Rechts);
+       },
+       nullptr},
+      {"working-time-account projection cancelled (menu)", {std::nullopt}, {}, [&] { m.item("mnuukasse(1)").click(); },
+       ""},
+  };
+  for (const Befehl& b : befehle) {
+    SCOPED_TRACE(b.name);
+    titel.clear();
+    lauf.fakes.dialogs.messages.clear();
+    lauf.fakes.dialogs.inputs = b.eingaben;
+    lauf.fakes.dialogs.answers = b.antworten;
+    b.starten();
+    QApplication::processEvents();
+    if (b.fenster == nullptr) {
+      EXPECT_EQ(titel.size(), 1u);  // the overview's own caption
+    } else if (std::string(b.fenster).empty()) {
+      EXPECT_TRUE(titel.empty());
+    } else {
+      EXPECT_EQ(titel, std::vector<QString>{QString::fromUtf8(b.fenster)})
+          << ::testing::PrintToString(lauf.fakes.dialogs.transcript);
+    }
+    EXPECT_TRUE(lauf.fakes.dialogs.inputs.empty());
+    EXPECT_EQ(ErstesAnderesFeld(gespeichert(), vorher), "");
+    EXPECT_EQ(fall.DatenGeaendert, 1);
+    EXPECT_EQ(m.zustand().ergebnis.ErgebnisNetto.Text, nettoVorher);
+  }
+
+  // The support-fund projection keeps its payment in the case.
+  lauf.fakes.dialogs.inputs = {"100"};
+  lauf.fakes.dialogs.answers = {MessageAnswer::Ok, MessageAnswer::No};
+  f.aktion("mnuukasse(0)")->trigger();
+  QApplication::processEvents();
+  lauf.p->dienste().beiModal = nullptr;
+  EXPECT_EQ(fall.BAVWeg, 1);
+  EXPECT_GT(fall.SteuerFrei2Betrag, 100);
+  EXPECT_EQ(fall.NettoBeAbzug[1], -fall.SteuerFrei2Betrag);
+  EXPECT_NE(gespeichert(), vorher);
+  ASSERT_FALSE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_EQ(lauf.fakes.dialogs.messages.back().title, "Noch einmal?");
 }
 
 TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzersAn) {
