@@ -431,3 +431,56 @@ TEST(Altersvorsorgevergleich, DirectInsuranceUnder40bFlatTaxesAt20PerCentAlsoFor
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+// Kept as the program has it: both §40b columns flat-tax at most 146 a month
+// also in a DM year, whose own limit is 284 DM. The year's currency word and
+// default are asked with, and before 2005 an amount above a tenth of the
+// gross gets its note.
+TEST(Altersvorsorgevergleich, InADMYearTheDirectInsuranceIsCappedAt146AndTheTenthIsNoted) {
+  Fallangaben a;
+  a.jahr = 1999;  // 3000 DM
+  Rechnerfall t(a);
+  ASSERT_EQ(t.f().DVGrenze[0], 284);
+  t.dialoge.inputs = {"400"};
+  Vergleichsspalten s;
+  const auto d = Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click();
+  ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+  ASSERT_EQ(t.dialoge.inputRequests.size(), 1u);
+  EXPECT_EQ(t.dialoge.inputRequests[0].title, "Zusätzliche Altersvorsorge in DM");
+  EXPECT_EQ(t.dialoge.inputRequests[0].defaultText, "200,00");
+  EXPECT_NE(t.dialoge.inputRequests[0].prompt.find("Vorsorgebeitrag in DM ein"), std::string::npos);
+  ASSERT_EQ(t.dialoge.messages.size(), 1u);
+  EXPECT_EQ(t.dialoge.messages[0].title, "Bitte beachten!");
+  EXPECT_EQ(t.dialoge.messages[0].text,
+            "Anlage in BAV mehr als 10% des Bruttoeinkommens!\r(Nur ein Hinweis, weil ggf. Gestaltungsmißbrauch "
+            "ausgeschlossen werden muß!)");
+  EXPECT_EQ(t.dialoge.messages[0].icon, MessageIcon::Information);
+  const auto dv = [&](double brutto, int schalter, int grenze) {
+    Rechnerfall r(a);
+    engine::PassEingaben e = r.eingaben();
+    e.steuer.Brutto = vb::CCur(brutto);
+    e.fall.DVBeitrag = 400;
+    e.fall.DVSchalter[0] = schalter;
+    e.fall.NurSteuerfreiDV = 1;
+    e.fall.DVBegrenzungAn = 1;
+    e.nachJahreswahl = [grenze](engine::LohnFall& f) { f.DVGrenze[0] = grenze; };
+    const engine::DurchlaufErgebnis x = r.rechnen(e);
+    if (!x.berechnet()) throw std::runtime_error(x.meldung);
+    return x.ergebnis;
+  };
+  const engine::Rechenergebnis verzicht = dv(3000, 1, 146);
+  const engine::Rechenergebnis obendrauf = dv(2600, 0, 146);
+  EXPECT_EQ(s.NettoE[0], verzicht.ErgebnisNetto.Text);
+  EXPECT_EQ(s.NettoP[0], verzicht.ErgebnisPersonalkosten.Text);
+  EXPECT_EQ(s.NettoE[1], obendrauf.ErgebnisNetto.Text);
+  EXPECT_EQ(s.NettoP[1], obendrauf.ErgebnisPersonalkosten.Text);
+  EXPECT_NE(s.NettoE[0], dv(3000, 1, 284).ErgebnisNetto.Text);
+  EXPECT_TRUE(s.Anlage[0].ends_with(" DM")) << s.Anlage[0];
+  EXPECT_EQ(t.f().DVGrenze[0], 284);
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
