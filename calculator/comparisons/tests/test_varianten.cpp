@@ -484,3 +484,91 @@ TEST(Altersvorsorgevergleich, InADMYearTheDirectInsuranceIsCappedAt146AndTheTent
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+enum class Lauf { Altersvorsorge, LAZKonto, Lohnerhoehung };
+
+bool Starten(Rechnerfall& t, Lauf lauf) {
+  Vergleichsspalten s;
+  switch (lauf) {
+    case Lauf::Altersvorsorge: return Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click().has_value();
+    case Lauf::LAZKonto: return LAZVergleich(t.form, t.dialoge).mnuLebensAZ_Click().has_value();
+    case Lauf::Lohnerhoehung: return Lohnerhoehungen(t.form, t.dialoge).mnuerhoh_Click().has_value();
+  }
+  return false;
+}
+
+// What the three comparisons that take an amount share: a net deduction 2
+// below 0 passes the check and comes back; an answer that is no number is
+// asked again with the same default; Cancel ends with the switches of the
+// tax-free routes set (by the pension and working-time-account comparisons)
+// and nothing else changed; class 6 ends the pension comparison, is only
+// said by the working-time-account comparison and not tested by the raises.
+TEST(Variantenvergleiche, SharedAnswersAndChecksOfTheGrossRuns) {
+  for (Lauf lauf : {Lauf::Altersvorsorge, Lauf::LAZKonto, Lauf::Lohnerhoehung}) {
+    SCOPED_TRACE(static_cast<int>(lauf));
+    const bool setztWege = lauf != Lauf::Lohnerhoehung;
+    {  // a user's deduction (e.g. a garnishment) and an answer asked twice
+      Rechnerfall t;
+      t.f().NettoBeAbzug[1] = -50;
+      t.f().DatenGeaendert = 1;
+      if (setztWege) t.f().NurSteuerfreiDV = 1;
+      t.form.JetztBerechnen();
+      const ZustandAbbild vorher = Abbild(t);
+      t.dialoge.inputs = {"abc", "200"};
+      EXPECT_TRUE(Starten(t, lauf)) << ::testing::PrintToString(t.dialoge.transcript);
+      ASSERT_EQ(t.dialoge.inputRequests.size(), 2u);
+      EXPECT_EQ(t.dialoge.inputRequests[1].defaultText, t.dialoge.inputRequests[0].defaultText);
+      EXPECT_EQ(t.dialoge.inputRequests[1].prompt, t.dialoge.inputRequests[0].prompt);
+      GleicherZustand(vorher, Abbild(t));
+    }
+    {  // Cancel
+      Rechnerfall t;
+      const ZustandAbbild vorher = Abbild(t);
+      t.dialoge.inputs = {std::nullopt};
+      EXPECT_FALSE(Starten(t, lauf));
+      EXPECT_TRUE(t.dialoge.messages.empty());
+      EXPECT_EQ(t.f().NurSteuerfreiDV, setztWege ? 1 : vorher.fall.NurSteuerfreiDV);
+      EXPECT_EQ(t.f().NurSteuerfreiKasse, 0);
+      EXPECT_EQ(t.f().GrafikSperre, 0);
+      ZustandAbbild nachher = Abbild(t);
+      nachher.fall.NurSteuerfreiDV = vorher.fall.NurSteuerfreiDV;
+      GleicherZustand(vorher, nachher);
+    }
+    {  // class 6
+      Fallangaben a;
+      a.klasse = 6;
+      Rechnerfall t(a);
+      t.dialoge.inputs = {"200"};
+      const bool gezeigt = Starten(t, lauf);
+      EXPECT_EQ(gezeigt, lauf != Lauf::Altersvorsorge);
+      if (lauf == Lauf::Lohnerhoehung) {
+        EXPECT_TRUE(t.dialoge.messages.empty());
+      } else {
+        ASSERT_FALSE(t.dialoge.messages.empty());
+        EXPECT_EQ(t.dialoge.messages[0].title, "Berechnung nicht zulässig!");
+        EXPECT_EQ(t.dialoge.messages[0].icon,
+                  lauf == Lauf::LAZKonto ? MessageIcon::Warning : MessageIcon::Critical);
+      }
+    }
+  }
+  // A gross of exactly 30000 passes the pension comparison's check; one cent more is refused.
+  for (const double brutto : {30000.0, 30000.01}) {
+    Fallangaben a;
+    a.brutto = brutto;
+    Rechnerfall t(a);
+    t.dialoge.inputs = {"200"};
+    EXPECT_EQ(Starten(t, Lauf::Altersvorsorge), brutto == 30000.0) << brutto;
+    if (brutto > 30000) {
+      ASSERT_EQ(t.dialoge.messages.size(), 1u);
+      EXPECT_EQ(t.dialoge.messages[0].title + " | " + t.dialoge.messages[0].text,
+                "Berechnung nicht möglich | Brutto-Einkommen liegt über 30000  €!");
+      EXPECT_TRUE(t.dialoge.inputRequests.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
