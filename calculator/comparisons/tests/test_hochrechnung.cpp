@@ -128,3 +128,44 @@ TEST(Hochrechnung, AnotherProjectionStartsFromNoPaymentAndCancellingItKeepsTheFi
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+// The 4 % limit of the support-fund message comes from the pension ceiling of
+// the old federal states, also for an east-German case, and from the miners'
+// table for the miners' fund: 2024 West 7550, East 7450, miners West 9300.
+TEST(Hochrechnung, TheFourPerCentLimitOfTheOldFederalStatesOrOfTheMinersFund) {
+  const struct {
+    const char* name;
+    bool ost;
+    bool knappschaft;
+    const char* zeile;
+  } faelle[] = {
+      {"west", false, false, "\rDavon sind 302,00  € im Berechnungsjahr 2024 auch SV-frei."},
+      {"east", true, false, "\rDavon sind 302,00  € im Berechnungsjahr 2024 auch SV-frei."},
+      {"miners", false, true, "\rDavon sind 372,00  € im Berechnungsjahr 2024 auch SV-frei."},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fallangaben a;
+    a.jahr = 2024;
+    a.ost = fall.ost;
+    a.brutto = 4000;
+    Rechnerfall t(a);
+    if (fall.knappschaft) {
+      t.f().KnappschaftVersichert = 1;
+      t.form.JetztBerechnen();
+    }
+    t.dialoge.inputs = {"300"};
+    t.dialoge.answers = {MessageAnswer::Ok, MessageAnswer::No};
+    const auto e = Hochrechnung(t.form, t.dialoge).mnuukasse_Click(kHochrechnungUKasse);
+    ASSERT_TRUE(e.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+    ASSERT_GT(e->Zahlung, 372);
+    ASSERT_FALSE(t.dialoge.messages.empty());
+    EXPECT_TRUE(t.dialoge.messages[0].text.ends_with(fall.zeile)) << t.dialoge.messages[0].text;
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
