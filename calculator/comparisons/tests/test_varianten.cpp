@@ -572,3 +572,35 @@ TEST(Variantenvergleiche, SharedAnswersAndChecksOfTheGrossRuns) {
 
 }  // namespace
 }  // namespace mv::rechner::test
+
+namespace mv::rechner::test {
+namespace {
+
+// From 2005 a contribution above the Pensionskasse limit is tax-free up to 4 %
+// of the pension ceiling (338 in 2026), plus the additional amount (338) for a
+// commitment after 2004, and free of social insurance up to the 4 %; the
+// Pensionsfonds column is the Pensionskasse run again.
+TEST(Altersvorsorgevergleich, From2005APensionskasseContributionAboveItsLimit) {
+  for (const int zusage : {0, 1}) {
+    SCOPED_TRACE(zusage);
+    Fallangaben a;
+    a.brutto = 5000;
+    Rechnerfall t(a);
+    t.lohn.zustand().merker.ZusatzSchalter[0] = zusage;
+    ASSERT_FLOAT_EQ(t.lohn.zustand().merker.ZusatzSteuerfreiMonat, 338);
+    t.dialoge.inputs = {"800"};
+    Vergleichsspalten s;
+    const auto d = Altersvorsorgevergleich(t.form, t.dialoge, s).mnualterver_Click();
+    ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
+    const float steuerfrei = zusage == 1 ? 676 : 338;
+    EXPECT_EQ(s.NettoE[3], Netto(a, [&](Rechnerfall& r) { return Route(r, 800, 3, steuerfrei, 338); }));
+    EXPECT_NE(s.NettoE[3], Netto(a, [&](Rechnerfall& r) { return Route(r, 800, 3, 800, 338); }));
+    EXPECT_EQ(s.NettoE[4], s.NettoE[3]);
+    EXPECT_EQ(s.NettoE[6], s.NettoE[3]);
+    EXPECT_EQ(s.NettoP[4], s.NettoP[3]);
+    EXPECT_EQ(t.f().PensionskasseUeberhang, 0);
+  }
+}
+
+}  // namespace
+}  // namespace mv::rechner::test
