@@ -23,7 +23,11 @@ float Zusatz(int jahr) {
 
 }  // namespace
 
-Rechnerfall::Rechnerfall(const Fallangaben& a) : protokoll_(std::make_unique<engine::LohnProtokoll>(form)) {
+Rechnerfall::Rechnerfall(const Fallangaben& a)
+    : form(lohn, a.formularMeldungen
+                     ? engine::FormularDienste{&dialoge, [this](int reiter) { einstellungsReiter.push_back(reiter); }}
+                     : engine::FormularDienste{}),
+      protokoll_(std::make_unique<engine::LohnProtokoll>(form)) {
   engine::LohnFall& fall = f();
   fall.PVElternteil = 1;
   fall.PVKindercode = 1;

@@ -3,6 +3,7 @@
 // user has entered it: set through the engine's calling protocol once, so the
 // controls, case variables and result panels agree.
 #include <memory>
+#include <vector>
 
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
@@ -20,12 +21,14 @@ struct Fallangaben {
   float kinder = 0;      // child allowances
   double brutto = 3000;
   float kvZusatz = -1;   // add-on rate; below 0: a usual rate of the year
+  bool formularMeldungen = false;  // the engine form's own boxes into `dialoge`, its settings calls recorded
 };
 
 struct Rechnerfall {
   FakeUserDialogs dialoge;  // the solvers' and the comparison's boxes
+  std::vector<int> einstellungsReiter;  // tabs the engine form opened the settings on
   engine::Lohn lohn;
-  engine::LohnFormular form{lohn};
+  engine::LohnFormular form;
 
   explicit Rechnerfall(const Fallangaben& angaben = {});
   engine::LohnFall& f() { return lohn.zustand().fall; }
