@@ -94,6 +94,11 @@ std::optional<Statistikdaten> Historie::Historiensicht() {
   FallSicherung sicherung(formular_);
   formular_.merker().UmrechnungBeiWaehrungswechsel = -1;
   f.GrafikSperre = 1;
+  // One batch of eleven year switches: their notes are not shown (with a
+  // company-pension route each switch would ask to check it and open the
+  // settings, eleven times over one click); the restore brings the user's
+  // setting back.
+  if (f.OhneWarnungen == 0) f.OhneWarnungen = 1;
   bool abgebrochen = false;
   std::string fehlertext;
   try {

@@ -197,26 +197,26 @@ TEST(Historie, RefusalsAndBreaks) {
 namespace mv::rechner::test {
 namespace {
 
-// Kept as the program has it: with a company-pension route every change into
-// a year from 1999 on asks to check the company-pension settings, also the
-// changes of the history (into 2008, into 1999 to 2007 and back into the
-// case's year); the case comes back whole all the same.
-TEST(Historie, ACaseWithACompanyPensionRouteIsAskedToCheckItAtEveryYearFrom1999) {
+// With a company-pension route every change into a year from 1999 on asks to
+// check the company-pension settings and opens them. The history is one
+// batch of such changes (into 2008, into 1999 to 2007 and back into the
+// case's year): it asks nothing, and the case comes back whole, its warnings
+// setting included.
+TEST(Historie, ACaseWithACompanyPensionRouteIsNotAskedAtEveryYearOfTheHistory) {
   Fallangaben a;
   a.formularMeldungen = true;
   Lauf l(a);
   l.t.f().BAVWeg = 1;
   l.t.f().SteuerFrei2Betrag = 100;
   l.t.f().NettoBeAbzug[1] = -100;
+  ASSERT_EQ(l.t.f().OhneWarnungen, 0);
   ASSERT_TRUE(l.t.form.JetztBerechnen().status == engine::LaufStatus::Berechnet);
   const ZustandAbbild vorher = Abbild(l.t);
   ASSERT_TRUE(l.starten("1000", false).has_value()) << ::testing::PrintToString(l.t.dialoge.transcript);
-  std::size_t achtung = 0;
   for (const MessageRequest& m : l.t.dialoge.messages)
-    if (m.title == "Achtung!" && m.text == "Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!")
-      ++achtung;
-  EXPECT_EQ(achtung, 1u + 9u + 1u);  // 2008, 1999..2007, back to 2026
-  EXPECT_EQ(l.t.einstellungsReiter, std::vector<int>(achtung, 6));
+    EXPECT_NE(m.text, "Bitte prüfen Sie wegen des Jahreswechsels die Einstellungen für BAV!");
+  EXPECT_TRUE(l.t.einstellungsReiter.empty());
+  EXPECT_EQ(l.t.f().OhneWarnungen, 0);
   GleicherZustand(vorher, Abbild(l.t));
 }
 
