@@ -1,5 +1,6 @@
 #include "effects/auswirkung_bericht.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/textblock.h"
 #include "printouts/logo_feld.h"
 #include "printouts/modellflaeche.h"
+#include "printouts/seitenschluss.h"
 #include "rules/geldtext.h"
 
 namespace mv::effects {
@@ -278,15 +280,15 @@ std::string StandardFusszeile(const AuswirkungBerichtDaten& d) {
   return d.Heute + "     Version " + Versionstext(d.version) + "    " + d.Firmenangabe;
 }
 
-Seite StandardberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer, double breite,
-                            double hoehe) {
+std::vector<Seite> StandardberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer,
+                                         double breite, double hoehe) {
   // The case lines are composed before the job begins.
   const std::array<std::string, 7> fallzeilen = StandardFallzeilen(d);
   const std::array<std::string, 4> absaetze = StandardAbsaetze(d);
-  Seite seite;
-  seite.breite = breite;
-  seite.hoehe = hoehe;
-  Modellflaeche f(seite, messer);
+  std::vector<Seite> seiten(1);
+  seiten[0].breite = breite;
+  seiten[0].hoehe = hoehe;
+  Modellflaeche f(seiten[0], messer);
 
   // The empty line that opens the job.
   f.setSchrift(Arial(4));
@@ -322,15 +324,18 @@ Seite StandardberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftm
     TextblockDrucken(f, absaetze[i], static_cast<int>(kLinks), Ganz(f.CurrentY()), -20, 0, 0, 0);
   }
 
-  f.setSchrift(Arial(KleinGroesse(d)));
-  TextblockDrucken(f, d.VersAusglText, static_cast<int>(kLinks), kStandardKleindruckOben, -20, 0, 0, 0);
-
-  f.setCurrentY(kUnterschriftOben);
-  for (const std::string& zeile : Unterschriftsblock()) Zeile(f, zeile);
-
-  f.setSchrift(Arial(6));
-  Zeile(f, StandardFusszeile(d));
-  return seite;
+  // Small print from 195 mm and the signature block from 253 mm, each
+  // pushed below what stands above it when that reaches its place.
+  printouts::SchlussteilSetzen(seiten, messer, f.CurrentY(), kStandardKleindruckOben,
+                               [&d](Modellflaeche& s, int oben) {
+                                 s.setSchrift(Arial(KleinGroesse(d)));
+                                 TextblockDrucken(s, d.VersAusglText, static_cast<int>(kLinks), oben, -20, 0, 0, 0);
+                                 s.setCurrentY(std::max(kUnterschriftOben, s.CurrentY()));
+                                 for (const std::string& zeile : Unterschriftsblock()) Zeile(s, zeile);
+                                 s.setSchrift(Arial(6));
+                                 Zeile(s, StandardFusszeile(d));
+                               });
+  return seiten;
 }
 
 // ---- The long report ----
@@ -345,13 +350,13 @@ std::string LangeFusszeile(const AuswirkungBerichtDaten& d) {
          Kopfdatum(d);
 }
 
-Seite LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer, double breite,
-                        double hoehe) {
+std::vector<Seite> LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer,
+                                     double breite, double hoehe) {
   const SVAuswirkungsWerte& w = d.werte;
-  Seite seite;
-  seite.breite = breite;
-  seite.hoehe = hoehe;
-  LangerSatz s(seite, messer);
+  std::vector<Seite> seiten(1);
+  seiten[0].breite = breite;
+  seiten[0].hoehe = hoehe;
+  LangerSatz s(seiten[0], messer);
   Modellflaeche& f = s.f;
 
   // Header.
@@ -497,19 +502,31 @@ Seite LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesse
     s.absatz(text);
   }
 
-  // Small print (not in the firm-branded variants) and footer at their fixed heights.
+  // Small print (not in the firm-branded variants) from 205 mm and the
+  // footer at its distance from the top, each pushed below what stands above
+  // it when that reaches its place.
+  const auto fuss = [&d](Modellflaeche& flaeche, double oben) {
+    flaeche.setSchrift(Arial(6));
+    flaeche.setCurrentY(oben);
+    Zeile(flaeche, LangeFusszeile(d));
+  };
   if (d.EditionsFirma == 0) {
-    f.setSchrift(Arial(KleinGroesse(d)));
-    TextblockDrucken(f, d.VersAusglText, static_cast<int>(kLinks), kLangKleindruckOben, -20, 0, 0, 0);
+    printouts::SchlussteilSetzen(seiten, messer, f.CurrentY(), kLangKleindruckOben,
+                                 [&d, &fuss](Modellflaeche& flaeche, int oben) {
+                                   flaeche.setSchrift(Arial(KleinGroesse(d)));
+                                   TextblockDrucken(flaeche, d.VersAusglText, static_cast<int>(kLinks), oben, -20, 0, 0,
+                                                    0);
+                                   fuss(flaeche, std::max<double>(d.Fussabstand, flaeche.CurrentY()));
+                                 });
+  } else {
+    printouts::SchlussteilSetzen(seiten, messer, f.CurrentY(), d.Fussabstand,
+                                 [&fuss](Modellflaeche& flaeche, int oben) { fuss(flaeche, oben); });
   }
-  f.setSchrift(Arial(6));
-  f.setCurrentY(d.Fussabstand);
-  Zeile(f, LangeFusszeile(d));
-  return seite;
+  return seiten;
 }
 
-Seite AuswirkungBerichtSetzen(Auswirkungsbericht art, const AuswirkungBerichtDaten& d,
-                              printouts::Schriftmesser& messer, double breite, double hoehe) {
+std::vector<Seite> AuswirkungBerichtSetzen(Auswirkungsbericht art, const AuswirkungBerichtDaten& d,
+                                           printouts::Schriftmesser& messer, double breite, double hoehe) {
   return art == Auswirkungsbericht::Lang ? LangberichtSetzen(d, messer, breite, hoehe)
                                          : StandardberichtSetzen(d, messer, breite, hoehe);
 }

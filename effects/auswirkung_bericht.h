@@ -16,10 +16,11 @@
 //    and the texts: the figures of the window go in exactly as the window
 //    shows them, the other amounts as money texts of the calculation year
 //    (" DM" before 2002).
-//  - Fixed anchors stay where they are whatever the body's length: the small
-//    print (195 mm standard, 205 mm long), the signature block (253 mm) and
-//    the footer. A body long enough to reach them overprints them, as the
-//    printed form has always done; nothing is measured or shrunk.
+//  - The closing part has its fixed places: the small print (195 mm
+//    standard, 205 mm long), the signature block (253 mm) and the footer. A
+//    body (or small print) long enough to reach them pushes them below
+//    itself, onto a second sheet when the first is full: no text is printed
+//    over another. Nothing is shrunk.
 //  - The logo prints only when logo 1 is set, printing it is switched on and
 //    the results window holds a picture (which may be logo 2).
 //  - Nothing here fails: a report is always a page. Whether it reaches the
@@ -27,6 +28,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "effects/ausgleich.h"
 #include "effects/sv_auswirkung.h"
@@ -127,18 +129,19 @@ std::array<std::string, 5> Unterschriftsblock();
 // Today, the version and the company text.
 std::string StandardFusszeile(const AuswirkungBerichtDaten& d);
 
-printouts::Seite StandardberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer,
-                                       double breite, double hoehe);
+// The report's sheets: one, or two when the closing part had to leave the first.
+std::vector<printouts::Seite> StandardberichtSetzen(const AuswirkungBerichtDaten& d,
+                                                    printouts::Schriftmesser& messer, double breite, double hoehe);
 
 // ---- The long report ----
 
 std::string LangerBerichtTitel(const AuswirkungBerichtDaten& d);
 std::string LangeFusszeile(const AuswirkungBerichtDaten& d);
 
-printouts::Seite LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer, double breite,
-                                   double hoehe);
+std::vector<printouts::Seite> LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts::Schriftmesser& messer,
+                                                double breite, double hoehe);
 
-printouts::Seite AuswirkungBerichtSetzen(Auswirkungsbericht art, const AuswirkungBerichtDaten& d,
-                                         printouts::Schriftmesser& messer, double breite, double hoehe);
+std::vector<printouts::Seite> AuswirkungBerichtSetzen(Auswirkungsbericht art, const AuswirkungBerichtDaten& d,
+                                                      printouts::Schriftmesser& messer, double breite, double hoehe);
 
 }  // namespace mv::effects

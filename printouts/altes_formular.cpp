@@ -8,6 +8,7 @@
 #include "platform/textblock.h"
 #include "printouts/logo_feld.h"
 #include "printouts/modellflaeche.h"
+#include "printouts/seitenschluss.h"
 
 namespace mv::printouts {
 
@@ -173,62 +174,76 @@ std::string AltesFormularFusszeile(const AltesFormularDaten& d) {
   return d.Heute + "     " + Versionstext(d.version) + "    " + d.Firmenangabe;
 }
 
-Seite AltesFormularSetzen(const AltesFormularDaten& d, Schriftmesser& messer, double breite, double hoehe) {
+std::vector<Seite> AltesFormularSetzen(const AltesFormularDaten& d, Schriftmesser& messer, double breite,
+                                       double hoehe) {
   const std::vector<std::string> kopf = AltesFormularKopf(d);
   const std::vector<std::string> tabelle = AltesFormularTabelle(d);
   const std::vector<std::string> bausteine = AltesFormularBausteine(d);
 
-  Seite seite;
-  seite.breite = breite;
-  seite.hoehe = hoehe;
-  Formularflaeche p(seite, messer);
-  Modellflaeche& f = p.flaeche();
+  std::vector<Seite> seiten(1);
+  seiten[0].breite = breite;
+  seiten[0].hoehe = hoehe;
+  double rumpfEnde = 0;
+  {
+    Formularflaeche p(seiten[0], messer);
+    Modellflaeche& f = p.flaeche();
 
-  p.schrift("Arial", 10, true);
-  p.an(kLinkerRand, kKopfOben);
-  p.zeile(kopf[0]);
-  p.schrift("Arial", 10, false);
-  p.an(kSeitenangabeX, kKopfOben);
-  p.zeile("Seite 1/1", kSeitenangabeX);
-  p.schrift("Arial", 10, true);
-  p.zeile(kopf[1]);
-  if (Arbeitgebersicht(d)) p.zeile(kFormularTitel, kTitelX);
+    p.schrift("Arial", 10, true);
+    p.an(kLinkerRand, kKopfOben);
+    p.zeile(kopf[0]);
+    p.schrift("Arial", 10, false);
+    p.an(kSeitenangabeX, kKopfOben);
+    p.zeile("Seite 1/1", kSeitenangabeX);
+    p.schrift("Arial", 10, true);
+    p.zeile(kopf[1]);
+    if (Arbeitgebersicht(d)) p.zeile(kFormularTitel, kTitelX);
 
-  if (d.DiagrammBild) f.PaintPicture(kDiagrammQuelle, kDiagrammX, kDiagrammY, kDiagrammBreite, kDiagrammHoehe);
-  if (!d.Logo1Pfad.empty() && d.Logodruck == 1 && !d.LogoBild.empty()) {
-    const Bild logo = LogoFeld(d.LogoBild, d.Logomax, d.LogoSeitenverhaeltnis, kFormularLogoOben);
-    f.PaintPicture(logo.quelle, logo.x, logo.y, logo.breite, logo.hoehe);
-  }
-
-  p.schrift("Arial", 10, false);
-  for (std::size_t i = 2; i < kopf.size(); ++i) p.zeile(kopf[i]);
-  p.schrift("Courier New", 9, true);
-  for (const std::string& z : tabelle) p.zeile(z);
-  p.schrift("Arial", 9, false);
-  for (const std::string& z : bausteine) p.zeile(z);
-
-  p.schrift("Arial", d.KleinSchriftgrad, false);
-  f.setCurrentX(kLinkerRand);
-  TextblockDrucken(f, d.KleinText, static_cast<int>(kLinkerRand), static_cast<int>(kFormularKleindruck), -20, 0, 0,
-                   static_cast<int>(Ausrichtung::Links));
-  p.zeile("");
-  p.zeile("");
-  if (d.Edition == 3) {
-    for (int i = 0; i < 4; ++i) p.zeile("");
-  } else {
-    if (Arbeitgebersicht(d)) {
-      p.zeile("");
-      p.zeile("");
-    } else {
-      p.zeile(kUnterschriftslinie);
-      p.zeile("Arbeitnehmer, Ort, Datum");
+    if (d.DiagrammBild) f.PaintPicture(kDiagrammQuelle, kDiagrammX, kDiagrammY, kDiagrammBreite, kDiagrammHoehe);
+    if (!d.Logo1Pfad.empty() && d.Logodruck == 1 && !d.LogoBild.empty()) {
+      const Bild logo = LogoFeld(d.LogoBild, d.Logomax, d.LogoSeitenverhaeltnis, kFormularLogoOben);
+      f.PaintPicture(logo.quelle, logo.x, logo.y, logo.breite, logo.hoehe);
     }
-    p.zeile(kArbeitgeberEinzug + kUnterschriftslinie);
-    p.zeile(kArbeitgeberEinzug + "Arbeitgeber, Ort, Datum");
+
+    p.schrift("Arial", 10, false);
+    for (std::size_t i = 2; i < kopf.size(); ++i) p.zeile(kopf[i]);
+    p.schrift("Courier New", 9, true);
+    for (const std::string& z : tabelle) p.zeile(z);
+    p.schrift("Arial", 9, false);
+    for (const std::string& z : bausteine) p.zeile(z);
+    rumpfEnde = f.CurrentY();
   }
-  p.schrift("Arial", 6, false);
-  p.zeile(AltesFormularFusszeile(d));
-  return seite;
+
+  // Small print, signatures and footer: from 230 mm, or below a table and
+  // module list that reach that far.
+  SchlussteilSetzen(seiten, messer, rumpfEnde, static_cast<int>(kFormularKleindruck),
+                    [&d](Modellflaeche& f, int oben) {
+                      const auto zeile = [&f](std::string_view text) {
+                        f.setCurrentX(kLinkerRand);
+                        f.Print(text);
+                      };
+                      f.setSchrift(Schrift{"Arial", static_cast<double>(d.KleinSchriftgrad), false});
+                      f.setCurrentX(kLinkerRand);
+                      TextblockDrucken(f, d.KleinText, static_cast<int>(kLinkerRand), oben, -20, 0, 0,
+                                       static_cast<int>(Ausrichtung::Links));
+                      zeile("");
+                      zeile("");
+                      if (d.Edition == 3) {
+                        for (int i = 0; i < 4; ++i) zeile("");
+                      } else {
+                        if (Arbeitgebersicht(d)) {
+                          zeile("");
+                          zeile("");
+                        } else {
+                          zeile(kUnterschriftslinie);
+                          zeile("Arbeitnehmer, Ort, Datum");
+                        }
+                        zeile(kArbeitgeberEinzug + kUnterschriftslinie);
+                        zeile(kArbeitgeberEinzug + "Arbeitgeber, Ort, Datum");
+                      }
+                      f.setSchrift(Schrift{"Arial", 6, false});
+                      zeile(AltesFormularFusszeile(d));
+                    });
+  return seiten;
 }
 
 }  // namespace mv::printouts

@@ -13,8 +13,10 @@
 //    existing company pension, chamber contribution) follow the currency of
 //    the calculation year.
 //  - The page has no fit rule: it is laid out once from the top, nothing is
-//    measured against the bottom, shrunk or printed again. Content that runs
-//    past 230 mm lies under the small print, which always begins there.
+//    shrunk or printed again. The small print begins at 230 mm; a table and
+//    module list that reach that far push it, the signatures and the footer
+//    below themselves (onto a second sheet when the first is full), so no
+//    text is ever printed over another.
 //  - Positions are millimetres from the top left of the printable area; the
 //    fixed anchors are those of an A4 page, every other line follows the one
 //    above it by the line height of its font. A text ending in CR LF leaves
@@ -110,7 +112,9 @@ std::vector<std::string> AltesFormularTabelle(const AltesFormularDaten& d);
 std::vector<std::string> AltesFormularBausteine(const AltesFormularDaten& d);
 std::string AltesFormularFusszeile(const AltesFormularDaten& d);
 
-// The whole page on a printable area of the given size (mm), measured with `messer`.
-Seite AltesFormularSetzen(const AltesFormularDaten& d, Schriftmesser& messer, double breite, double hoehe);
+// The page on a printable area of the given size (mm), measured with
+// `messer`; a second sheet only when the closing part had to leave the first.
+std::vector<Seite> AltesFormularSetzen(const AltesFormularDaten& d, Schriftmesser& messer, double breite,
+                                       double hoehe);
 
 }  // namespace mv::printouts

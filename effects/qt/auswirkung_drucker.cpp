@@ -33,9 +33,10 @@ printouts::Druckausgang AuswirkungDrucken(const AuswirkungBerichtDaten& d, Auswi
     drucker.setFullPage(false);
     const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
     printouts::QtSchriftmesser messer(drucker);
-    const printouts::Seite seite = AuswirkungBerichtSetzen(art, d, messer, bereich.width(), bereich.height());
+    const std::vector<printouts::Seite> seiten =
+        AuswirkungBerichtSetzen(art, d, messer, bereich.width(), bereich.height());
     std::map<std::string, QImage> bilder;
-    if (const printouts::Bild* logo = seite.bild()) {
+    if (const printouts::Bild* logo = seiten.front().bild()) {
       std::string grund;
       if (auto bild = printouts::LogoLaden(logo->quelle, grund)) {
         bilder.emplace(logo->quelle, std::move(*bild));
@@ -47,8 +48,12 @@ printouts::Druckausgang AuswirkungDrucken(const AuswirkungBerichtDaten& d, Auswi
     if (!painter.begin(&drucker)) {
       ausgang.fehler = Problemtext("Der Druckauftrag kann nicht begonnen werden");
     } else {
-      printouts::SeiteMalen(painter, seite, bilder);
-      if (!painter.end() || drucker.printerState() == QPrinter::Error) {
+      bool angenommen = true;
+      for (std::size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0 && !drucker.newPage()) angenommen = false;
+        printouts::SeiteMalen(painter, seiten[i], bilder);
+      }
+      if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error) {
         ausgang.fehler = Problemtext("Der Drucker hat den Auftrag nicht angenommen");
       } else {
         ausgang.gedruckt = true;

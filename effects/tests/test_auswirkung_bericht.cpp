@@ -12,6 +12,7 @@
 #include "effects/auswirkung_bericht.h"
 #include "effects/tests/bericht_beispiel.h"
 #include "printouts/tests/feste_schriftmetrik.h"
+#include "printouts/tests/ueberdeckung.h"
 
 namespace mv::effects {
 namespace {
@@ -27,12 +28,12 @@ constexpr double H = 287;
 
 Seite Standard(const AuswirkungBerichtDaten& d) {
   FesteSchriftmetrik m;
-  return StandardberichtSetzen(d, m, W, H);
+  return StandardberichtSetzen(d, m, W, H).front();
 }
 
 Seite Lang(const AuswirkungBerichtDaten& d) {
   FesteSchriftmetrik m;
-  return LangberichtSetzen(d, m, W, H);
+  return LangberichtSetzen(d, m, W, H).front();
 }
 
 // The index of the first run with this text in the order the runs were set.
@@ -131,32 +132,67 @@ TEST(Standardbericht, AbsaetzeUndUeberschriftenFolgenDerDruckposition) {
   }
 }
 
-TEST(Standardbericht, KleindruckUnterschriftenUndFusszeileStehenFest) {
-  for (const char* absatzlaenge : {"kurz", "lang"}) {
-    SCOPED_TRACE(absatzlaenge);
+// The small print stands at 195 and the signature block at 253 while the
+// paragraphs end above them; paragraphs that reach them push them (and the
+// footer) down, onto a second sheet when the first is full. No line lies on
+// another.
+TEST(Standardbericht, KleindruckUndUnterschriftenWeichenDemTextAus) {
+  struct Fall {
+    const char* name;
+    std::size_t zusatz;  // characters added to the first paragraph
+    std::size_t seiten;
+    double klein;        // top of the small print on the last sheet
+    double unterschrift; // top of the signature block
+  };
+  const Fall faelle[] = {
+      {"kurz: an ihren Plätzen", 0, 1, 195, 253},
+      {"bis unter 195: Kleindruck folgt dem Text", 1500, 1, 0, 253},
+      {"bis unter 253: beide folgen dem Text", 2600, 1, 0, 0},
+      {"Blatt voll: zweites Blatt an den Plätzen", 2900, 2, 195, 253},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
     AuswirkungBerichtDaten d = BeispielBericht();
-    if (std::string(absatzlaenge) == "lang") d.AllesEffektTxt = std::string(4000, 'x') + " ";
+    if (f.zusatz > 0) d.AllesEffektTxt = std::string(f.zusatz, 'x') + " ";
     d.KleinSchriftgrad = 7;
-    const Seite s = Standard(d);
-    ErwarteLauf(s, d.VersAusglText, 20, 195, 7);
-    // Five lines from 253 in the small-print size, the first one empty.
+    FesteSchriftmetrik m;
+    const std::vector<Seite> seiten = StandardberichtSetzen(d, m, W, H);
+    ASSERT_EQ(seiten.size(), f.seiten);
+    // The body's last line on the first sheet.
+    double rumpf = 0;
+    for (const Textlauf* t : seiten.front().texte()) {
+      if (t->schrift.punkt == 9) rumpf = std::max(rumpf, t->y + 3.6);
+    }
+    const Seite& s = seiten.back();
+    const double klein = f.klein > 0 ? f.klein : std::ceil(rumpf + 2);
+    EXPECT_GT(klein, 195 - 1e-9);
+    if (f.klein == 0) {
+      EXPECT_GT(rumpf, 195);
+    }
+    ErwarteLauf(s, d.VersAusglText, 20, klein, 7);
+    const double unterschrift = f.unterschrift > 0 ? f.unterschrift : klein + 2.8;
+    // Five lines in the small-print size, the first one empty.
     const std::array<std::string, 5> block = Unterschriftsblock();
     EXPECT_EQ(block[1], std::string(52, '_'));
     EXPECT_EQ(block[3], std::string(106, ' ') + std::string(52, '_'));
     EXPECT_EQ(block[4], std::string(106, ' ') + "Arbeitgeber, Ort, Datum");
     for (std::size_t i = 1; i < 5; ++i) {
       const auto texte = s.texte();
-      const auto it = std::find_if(texte.begin(), texte.end(),
-                                   [&](const Textlauf* t) { return t->text == block[i] && t->y > 250; });
+      const auto it = std::find_if(texte.begin(), texte.end(), [&](const Textlauf* t) { return t->text == block[i]; });
       ASSERT_NE(it, texte.end()) << block[i];
-      EXPECT_NEAR((*it)->y, 253 + 2.8 * static_cast<double>(i), 1e-9);
+      EXPECT_NEAR((*it)->y, unterschrift + 2.8 * static_cast<double>(i), 1e-9);
       EXPECT_EQ((*it)->x, 20);
       EXPECT_EQ((*it)->schrift.punkt, 7);
     }
     const Textlauf& fuss = *s.texte().back();
     EXPECT_EQ(fuss.text, "12.03.2025     Version 1.2.007    Muster Beratung");
-    EXPECT_NEAR(fuss.y, 253 + 2.8 * 5, 1e-9);
+    EXPECT_NEAR(fuss.y, unterschrift + 2.8 * 5, 1e-9);
     EXPECT_EQ(fuss.schrift.punkt, 6);
+    EXPECT_LE(fuss.y + 2.4, H);
+    for (const Seite& seite : seiten) EXPECT_EQ(printouts::Ueberdeckungen(seite), std::vector<std::string>{});
+    if (f.seiten == 2) {
+      EXPECT_EQ(seiten.front().texte().back()->schrift.punkt, 9) << "the body alone on the first sheet";
+    }
   }
 }
 
@@ -513,31 +549,79 @@ TEST(Langbericht, PrivateAbsaetzeRueckenDenRestNachUnten) {
   EXPECT_NEAR(mit - ohne, 1 + 2 * 3.6, 0.5 + 1e-9);
 }
 
-TEST(Langbericht, KleindruckNurOhneFirmaUndFusszeileBeiFussabstand) {
+// Overlaps that involve the small print or the footer. (With the known
+// metrics, wider than the printer's, a caption of the long report's value
+// rows reaches into its value box; that is the layout's, not this test's.)
+std::vector<std::string> UeberdeckungenMitSchluss(const Seite& s, const AuswirkungBerichtDaten& d) {
+  std::vector<std::string> schluss;
+  for (const std::string& u : printouts::Ueberdeckungen(s)) {
+    if (u.find("Zeile ") != std::string::npos || u.find(d.VersAusglText) != std::string::npos ||
+        u.find(LangeFusszeile(d)) != std::string::npos) {
+      schluss.push_back(u);
+    }
+  }
+  return schluss;
+}
+
+// The small print (only without a firm) stands at 205 and the footer at its
+// distance while the body ends above them. With the known metrics the
+// example's body ends at 241.8 mm (at 199.4 mm with 2.8 mm lines): there the
+// small print follows the body, and the footer follows whatever reaches its
+// place; a closing part that no longer fits goes onto a second sheet at its
+// own places. No line lies on another.
+TEST(Langbericht, KleindruckUndFusszeileAnIhrenPlaetzenOderUnterDemText) {
   struct Fall {
+    const char* name;
     int firma;
     int fussabstand;
-    const char* beratung;
-    const char* fusstext;
+    double zeilenhoehe;  // 0: the known metrics' own
+    int kleinZeilen;     // 0: the example's one-line text
+    std::size_t seiten;
+    double klein;  // top of the small print on the last sheet; 0 none
+    double fuss;
   };
   const Fall faelle[] = {
-      {0, 280, "10.03.2025", "[mustermann.kvr] / Version 1.2.007 / Sozialversicherungsauswirkung / 10.03.2025"},
-      {1, 275, "", "[mustermann.kvr] / Version 1.2.007 / Sozialversicherungsauswirkung / 12.03.2025"},
+      {"kurzer Text: an ihren Plätzen", 0, 280, 2.8, 0, 1, 205, 280},
+      {"Firma: kein Kleindruck, Fuß an seinem Platz", 1, 275, 0, 0, 1, 0, 275},
+      {"Text bis 241,8: Kleindruck folgt ihm", 0, 280, 0, 0, 1, 244, 280},
+      {"Fuß in Reichweite des Kleindrucks folgt ihm", 0, 245, 0, 0, 1, 244, 244 + 3.2},
+      {"Firma: Fuß in Reichweite des Textes folgt ihm", 1, 230, 0, 0, 1, 0, 244},
+      {"Blatt voll: zweites Blatt an den Plätzen", 0, 280, 0, 15, 2, 205, 280},
   };
   for (const Fall& f : faelle) {
-    SCOPED_TRACE(f.firma);
+    SCOPED_TRACE(f.name);
     AuswirkungBerichtDaten d = BeispielBericht();
     d.EditionsFirma = f.firma;
     d.Fussabstand = f.fussabstand;
-    d.Beratungsdatum = f.beratung;
-    const Seite s = Lang(d);
+    if (f.kleinZeilen > 0) {
+      d.VersAusglText.clear();
+      for (int i = 1; i <= f.kleinZeilen; ++i) d.VersAusglText += "Zeile " + std::to_string(i) + "\r\n";
+    }
+    FesteSchriftmetrik m;
+    m.festeHoehe = f.zeilenhoehe;
+    const std::vector<Seite> seiten = LangberichtSetzen(d, m, W, H);
+    ASSERT_EQ(seiten.size(), f.seiten);
+    const Seite& s = seiten.back();
+    const std::string erste = f.kleinZeilen > 0 ? "Zeile 1" : d.VersAusglText;
     const auto texte = s.texte();
-    const bool klein = std::any_of(texte.begin(), texte.end(), [&](const Textlauf* t) { return t->text == d.VersAusglText; });
-    EXPECT_EQ(klein, f.firma == 0);
-    if (klein) ErwarteLauf(s, d.VersAusglText, 20, 205, 8);
-    ErwarteLauf(s, f.fusstext, 20, f.fussabstand, 6);
-    // The header date is the footer's.
-    ErwarteLauf(s, std::string(f.fusstext).substr(std::string(f.fusstext).size() - 10), 120, 8, 10);
+    const bool klein = std::any_of(texte.begin(), texte.end(), [&](const Textlauf* t) { return t->text == erste; });
+    EXPECT_EQ(klein, f.klein > 0);
+    if (klein) ErwarteLauf(s, erste, 20, f.klein, 8);
+    ErwarteLauf(s, LangeFusszeile(d), 20, f.fuss, 6);
+    if (f.zeilenhoehe == 0) {
+      for (const Seite& seite : seiten) EXPECT_EQ(UeberdeckungenMitSchluss(seite, d), std::vector<std::string>{});
+    }
+  }
+}
+
+TEST(Langbericht, DieFusszeileTraegtDasDatumDesKopfes) {
+  for (const char* beratung : {"10.03.2025", ""}) {
+    SCOPED_TRACE(beratung);
+    AuswirkungBerichtDaten d = BeispielBericht();
+    d.Beratungsdatum = beratung;
+    const std::string datum = *beratung != 0 ? beratung : "12.03.2025";
+    EXPECT_EQ(LangeFusszeile(d), "[mustermann.kvr] / Version 1.2.007 / Sozialversicherungsauswirkung / " + datum);
+    ErwarteLauf(Lang(d), datum, 120, 8, 10);
   }
 }
 
@@ -566,8 +650,8 @@ TEST(Auswirkungsberichte, DieEditionWaehltDenBericht) {
   EXPECT_EQ(BerichtDerEdition(3), Auswirkungsbericht::Lang);
   FesteSchriftmetrik m;
   const AuswirkungBerichtDaten d = BeispielBericht();
-  EXPECT_EQ(AuswirkungBerichtSetzen(Auswirkungsbericht::Lang, d, m, W, H).zeilen(), Lang(d).zeilen());
-  EXPECT_EQ(AuswirkungBerichtSetzen(Auswirkungsbericht::Standard, d, m, W, H).zeilen(), Standard(d).zeilen());
+  EXPECT_EQ(AuswirkungBerichtSetzen(Auswirkungsbericht::Lang, d, m, W, H).front().zeilen(), Lang(d).zeilen());
+  EXPECT_EQ(AuswirkungBerichtSetzen(Auswirkungsbericht::Standard, d, m, W, H).front().zeilen(), Standard(d).zeilen());
 }
 
 }  // namespace

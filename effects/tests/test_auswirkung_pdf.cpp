@@ -121,11 +121,35 @@ TEST(AuswirkungPdf, DerLangeBerichtMitZeilenUndBetraegenInReihenfolge) {
                               "Rentenlücke:", "86,09", "monatliche bAV-Rente ca.:", "319,57", "Gesamtbeitrag zur bAV:",
                               "115,00", "oder Kapitalabfindung ca.:", "79.950", "einmalig *)",
                               "Unterhalt an Kinder (Düsseldorfer Tabelle)", "Bafög und Stipendien", "Riester-Verträge",
+                              "positiv auf diesen Bereich aus.",
+                              // With the printer's fonts the notes reach below 205 mm: the
+                              // small print follows them instead of lying on them.
+                              "Alle Angaben ohne Gewähr.",
                               "[mustermann.kvr] / Version 1.2.007 / Sozialversicherungsauswirkung / 10.03.2025"});
-  // The small print stands at its fixed height, among the notes the body has
-  // reached by then.
-  EXPECT_NE(Einfach(text).find("Alle Angaben ohne Gewähr."), std::string::npos);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << text;
+}
+
+// Paragraphs long enough to fill the sheet: the body stays whole on the
+// first sheet, the small print, the signatures and the footer go onto a
+// second one at their places.
+TEST(AuswirkungPdf, EinVollesBlattGibtDenSchlussAufEinZweites) {
+  FakeUserDialogs dialoge;
+  AuswirkungBerichtDaten d = BeispielBericht();
+  std::string lang;
+  for (int i = 0; i < 210; ++i) lang += "Bausteinwirkung ";
+  d.AllesEffektTxt = lang + "215,00 €";
+  const std::string datei = Ordner() + "/standard_zwei_blaetter.pdf";
+  const printouts::Druckausgang a = PdfDrucken(d, Auswirkungsbericht::Standard, datei, dialoge);
+  ASSERT_TRUE(a.gedruckt) << a.fehler;
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
+  const std::string text = PdfText(datei);
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
+  const std::string erstes = text.substr(0, text.find('\f'));
+  const std::string zweites = text.substr(text.find('\f') + 1);
+  ErwarteInReihenfolge(erstes, {"Entgeltoptimierung Muster", "Auswirkung auf das Krankengeld", "120,90 €."});
+  EXPECT_EQ(erstes.find("Alle Angaben ohne Gewähr."), std::string::npos);
+  ErwarteInReihenfolge(zweites, {"Alle Angaben ohne Gewähr.", "Arbeitnehmer, Ort, Datum", "Arbeitgeber, Ort, Datum",
+                                 "12.03.2025", "Version 1.2.007"});
 }
 
 struct Druckstand {

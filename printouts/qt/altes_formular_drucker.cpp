@@ -1,5 +1,6 @@
 #include "printouts/qt/altes_formular_drucker.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <map>
 
@@ -33,8 +34,8 @@ Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::ve
       d.DiagrammBild = false;
     }
   }
-  const Seite seite = AltesFormularSetzen(d, messer, bereich.width(), bereich.height());
-  for (const Seitenelement& e : seite.elemente) {
+  const std::vector<Seite> seiten = AltesFormularSetzen(d, messer, bereich.width(), bereich.height());
+  for (const Seitenelement& e : seiten.front().elemente) {
     const auto* b = std::get_if<Bild>(&e);
     if (b == nullptr || bilder.contains(b->quelle)) continue;
     std::string grund;
@@ -49,8 +50,12 @@ Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::ve
     ausgang.fehler = Druckerproblemtext(482, "Der Druckauftrag kann nicht begonnen werden");
     return ausgang;
   }
-  SeiteMalen(painter, seite, bilder);
-  if (!painter.end() || drucker.printerState() == QPrinter::Error) {
+  bool angenommen = true;
+  for (std::size_t i = 0; i < seiten.size(); ++i) {
+    if (i > 0 && !drucker.newPage()) angenommen = false;
+    SeiteMalen(painter, seiten[i], bilder);
+  }
+  if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error) {
     ausgang.fehler = Druckerproblemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
     return ausgang;
   }
@@ -70,7 +75,11 @@ results::ErgebnisDrucker::Ergebnis AltesFormularDrucker::drucken(const results::
   const Druckereinrichtung einrichtung = DruckerEinrichten(
       drucker, ziel_, drucker_, dateien_, "Übersicht als PDF-Datei speichern", auftrag.name);
   if (!einrichtung.bereit) return {false, einrichtung.fehler};
+  // Pending repaints run once before the job and once after it; the user's
+  // input waits until the print command has returned.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const Druckausgang ausgang = AltesFormularDrucken(daten, auftrag.diagrammbild, drucker, auftrag.name, dialoge_);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   return {ausgang.gedruckt, ausgang.fehler};
 }
 

@@ -9,6 +9,7 @@
 #include "printouts/altes_formular.h"
 #include "printouts/tests/feste_schriftmetrik.h"
 #include "printouts/tests/formular_beispiel.h"
+#include "printouts/tests/ueberdeckung.h"
 
 namespace mv::printouts {
 namespace {
@@ -356,7 +357,7 @@ const Schrift kFuss{"Arial", 6, false};
 TEST(AltesFormularSeite, PlaetzeUndSchriftenInDerArbeitnehmersicht) {
   FesteSchriftmetrik m;
   const AltesFormularDaten d = FormularBeispiel();
-  const Seite s = AltesFormularSetzen(d, m, W, H);
+  const Seite s = AltesFormularSetzen(d, m, W, H).front();
   EXPECT_EQ(s.breite, W);
   ErwarteLauf(s, "ZQ Merovant", 20, 10, kKopfFett);
   ErwarteLauf(s, "Seite 1/1", 170, 10, kKopf);
@@ -387,7 +388,7 @@ TEST(AltesFormularSeite, ArbeitgebersichtMitTitelUndGleichenUnterschriftsplaetze
   FesteSchriftmetrik m;
   AltesFormularDaten d = FormularBeispiel();
   d.AnsichtTag = "0";
-  const Seite s = AltesFormularSetzen(d, m, W, H);
+  const Seite s = AltesFormularSetzen(d, m, W, H).front();
   ErwarteLauf(s, "Muster Metallbau GmbH", 20, 14, kKopfFett);
   ErwarteLauf(s, "Personalkostenübersicht", 70, 22, kKopfFett);
   ErwarteLauf(s, "Beispiel für: Herr Max Mustermann, geb.: 14.05.1980, PNr.: 4711", 20, 26, kKopf);
@@ -398,29 +399,48 @@ TEST(AltesFormularSeite, ArbeitgebersichtMitTitelUndGleichenUnterschriftsplaetze
   ErwarteLauf(s, std::string(106, ' ') + "Arbeitgeber, Ort, Datum", 20, 230 + 6 * 3.2, kKlein);
 }
 
-// The small print always begins at 230 mm: a short page leaves room above
-// it, a long one runs under it (the page has no fit rule). The signature
-// follows the small print's last line.
-TEST(AltesFormularSeite, KleindruckBeginntImmerBei230) {
-  for (int module : {0, 10}) {
+// The small print begins at 230 mm while the table and the module list end
+// above it. A list that reaches it pushes the small print, the signatures
+// and the footer below itself, onto a second sheet when the first is full;
+// no line ever lies on another.
+TEST(AltesFormularSeite, KleindruckAb230OderUnterDerListeNieUeberIhr) {
+  struct Fall {
+    const char* name;
+    int module;
+    double hoehe;
+    std::size_t seiten;
+    double kleinOben;  // top of the small print on the last sheet
+  };
+  // 10 modules end the list at 58 + 38 * 3.6 + 11 * 3.6 = 234.4 mm; the
+  // closing part takes 24.8 mm from its top.
+  const Fall faelle[] = {
+      {"kurze Liste, an ihrem Platz", 0, H, 1, 230},
+      {"lange Liste schiebt ihn nach unten", 10, H, 1, 237},
+      {"unten kein Platz mehr: zweites Blatt", 10, 260, 2, 230},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
     FesteSchriftmetrik m;
     AltesFormularDaten d = FormularBeispiel();
     d.BausteinTexte.clear();
-    for (int i = 1; i <= module; ++i) d.BausteinTexte.push_back("Baustein " + std::to_string(i));
-    d.BausteinAnzahl = module;
-    d.KleinSchriftgrad = 6;
-    d.KleinText = "Erste Zeile\r\nZweite Zeile\r\n";
-    const Seite s = AltesFormularSetzen(d, m, W, H);
-    const Schrift klein{"Arial", 6, false};
-    ErwarteLauf(s, "Erste Zeile", 20, 230, klein);
-    ErwarteLauf(s, "Zweite Zeile", 20, 232.4, klein);
-    // The text's closing line break, then the two empty lines.
-    ErwarteLauf(s, std::string(52, '_'), 20, 230 + 5 * 2.4, klein);
-    if (module == 10) {
-      const Textlauf* letzter = Lauf(s, "Baustein 10");
-      ASSERT_NE(letzter, nullptr);
-      EXPECT_GT(letzter->y, 230) << "a long list lies under the small print";
+    for (int i = 1; i <= f.module; ++i) d.BausteinTexte.push_back("Baustein " + std::to_string(i));
+    d.BausteinAnzahl = f.module;
+    const std::vector<Seite> seiten = AltesFormularSetzen(d, m, W, f.hoehe);
+    ASSERT_EQ(seiten.size(), f.seiten);
+    const Seite& schluss = seiten.back();
+    ErwarteLauf(schluss, d.KleinText, 20, f.kleinOben, kKlein);
+    // The text's line, two empty lines, then the signatures and the footer.
+    ErwarteLauf(schluss, "Arbeitnehmer, Ort, Datum", 20, f.kleinOben + 4 * 3.2, kKlein);
+    ErwarteLauf(schluss, AltesFormularFusszeile(d), 20, f.kleinOben + 7 * 3.2, kFuss);
+    // Everything of the body stands on the first sheet above the small print.
+    const Textlauf* letzter = Lauf(seiten.front(), f.module == 0 ? "Folgende Bausteine wurden berücksichtigt:"
+                                                                  : "Baustein " + std::to_string(f.module));
+    ASSERT_NE(letzter, nullptr);
+    if (f.seiten == 1) {
+      EXPECT_LE(letzter->y + 3.6, f.kleinOben);
     }
+    EXPECT_EQ(Lauf(seiten.front(), "Arbeitgeber, Ort, Datum"), nullptr);
+    for (const Seite& s : seiten) EXPECT_EQ(Ueberdeckungen(s), std::vector<std::string>{});
   }
 }
 
@@ -428,7 +448,7 @@ TEST(AltesFormularSeite, KeinKleindruckDieUnterschriftFolgtAb230) {
   FesteSchriftmetrik m;
   AltesFormularDaten d = FormularBeispiel();
   d.KleinText.clear();
-  const Seite s = AltesFormularSetzen(d, m, W, H);
+  const Seite s = AltesFormularSetzen(d, m, W, H).front();
   ErwarteLauf(s, std::string(52, '_'), 20, 230 + 2 * 3.2, kKlein);
 }
 
@@ -483,7 +503,7 @@ TEST(AltesFormularSeite, LogoUndDiagramm) {
     FesteSchriftmetrik m;
     AltesFormularDaten d = FormularBeispiel();
     f.aendern(d);
-    const std::vector<Bild> bilder = Bilder(AltesFormularSetzen(d, m, W, H));
+    const std::vector<Bild> bilder = Bilder(AltesFormularSetzen(d, m, W, H).front());
     ASSERT_EQ(bilder.size(), f.bilder.size()) << f.name;
     for (std::size_t i = 0; i < bilder.size(); ++i) {
       EXPECT_NEAR(bilder[i].x, f.bilder[i].x, 1e-6) << f.name;
@@ -504,14 +524,14 @@ TEST(AltesFormularSeite, BilderVerschiebenKeineZeile) {
   mit.DiagrammBild = true;
   mit.Logo1Pfad = mit.LogoBild = "/daten/logo1.png";
   mit.LogoSeitenverhaeltnis = 0.5f;
-  EXPECT_EQ(AltesFormularSetzen(mit, m, W, H).zeilen(), AltesFormularSetzen(ohne, m, W, H).zeilen());
+  EXPECT_EQ(AltesFormularSetzen(mit, m, W, H).front().zeilen(), AltesFormularSetzen(ohne, m, W, H).front().zeilen());
 }
 
 TEST(AltesFormularSeite, FirmenausgabeOhneUnterschriftszeilen) {
   FesteSchriftmetrik m;
   AltesFormularDaten d = FormularBeispiel();
   d.Edition = 3;
-  const Seite s = AltesFormularSetzen(d, m, W, H);
+  const Seite s = AltesFormularSetzen(d, m, W, H).front();
   EXPECT_EQ(Lauf(s, std::string(52, '_')), nullptr);
   EXPECT_EQ(Lauf(s, std::string(106, ' ') + "Arbeitgeber, Ort, Datum"), nullptr);
   ErwarteLauf(s, "[mustermann.kvr] / Version 1.2.003 / 12.10.2026", 20, 230 + 7 * 3.2, kFuss);

@@ -139,6 +139,30 @@ TEST(AltesFormularPdf, BeispielfallInBeidenSichtenMitKopfZeilenUndBetraegenInRei
   }
 }
 
+// Ten modules under a full table reach below 230 mm with the printer's
+// fonts: the small print, the signatures and the footer follow the list
+// instead of lying on it, on the same sheet.
+TEST(AltesFormularPdf, EineLangeBausteinlisteSchiebtDenKleindruckNachUnten) {
+  AltesFormularDaten d = FormularBeispiel();
+  d.BausteinTexte.clear();
+  for (int i = 1; i <= 10; ++i) d.BausteinTexte.push_back("Baustein Nummer " + std::to_string(i) + ": 10,00  €");
+  d.BausteinAnzahl = 10;
+  d.SonstigeBeAbzuege = Currency::fromWhole(-10);
+  d.VWLGesamtEingabe = Currency::fromWhole(40);
+  d.KleinText = "Alle Angaben ohne Gewähr.\r\nDie Berechnung ersetzt keine Lohnabrechnung.";
+  const std::string datei = Ordner() + "/altes_formular_lang.pdf";
+  FakeUserDialogs dialoge;
+  const Druckausgang a = PdfDrucken(d, {}, datei, dialoge);
+  ASSERT_TRUE(a.gedruckt) << a.fehler;
+  const std::string text = PdfText(datei);
+  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ErwarteInReihenfolge(text, {"Pflegeversicherung:", "sonst. Be-, Abzüge:", "Überweisung VWL:",
+                              "Folgende Bausteine wurden berücksichtigt:", "Baustein Nummer 9:", "Baustein Nummer 10:",
+                              "Alle Angaben ohne Gewähr.", "Die Berechnung ersetzt keine Lohnabrechnung.",
+                              "Arbeitnehmer, Ort, Datum", "Arbeitgeber, Ort, Datum", "Version 1.2.003"});
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
+}
+
 TEST(AltesFormularPdf, EinAuftragDerNichtBeginntWirdGemeldet) {
   QTemporaryDir ordner;
   const std::string datei = ordner.filePath(QStringLiteral("fehlt/ordner/formular.pdf")).toStdString();
