@@ -226,7 +226,7 @@ std::array<std::string, 7> StandardFallzeilen(const AuswirkungBerichtDaten& d) {
     if (!d.KundeGeburtsdatum.empty()) z[0] += ", geb.: " + d.KundeGeburtsdatum;
     if (!d.ANPersNr.empty()) z[0] += ", PNr.: " + d.ANPersNr;
   } else {
-    z[0] = d.AusgleichKundenName;
+    z[0] = "Beispiel für: " + d.AusgleichKundenName;
   }
   z[1] = (d.Kirchensteuerpflicht == 1 ? "Kirchensteuerpflichtig, " : "Nicht kirchensteuerpflichtig, ") + d.Bundland;
   z[2] = Krankenversicherungszeile(d);
@@ -335,6 +335,7 @@ std::vector<Seite> StandardberichtSetzen(const AuswirkungBerichtDaten& d, printo
                                  s.setSchrift(Arial(6));
                                  Zeile(s, StandardFusszeile(d));
                                });
+  printouts::SeitenangabeNachtragen(seiten, messer);
   return seiten;
 }
 

@@ -243,6 +243,7 @@ std::vector<Seite> AltesFormularSetzen(const AltesFormularDaten& d, Schriftmesse
                       f.setSchrift(Schrift{"Arial", 6, false});
                       zeile(AltesFormularFusszeile(d));
                     });
+  SeitenangabeNachtragen(seiten, messer);
   return seiten;
 }
 

@@ -39,4 +39,20 @@ void SchlussteilSetzen(std::vector<Seite>& seiten, Schriftmesser& messer, double
   setzen(f, oben);
 }
 
+void SeitenangabeNachtragen(std::vector<Seite>& seiten, Schriftmesser& messer) {
+  if (seiten.size() != 2) return;
+  for (Seitenelement& e : seiten[0].elemente) {
+    auto* t = std::get_if<Textlauf>(&e);
+    if (t == nullptr || t->text != "Seite 1/1") continue;
+    messer.setSchrift(t->schrift);
+    t->text = "Seite 1/2";
+    t->breite = messer.TextWidth(t->text);
+    Textlauf zweite = *t;
+    zweite.text = "Seite 2/2";
+    zweite.breite = messer.TextWidth(zweite.text);
+    seiten[1].elemente.emplace_back(std::move(zweite));
+    return;
+  }
+}
+
 }  // namespace mv::printouts

@@ -13,6 +13,7 @@
 //    (it would lose lines it keeps in its own place), it goes onto a further
 //    sheet, at its own place there; the body stays whole on the first one.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "printouts/modellflaeche.h"
@@ -32,5 +33,10 @@ using Schlusssetzer = std::function<void(Modellflaeche& flaeche, int oben)>;
 // `anker`. `seiten` must hold at least one page.
 void SchlussteilSetzen(std::vector<Seite>& seiten, Schriftmesser& messer, double rumpfEnde, int anker,
                        const Schlusssetzer& setzen);
+
+// A page whose closing part went onto a second sheet no longer says
+// "Seite 1/1": its first sheet reads "Seite 1/2" and the second sheet
+// "Seite 2/2" at the same place and in the same font.
+void SeitenangabeNachtragen(std::vector<Seite>& seiten, Schriftmesser& messer);
 
 }  // namespace mv::printouts

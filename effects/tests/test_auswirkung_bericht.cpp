@@ -184,14 +184,17 @@ TEST(Standardbericht, KleindruckUndUnterschriftenWeichenDemTextAus) {
       EXPECT_EQ((*it)->x, 20);
       EXPECT_EQ((*it)->schrift.punkt, 7);
     }
-    const Textlauf& fuss = *s.texte().back();
-    EXPECT_EQ(fuss.text, "12.03.2025     Version 1.2.007    Muster Beratung");
+    const Textlauf& fuss = Lauf(s, "12.03.2025     Version 1.2.007    Muster Beratung");
     EXPECT_NEAR(fuss.y, unterschrift + 2.8 * 5, 1e-9);
     EXPECT_EQ(fuss.schrift.punkt, 6);
     EXPECT_LE(fuss.y + 2.4, H);
     for (const Seite& seite : seiten) EXPECT_EQ(printouts::Ueberdeckungen(seite), std::vector<std::string>{});
     if (f.seiten == 2) {
       EXPECT_EQ(seiten.front().texte().back()->schrift.punkt, 9) << "the body alone on the first sheet";
+      ErwarteLauf(seiten[0], "Seite 1/2", 170, 10, 10);
+      ErwarteLauf(seiten[1], "Seite 2/2", 170, 10, 10);
+    } else {
+      ErwarteLauf(seiten[0], "Seite 1/1", 170, 10, 10);
     }
   }
 }
@@ -220,7 +223,7 @@ TEST(Standardbericht, Fallzeilen) {
       {"nur Personalnummer", [](AuswirkungBerichtDaten& d) { d.KundeGeburtsdatum.clear(); }, 0,
        "Beispiel für: Herr Max Mustermann, PNr.: 4711"},
       {"Ergebnisfenster nicht lesbar", [](AuswirkungBerichtDaten& d) { d.ErgebnisKundenName.reset(); d.AusgleichKundenName = "Frau Erika Muster"; },
-       0, "Frau Erika Muster"},
+       0, "Beispiel für: Frau Erika Muster"},
       {"nicht kirchensteuerpflichtig, Osten", [](AuswirkungBerichtDaten& d) { d.Kirchensteuerpflicht = 0; d.Bundland = "Sachsen"; },
        1, "Nicht kirchensteuerpflichtig, Sachsen"},
       {"2014: fester Zusatzbeitrag", [](AuswirkungBerichtDaten& d) { d.EingabeJahr = 114; d.KVAllgSatz = 14.6f; d.KVZusatzbeitrag = 1.1f; },

@@ -146,9 +146,9 @@ TEST(AuswirkungPdf, EinVollesBlattGibtDenSchlussAufEinZweites) {
   ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
   const std::string erstes = text.substr(0, text.find('\f'));
   const std::string zweites = text.substr(text.find('\f') + 1);
-  ErwarteInReihenfolge(erstes, {"Entgeltoptimierung Muster", "Auswirkung auf das Krankengeld", "120,90 €."});
+  ErwarteInReihenfolge(erstes, {"Entgeltoptimierung Muster", "Seite 1/2", "Auswirkung auf das Krankengeld", "120,90 €."});
   EXPECT_EQ(erstes.find("Alle Angaben ohne Gewähr."), std::string::npos);
-  ErwarteInReihenfolge(zweites, {"Alle Angaben ohne Gewähr.", "Arbeitnehmer, Ort, Datum", "Arbeitgeber, Ort, Datum",
+  ErwarteInReihenfolge(zweites, {"Seite 2/2", "Alle Angaben ohne Gewähr.", "Arbeitnehmer, Ort, Datum", "Arbeitgeber, Ort, Datum",
                                  "12.03.2025", "Version 1.2.007"});
 }
 

@@ -441,6 +441,9 @@ TEST(AltesFormularSeite, KleindruckAb230OderUnterDerListeNieUeberIhr) {
     }
     EXPECT_EQ(Lauf(seiten.front(), "Arbeitgeber, Ort, Datum"), nullptr);
     for (const Seite& s : seiten) EXPECT_EQ(Ueberdeckungen(s), std::vector<std::string>{});
+    // The sheets say how many there are.
+    ErwarteLauf(seiten[0], f.seiten == 1 ? "Seite 1/1" : "Seite 1/2", 170, 10, kKopf);
+    if (f.seiten == 2) ErwarteLauf(seiten[1], "Seite 2/2", 170, 10, kKopf);
   }
 }
 
