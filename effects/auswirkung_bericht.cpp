@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <utility>
 
@@ -59,9 +60,19 @@ void Zeile(Modellflaeche& f, const std::string& text, double x = kLinks) {
   f.Print(text);
 }
 
-void LogoSetzen(Modellflaeche& f, const AuswirkungBerichtDaten& d, double oben) {
+// The logo; `unten` is where the first text under it begins: a logo that
+// would reach it is drawn smaller, right edge and top kept, so that it ends
+// there instead of covering that text.
+void LogoSetzen(Modellflaeche& f, const AuswirkungBerichtDaten& d, double oben,
+                double unten = std::numeric_limits<double>::infinity()) {
   if (d.Logo1Pfad.empty() || d.Logodruck != 1 || d.LogoBild.empty()) return;
-  const printouts::Bild b = printouts::LogoFeld(d.LogoBild, d.Logomax, d.LogoSeitenverhaeltnis, oben);
+  printouts::Bild b = printouts::LogoFeld(d.LogoBild, d.Logomax, d.LogoSeitenverhaeltnis, oben);
+  if (b.y + b.hoehe > unten && b.hoehe > 0) {
+    const double faktor = std::max(0.0, unten - b.y) / b.hoehe;
+    b.hoehe *= faktor;
+    b.breite *= faktor;
+    b.x = printouts::kLogoRechterRand - b.breite;
+  }
   f.PaintPicture(b.quelle, b.x, b.y, b.breite, b.hoehe);
 }
 
@@ -373,7 +384,8 @@ std::vector<Seite> LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts:
   f.setCurrentY(8);
   Zeile(f, "", 150);
   f.Print("");
-  LogoSetzen(f, d, 8);
+  // The title line begins 10 mm lower; the logo stands above it.
+  LogoSetzen(f, d, 8, f.CurrentY() + 10);
   s.runter(10);
   Zeile(f, LangerBerichtTitel(d));
   s.regel();

@@ -22,7 +22,9 @@
 //    itself, onto a second sheet when the first is full: no text is printed
 //    over another. Nothing is shrunk.
 //  - The logo prints only when logo 1 is set, printing it is switched on and
-//    the results window holds a picture (which may be logo 2).
+//    the results window holds a picture (which may be logo 2). On the long
+//    report a logo so high that it would reach the title line is drawn
+//    smaller (top and right edge kept) so that it covers no text.
 //  - Nothing here fails: a report is always a page. Whether it reaches the
 //    printer is the printing side's business (effects/qt).
 #include <array>

@@ -285,6 +285,8 @@ TEST(Standardbericht, AbsaetzeMitDenTextenDesFenstersUndDreissigTagesbetraegen) 
 }
 
 // Logo rule of both reports: right edge 188, top 20 (standard) or 8 (long).
+// On the long report the title line begins at 26 mm with the known metrics:
+// a logo that would reach below it is drawn smaller, right edge and top kept.
 TEST(Auswirkungsberichte, DasLogoNurMitLogo1DruckschalterUndBild) {
   struct Fall {
     const char* name;
@@ -295,15 +297,16 @@ TEST(Auswirkungsberichte, DasLogoNurMitLogo1DruckschalterUndBild) {
     float verhaeltnis;
     bool gemalt;
     double x, breite, hoehe;
+    double langX, langBreite, langHoehe;
   };
   const Fall faelle[] = {
-      {"hochkant r 2", "logo1.png", 1, "logo2.png", 36, 2.0f, true, 170, 18, 36},
-      {"quer r 0,5", "logo1.png", 1, "logo2.png", 36, 0.5f, true, 152, 36, 18},
-      {"quadratisch", "logo1.png", 1, "logo2.png", 36, 1.0f, true, 152, 36, 36},
-      {"Logomax 0 zählt als 1", "logo1.png", 1, "logo2.png", 0, 1.0f, true, 187, 1, 1},
-      {"kein Logo 1", "", 1, "logo2.png", 36, 1.0f, false, 0, 0, 0},
-      {"Logodruck 0", "logo1.png", 0, "logo2.png", 36, 1.0f, false, 0, 0, 0},
-      {"kein Bild im Ergebnisfenster", "logo1.png", 1, "", 36, 1.0f, false, 0, 0, 0},
+      {"hochkant r 2", "logo1.png", 1, "logo2.png", 36, 2.0f, true, 170, 18, 36, 179, 9, 18},
+      {"quer r 0,5", "logo1.png", 1, "logo2.png", 36, 0.5f, true, 152, 36, 18, 152, 36, 18},
+      {"quadratisch", "logo1.png", 1, "logo2.png", 36, 1.0f, true, 152, 36, 36, 170, 18, 18},
+      {"Logomax 0 zählt als 1", "logo1.png", 1, "logo2.png", 0, 1.0f, true, 187, 1, 1, 187, 1, 1},
+      {"kein Logo 1", "", 1, "logo2.png", 36, 1.0f, false, 0, 0, 0, 0, 0, 0},
+      {"Logodruck 0", "logo1.png", 0, "logo2.png", 36, 1.0f, false, 0, 0, 0, 0, 0, 0},
+      {"kein Bild im Ergebnisfenster", "logo1.png", 1, "", 36, 1.0f, false, 0, 0, 0, 0, 0, 0},
   };
   AuswirkungBerichtDaten ohne = BeispielBericht();
   const auto standardOhne = Standard(ohne).zeilen();
@@ -323,10 +326,13 @@ TEST(Auswirkungsberichte, DasLogoNurMitLogo1DruckschalterUndBild) {
       if (b != nullptr) {
         // The picture the results window holds, even when logo 1 is another file.
         EXPECT_EQ(b->quelle, f.bild);
-        EXPECT_NEAR(b->x, f.x, 1e-6);
+        EXPECT_NEAR(b->x, lang ? f.langX : f.x, 1e-6);
         EXPECT_EQ(b->y, lang ? 8 : 20);
-        EXPECT_NEAR(b->breite, f.breite, 1e-6);
-        EXPECT_NEAR(b->hoehe, f.hoehe, 1e-6);
+        EXPECT_NEAR(b->breite, lang ? f.langBreite : f.breite, 1e-6);
+        EXPECT_NEAR(b->hoehe, lang ? f.langHoehe : f.hoehe, 1e-6);
+        if (lang) {
+          EXPECT_LE(b->y + b->hoehe, Lauf(s, LangerBerichtTitel(d)).y + 1e-9);
+        }
       }
       EXPECT_EQ(s.zeilen(), lang ? langOhne : standardOhne) << "the logo moves nothing";
     }

@@ -55,18 +55,18 @@ void ErwarteInReihenfolge(const std::string& pdfText, const std::vector<std::str
   }
 }
 
-// The example with a logo: a blue box twice as wide as high. Each test has
-// its own file (ctest runs them side by side).
-AuswirkungBerichtDaten MitLogo(const std::string& name) {
+// The example with a logo: a blue box, by default twice as wide as high.
+// Each test has its own file (ctest runs them side by side).
+AuswirkungBerichtDaten MitLogo(const std::string& name, int hoehe = 200, int logomax = 30) {
   AuswirkungBerichtDaten d = BeispielBericht();
   const std::string logo = Ordner() + "/" + name;
-  QImage bild(400, 200, QImage::Format_RGB32);
+  QImage bild(400, hoehe, QImage::Format_RGB32);
   bild.fill(QColor(40, 80, 160));
   EXPECT_TRUE(bild.save(QString::fromStdString(logo)));
   d.Logo1Pfad = logo;
   d.LogoBild = logo;
-  d.LogoSeitenverhaeltnis = 0.5f;
-  d.Logomax = 30;
+  d.LogoSeitenverhaeltnis = static_cast<float>(hoehe) / 400.0f;
+  d.Logomax = logomax;
   return d;
 }
 
@@ -102,7 +102,9 @@ TEST(AuswirkungPdf, DerStandardberichtMitSeinenAbsaetzenAufEinerSeite) {
 TEST(AuswirkungPdf, DerLangeBerichtMitZeilenUndBetraegenInReihenfolge) {
   FakeUserDialogs dialoge;
   const std::string datei = Ordner() + "/lang.pdf";
-  const printouts::Druckausgang a = PdfDrucken(MitLogo("logo_lang.png"), Auswirkungsbericht::Lang, datei, dialoge);
+  // A square logo of the default size would reach the title line; it is drawn smaller.
+  const printouts::Druckausgang a =
+      PdfDrucken(MitLogo("logo_lang.png", 400, 36), Auswirkungsbericht::Lang, datei, dialoge);
   ASSERT_TRUE(a.gedruckt) << a.fehler;
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   const std::string text = PdfText(datei);
