@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <map>
 
 #include "platform/druckerproblem.h"
 #include "platform/qt/fensterhilfen.h"
+#include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 
@@ -71,23 +71,10 @@ AuswirkungDrucker::AuswirkungDrucker(printouts::Druckziel& ziel, const PrinterLi
 std::string AuswirkungDrucker::drucken(const AuswirkungBerichtDaten& d, Auswirkungsbericht art,
                                        const std::string& auftragsname) {
   QPrinter drucker(QPrinter::HighResolution);
-  const std::string name = printouts::AktuellerDrucker(ziel_, drucker_);
-  if (name.empty()) {
-    FileDialogRequest frage;
-    frage.title = "Sozialversicherungsauswirkung als PDF-Datei speichern";
-    frage.fileName = auftragsname + ".pdf";
-    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
-    frage.defaultExtension = "pdf";
-    const std::string datei = dateien_.save(frage);
-    if (datei.empty()) return {};
-    printouts::PdfEinrichten(drucker, datei);
-  } else {
-    // A printer chosen earlier may have gone since.
-    if (QPrinterInfo::printerInfo(q(name)).isNull()) {
-      return Problemtext("Der Drucker \"" + name + "\" ist nicht verfügbar");
-    }
-    drucker.setPrinterName(q(name));
-  }
+  const printouts::Druckereinrichtung einrichtung = printouts::DruckerEinrichten(
+      drucker, ziel_, drucker_, dateien_, "Sozialversicherungsauswirkung als PDF-Datei speichern", auftragsname,
+      printouts::Papier::WieAmDrucker);
+  if (!einrichtung.bereit) return einrichtung.fehler;
   return AuswirkungDrucken(d, art, drucker, auftragsname, dialoge_).fehler;
 }
 

@@ -73,7 +73,7 @@ results::ErgebnisDrucker::Ergebnis AltesFormularDrucker::drucken(const results::
   const AltesFormularDaten daten = sammeln_(fenster);
   QPrinter drucker(QPrinter::HighResolution);
   const Druckereinrichtung einrichtung = DruckerEinrichten(
-      drucker, ziel_, drucker_, dateien_, "Übersicht als PDF-Datei speichern", auftrag.name);
+      drucker, ziel_, drucker_, dateien_, "Übersicht als PDF-Datei speichern", auftrag.name, Papier::WieAmDrucker);
   if (!einrichtung.bereit) return {false, einrichtung.fehler};
   // Pending repaints run once before the job and once after it; the user's
   // input waits until the print command has returned.

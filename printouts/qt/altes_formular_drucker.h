@@ -4,7 +4,9 @@
 //
 // Policies:
 //  - It prints on the same target as the statements (the printer chosen,
-//    else the system's default, else a PDF file the user names).
+//    else the system's default, else a PDF file the user names), on the
+//    paper the printer has set: the positions are those of an A4 sheet and
+//    are used as they are.
 //  - A single picture that cannot be drawn is left out and the rest of the
 //    page printed: the chart silently (it is the program's own drawing), an
 //    unreadable logo with a hint naming the file.

@@ -31,7 +31,7 @@ std::string Druckerproblemtext(long nummer, const std::string& beschreibung) {
 
 Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, const PrinterList& liste,
                                      FileDialogs& dateien, const std::string& pdfTitel,
-                                     const std::string& auftragsname) {
+                                     const std::string& auftragsname, Papier papier) {
   const std::string name = AktuellerDrucker(ziel, liste);
   if (name.empty()) {
     FileDialogRequest frage;
@@ -48,8 +48,10 @@ Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, c
     return {false, Druckerproblemtext(482, "Der Drucker \"" + name + "\" ist nicht verfügbar")};
   }
   drucker.setPrinterName(q(name));
-  drucker.setPageSize(QPageSize(QPageSize::A4));
-  drucker.setPageOrientation(QPageLayout::Portrait);
+  if (papier == Papier::A4Hochformat) {
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+  }
   return {true, ""};
 }
 

@@ -7,8 +7,10 @@
 //  - A printer chosen earlier that has gone since is reported, never
 //    replaced silently by another one.
 //  - Cancelling the PDF file dialog prints nothing and reports nothing.
-//  - A4 portrait on a printer; a PDF has a printable area 5 mm inside the
-//    sheet, as a usual office printer has, so both give the same page.
+//  - A printer gets A4 portrait for the statements; the older form and the
+//    effects reports take the paper the printer has set. A PDF is A4
+//    portrait with a printable area 5 mm inside the sheet, as a usual office
+//    printer has, so both give the same page.
 #include <QPrinter>
 #include <string>
 
@@ -26,6 +28,9 @@ void PdfEinrichten(QPrinter& drucker, const std::string& datei);
 // The text of the printer-problem message with its number and reason.
 std::string Druckerproblemtext(long nummer, const std::string& beschreibung);
 
+// The paper a printer is given.
+enum class Papier { A4Hochformat, WieAmDrucker };
+
 struct Druckereinrichtung {
   bool bereit = false;
   std::string fehler;  // German; empty with `bereit` false: the user cancelled
@@ -35,6 +40,6 @@ struct Druckereinrichtung {
 // file dialog, `auftragsname` proposes the file name.
 Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, const PrinterList& liste,
                                      FileDialogs& dateien, const std::string& pdfTitel,
-                                     const std::string& auftragsname);
+                                     const std::string& auftragsname, Papier papier = Papier::A4Hochformat);
 
 }  // namespace mv::printouts
