@@ -563,6 +563,22 @@ ProfilBefehlErgebnis ProfilOeffnen(RechnerKontext& k, const std::string& pfad) {
     return {false, text};
   }
   const fall::ProfilGelesen pruefung = fall::ProfilAusText(inhalt.bytes, titel, Einkommensprofil{});
+  if (pruefung.zuKurz) {
+    // Too short even for the oldest layout: the program tried the two longer
+    // older layouts (a notice each), then gave up and reset the case.
+    Hinweis(k, kAltesFormat, "Dateiformat");
+    Hinweis(k, kAltesFormat, "Dateiformat");
+    const std::string text =
+        "Kann Datei nicht öffnen (Fehler 62)! Datenformat veraltet! Setze Werte zurück!\nBitte Daten im aktuellen "
+        "Format neu speichern!";
+    ProfilMelden(k, text, "Abbruch");
+    f.ProfilWirdGeladen = 1;
+    EingabenZuruecksetzen(k);
+    f.DatenGeaendert = 0;
+    f.ProfilWirdGeladen = 0;
+    form.Gesamtberechnung();
+    return {false, text};
+  }
   if (!pruefung.gelesen()) {
     ProfilMelden(k, pruefung.meldung, "Datei öffnen");
     return {false, pruefung.meldung};
@@ -581,8 +597,6 @@ ProfilBefehlErgebnis ProfilOeffnen(RechnerKontext& k, const std::string& pfad) {
     p.KnappschaftVersichert = 0;
     p.Jahrescode = 98;
     if (p.BesondereTabelle == 0) p.SVPflicht = 1;
-    p.SVAutomatik = 0;
-    p.SoliSatz = 0;
   }
   if (utf8::length(gelesen.ProfilBrutto.text) > 12 || ProfilUnbrauchbar(p)) {
     const std::string text =

@@ -64,7 +64,9 @@ StartProfilErgebnis StartProfilLaden(RechnerKontext& k, const std::string& start
 
   f.ProfilWirdGeladen = 1;
   const fall::ProfilGelesen gelesen = fall::ProfilLesen(pfad, Einkommensprofil{});
-  if (!gelesen.gelesen() || gelesen.layout != fall::ProfilLayout::Aktuell) {
+  // This reader tries no older layout: a file short of the 99 + 31 fields
+  // fails its read.
+  if (!gelesen.gelesen() || !gelesen.vollstaendig) {
     f.ProfilWirdGeladen = 0;
     std::string text = gelesen.gelesen() ? "Die Datei \"" + titel +
                                                "\" ist in einem älteren Format gespeichert; beim Programmstart werden nur "

@@ -244,13 +244,19 @@ ProfilGelesen abgelehnt(Lesestatus status, std::string meldung) {
   return ergebnis;
 }
 
-std::optional<ProfilLayout> altesLayout(std::size_t felder) {
-  switch (felder) {
-    case 89: return ProfilLayout::Alt89;
-    case 80: return ProfilLayout::Alt80;
-    case 59: return ProfilLayout::Alt59;
-    default: return std::nullopt;
-  }
+// The fields the readers take into holding values of their own: a file
+// that lacks one gives 0 or the empty text, not the value held before.
+void HaltewerteLeeren(Einkommensprofil& p, std::size_t felder1, bool mitSatz2) {
+  if (felder1 < 60) p.Jahrescode = 0;
+  if (felder1 < 61) p.SoliSatz = 0;
+  if (felder1 < 62) p.SVAutomatik = 0;
+  if (felder1 < 63) p.KonstanterSteuersatzModus = 0;
+  if (felder1 < 77) p.PauschSteuerSatz = 0;
+  if (felder1 < 78) p.KonstanterSteuersatz = 0;
+  if (felder1 < 79) p.OhneSoli = 0;
+  if (felder1 < 90) p.PVKindercode = 0;
+  if (felder1 < 99) p.Formatkennung.clear();
+  if (!mitSatz2) p.KVZusatzSatz = 0;
 }
 
 }  // namespace
@@ -280,20 +286,23 @@ ProfilGelesen ProfilAusText(std::string_view bytes, std::string_view dateiname, 
       return abgelehnt(Lesestatus::Unvollstaendig,
                        datei + " ist unvollständig: Zeile " + std::to_string(i + 1) + " bricht ab.");
 
+  // The values are taken in sequence. Record 1 alone, cut short, is a file
+  // of an older version; a second record behind a record 1 of another length
+  // would shift every value after it, which no version wrote.
   const std::size_t felder1 = zeilen[0].anzahl;
-  ProfilLayout layout = ProfilLayout::Aktuell;
-  if (felder1 == kProfilFelderSatz1) {
-    if (zeilen.size() < 2)
-      return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist unvollständig: die zweite Zeile fehlt.");
-    if (zeilen[1].anzahl != kProfilFelderSatz2)
-      return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Zeile 2 enthält " +
-                                                    std::to_string(zeilen[1].anzahl) + " statt " +
-                                                    std::to_string(kProfilFelderSatz2) + " Werte.");
-  } else if (const auto alt = altesLayout(felder1); alt && zeilen.size() == 1) {
-    layout = *alt;
-  } else {
+  const bool mitSatz2 = zeilen.size() == 2;
+  if (felder1 > kProfilFelderSatz1 || (mitSatz2 && felder1 != kProfilFelderSatz1))
     return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Zeile 1 enthält " + std::to_string(felder1) +
-                                                  " Werte, ein Einkommensprofil 99 (ältere Fassungen 89, 80 oder 59).");
+                                                  " Werte, ein Einkommensprofil 99 (ältere Fassungen weniger).");
+  if (mitSatz2 && zeilen[1].anzahl > kProfilFelderSatz2)
+    return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Zeile 2 enthält " +
+                                                  std::to_string(zeilen[1].anzahl) + " statt " +
+                                                  std::to_string(kProfilFelderSatz2) + " Werte.");
+  if (felder1 < static_cast<std::size_t>(kProfilFelderAeltesteFassung)) {
+    ProfilGelesen ergebnis = abgelehnt(Lesestatus::Unvollstaendig, datei + " ist unvollständig: Zeile 1 enthält " +
+                                                                       std::to_string(felder1) + " Werte.");
+    ergebnis.zuKurz = true;
+    return ergebnis;
   }
 
   Einkommensprofil profil = basis;
@@ -302,9 +311,10 @@ ProfilGelesen ProfilAusText(std::string_view bytes, std::string_view dateiname, 
   Satz1Besuchen(profil, kurz);
   int fehlerZeile = leser1.fehlerhaftesFeld() != 0 ? 1 : 0;
   int fehlerFeld = leser1.fehlerhaftesFeld();
-  if (layout == ProfilLayout::Aktuell && fehlerFeld == 0) {
+  if (mitSatz2 && fehlerFeld == 0) {
     Leser leser2(zeilen[1].werte);
-    Satz2Besuchen(profil, leser2);
+    KurzerLeser kurz2(leser2, static_cast<int>(zeilen[1].anzahl));
+    Satz2Besuchen(profil, kurz2);
     if (leser2.fehlerhaftesFeld() != 0) {
       fehlerZeile = 2;
       fehlerFeld = leser2.fehlerhaftesFeld();
@@ -314,11 +324,25 @@ ProfilGelesen ProfilAusText(std::string_view bytes, std::string_view dateiname, 
     return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Wert " + std::to_string(fehlerFeld) +
                                                   " der Zeile " + std::to_string(fehlerZeile) +
                                                   " ist keine gültige Zahl.");
+  HaltewerteLeeren(profil, felder1, mitSatz2);
+
+  // A year code makes the file one of the current layout, whatever its
+  // length; without one (the 59 fields of the oldest version, or a year of
+  // 0 before field 80) it is a profile of 1998.
+  ProfilLayout layout = ProfilLayout::Aktuell;
+  if (profil.Jahrescode == 0 && felder1 < 80) {
+    layout = ProfilLayout::Alt59;
+  } else if (!mitSatz2 && felder1 == 89) {
+    layout = ProfilLayout::Alt89;
+  } else if (!mitSatz2 && felder1 == 80) {
+    layout = ProfilLayout::Alt80;
+  }
 
   ProfilGelesen ergebnis;
   ergebnis.status = Lesestatus::Gelesen;
   ergebnis.profil = std::move(profil);
   ergebnis.layout = layout;
+  ergebnis.vollstaendig = mitSatz2 && felder1 == kProfilFelderSatz1 && zeilen[1].anzahl == kProfilFelderSatz2;
   ergebnis.ProfilBrutto = zeilen[0].werte[0];
   return ergebnis;
 }

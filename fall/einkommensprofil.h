@@ -18,14 +18,24 @@
 //    old file and returns a German message. `DatenGeaendert` is the caller's.
 //
 // Reading policies:
-//  - Accepted are the current layout (a line of 99 items and one of 31) and
-//    the three older ones (one line of 89, 80 or 59 items). Anything else,
-//    a file cut off inside a line, a file with a NUL byte, or a number field
-//    that holds something other than a number, is refused as a whole with a
-//    German message: the original read such files as far as they went and
-//    continued with a mixture of old and new values.
-//  - The result starts from `basis` (the values the caller had before, e.g.
-//    those of the reset); the fields an older layout lacks keep them.
+//  - The values are taken in sequence, as the program's readers do. A file
+//    of record 1 alone, or of record 1 and a shorter record 2, leaves the
+//    fields it lacks at the values of `basis` (the caller's, e.g. those of the
+//    reset); the fields the readers hold apart (year, solidarity rate,
+//    voluntary-insurance variant, tax mode, flat-tax and constant rates, the
+//    no-solidarity box, the care child code, the version mark and record 2's
+//    add-on rate) become 0 or empty instead.
+//  - Field 60 decides the layout: a year code makes the file one of the
+//    current layout, whatever its length (the 89- and 80-field files of older
+//    versions hold one); a file without one and of fewer than 80 fields is the
+//    59-field profile of 1998 (`Alt59`). Fewer than 59 fields is too short
+//    (`zuKurz`, the program's old-format message).
+//  - Refused as a whole with a German message: a file with a NUL byte, a line
+//    cut off without its line end, a record 1 of more than 99 values, a record
+//    2 behind a record 1 of other than 99 values (every value would shift) or
+//    of more than 31, and a number field that holds something other than a
+//    number. The original read such files as far as they went and continued
+//    with a mixture of old and new values.
 //  - Every field read is stored, also those the appliers drop (record 1
 //    fields 10 and 13, record 2 field 25); record 2 field 9 repeats field 8
 //    and is read into the same element 0.
@@ -183,12 +193,13 @@ struct Einkommensprofil {
 
 inline constexpr int kProfilFelderSatz1 = 99;
 inline constexpr int kProfilFelderSatz2 = 31;
+inline constexpr int kProfilFelderAeltesteFassung = 59;
 inline constexpr std::string_view kProfilFormatkennung = "33";
 
 enum class ProfilLayout {
-  Aktuell,  // 99 + 31 fields
-  Alt89,    // record 1 alone, cut after field 89
-  Alt80,
+  Aktuell,  // a year code in field 60: 99 + 31 fields, or fewer
+  Alt89,    // record 1 alone, cut after field 89 (read as the current layout)
+  Alt80,    // record 1 alone, cut after field 80 (read as the current layout)
   Alt59,    // no year: a profile of 1998
 };
 
@@ -200,6 +211,8 @@ struct ProfilGelesen {
   std::string meldung;                    // German; empty when read
   std::optional<Einkommensprofil> profil; // only when read
   ProfilLayout layout = ProfilLayout::Aktuell;
+  bool vollstaendig = false;              // all 99 + 31 fields were there
+  bool zuKurz = false;                    // refused: fewer than 59 fields
   ValueItem ProfilBrutto;                 // field 1 as it stands in the file
 
   bool gelesen() const { return status == Lesestatus::Gelesen; }

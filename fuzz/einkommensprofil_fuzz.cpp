@@ -30,18 +30,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   pruefeErgebnis(erst);
   if (!erst.gelesen()) return 0;
 
-  // A profile is read only from the records of one of the four layouts.
+  // A profile is read from record 1 of 59 to 99 fields, alone or with a
+  // record 2 of at most 31 behind 99; field 60 holds its year or none.
   const auto zeilen = SatzzeilenLesen(mv::fuzz::alsText(daten, groesse), 2);
   FUZZ_PRUEFEN(!zeilen.empty() && zeilen[0].abgeschlossen, "a read profile has a whole first record");
+  FUZZ_PRUEFEN(zeilen[0].anzahl >= 59 && zeilen[0].anzahl <= kProfilFelderSatz1, "record 1 has 59 to 99 fields");
+  if (zeilen.size() == 2)
+    FUZZ_PRUEFEN(zeilen[1].abgeschlossen && zeilen[0].anzahl == kProfilFelderSatz1 &&
+                     zeilen[1].anzahl <= kProfilFelderSatz2,
+                 "a record 2 is whole, of at most 31 fields, behind a record 1 of 99");
+  FUZZ_PRUEFEN(erst.vollstaendig == (zeilen.size() == 2 && zeilen[0].anzahl == kProfilFelderSatz1 &&
+                                     zeilen[1].anzahl == kProfilFelderSatz2),
+               "only 99 and 31 fields make a whole profile");
   switch (erst.layout) {
-    case ProfilLayout::Aktuell:
-      FUZZ_PRUEFEN(zeilen.size() == 2 && zeilen[1].abgeschlossen, "the current layout has two whole records");
-      FUZZ_PRUEFEN(zeilen[0].anzahl == kProfilFelderSatz1 && zeilen[1].anzahl == kProfilFelderSatz2,
-                   "the current layout has 99 and 31 fields");
-      break;
+    case ProfilLayout::Aktuell: break;
     case ProfilLayout::Alt89: FUZZ_PRUEFEN(zeilen[0].anzahl == 89, "an old layout of 89 fields has 89"); break;
     case ProfilLayout::Alt80: FUZZ_PRUEFEN(zeilen[0].anzahl == 80, "an old layout of 80 fields has 80"); break;
-    case ProfilLayout::Alt59: FUZZ_PRUEFEN(zeilen[0].anzahl == 59, "an old layout of 59 fields has 59"); break;
+    case ProfilLayout::Alt59:
+      FUZZ_PRUEFEN(zeilen[0].anzahl < 80 && erst.profil->Jahrescode == 0, "the profile of 1998 has no year");
+      break;
   }
 
   // What the imports and the engine's start-up ask of a profile must not fail on one that was read.

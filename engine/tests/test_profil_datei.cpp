@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/tests/start_fall.h"
 #include "fall/einkommensprofil.h"
@@ -38,18 +39,43 @@ struct Profilfall : StartFall {
   std::string text() { return fall::ProfilText(ProfilAusZustand(k())); }
 };
 
+// Field `nr` of record 1 of `bytes` replaced by `wert` (fields counted outside quotes).
+std::string feldErsetzt(std::string bytes, std::size_t nr, const std::string& wert) {
+  std::size_t gezaehlt = 1;
+  bool inText = false;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i <= bytes.size(); ++i) {
+    const bool ende = i == bytes.size() || (!inText && (bytes[i] == ',' || bytes[i] == '\r'));
+    if (i < bytes.size() && bytes[i] == '"') inText = !inText;
+    if (!ende) continue;
+    if (gezaehlt == nr) return bytes.replace(anfang, i - anfang, wert);
+    ++gezaehlt;
+    anfang = i + 1;
+  }
+  return bytes;
+}
+
 // Open, save, open the saved file, save again: the two saved files are the
-// same bytes, for the current layout and each older one.
+// same bytes, for the current layout and each older one. A file with a year
+// code is of the current layout whatever its length: no old-format notice,
+// but the company-pension note when it has a route and no version mark.
 TEST(ProfilDatei, RoundTripOfEveryLayout) {
+  const std::string gut = readBytes(kFixture);
   const struct {
     const char* name;
     std::string bytes;
-    std::size_t hinweise;  // the old-format notices
+    std::vector<std::string> titel;  // the notices, in order
+    int jahrescode;
   } faelle[] = {
-      {"current", readBytes(kFixture), 0},
-      {"cutAfter89", alteFassung(89), 0},
-      {"cutAfter80", alteFassung(80), 0},
-      {"cutAfter59", alteFassung(59), 2},
+      {"current", gut, {}, 125},
+      {"recordOneAlone", gut.substr(0, gut.find("\r\n0,0,0,0,0,0,0,12.5") + 2), {}, 125},
+      {"cutAfter98", alteFassung(98), {}, 125},
+      {"cutAfter89", alteFassung(89), {}, 125},
+      {"cutAfter89WithPensionRoute", feldErsetzt(alteFassung(89), 87, "1"), {"Achtung!"}, 125},
+      {"cutAfter80", alteFassung(80), {}, 125},
+      {"cutAfter60", alteFassung(60), {}, 125},
+      {"cutAfter59", alteFassung(59), {"Dateiformat", "Dateiformat"}, 98},
+      {"cutAfter70YearZero", feldErsetzt(alteFassung(70), 60, "0"), {"Dateiformat", "Dateiformat"}, 98},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);
@@ -58,11 +84,17 @@ TEST(ProfilDatei, RoundTripOfEveryLayout) {
     writeBytes(quelle, fall.bytes);
     const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), quelle.string());
     ASSERT_TRUE(r.ok) << r.meldung;
-    EXPECT_EQ(t.fakes.dialogs.messages.size(), fall.hinweise);
-    for (const MessageRequest& m : t.fakes.dialogs.messages) EXPECT_EQ(m.title, "Dateiformat");
+    std::vector<std::string> titel;
+    for (const MessageRequest& m : t.fakes.dialogs.messages) titel.push_back(m.title);
+    EXPECT_EQ(titel, fall.titel);
     EXPECT_EQ(t.f().BruttoMonat, 3000);
+    EXPECT_EQ(t.f().Jahrescode, fall.jahrescode);
     EXPECT_EQ(t.f().DatenGeaendert, 0);
     EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+    if (fall.jahrescode == 98) {
+      EXPECT_EQ(t.f().KnappschaftVersichert, 0);
+      EXPECT_EQ(t.f().SVPflicht, 1);  // the general table
+    }
 
     const auto erste = t.wurzel / "erste.ein";
     const auto zweite = t.wurzel / "zweite.ein";
@@ -73,10 +105,37 @@ TEST(ProfilDatei, RoundTripOfEveryLayout) {
     // Saved files are always of the current layout.
     const fall::ProfilGelesen wieder = fall::ProfilLesen(zweite, fall::Einkommensprofil{});
     ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
+    EXPECT_TRUE(wieder.vollstaendig);
     EXPECT_EQ(wieder.layout, fall::ProfilLayout::Aktuell);
     EXPECT_EQ(wieder.profil->Formatkennung, "33");
-    EXPECT_EQ(wieder.profil->Jahrescode, fall.hinweise == 2 ? 98 : 125);
+    EXPECT_EQ(wieder.profil->Jahrescode, fall.jahrescode);
   }
+}
+
+// Too short for the oldest layout: the notice of each longer layout tried,
+// then the program's message, and the case is reset.
+TEST(ProfilDatei, TooShortForAnyLayoutResetsTheCase) {
+  Profilfall t;
+  const auto vorher = t.wurzel / "vorher.ein";
+  writeBytes(vorher, readBytes(kFixture));
+  ASSERT_TRUE(ProfilOeffnen(t.k(), vorher.string()).ok);
+  t.form().GeldEingabe.setValue(2750);
+  t.fakes.dialogs.messages.clear();
+  const auto datei = t.wurzel / "kurz.ein";
+  writeBytes(datei, alteFassung(40));
+  const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), datei.string());
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(t.fakes.dialogs.messages.size(), 3u);
+  EXPECT_EQ(t.fakes.dialogs.messages[0].title, "Dateiformat");
+  EXPECT_EQ(t.fakes.dialogs.messages[1].title, "Dateiformat");
+  EXPECT_EQ(t.fakes.dialogs.messages[2].title, "Abbruch");
+  EXPECT_EQ(t.fakes.dialogs.messages[2].text,
+            "Kann Datei nicht öffnen (Fehler 62)! Datenformat veraltet! Setze Werte zurück!\nBitte Daten im aktuellen "
+            "Format neu speichern!");
+  EXPECT_EQ(t.form().DateiTitel, kNeueDatei);
+  EXPECT_NE(t.f().BruttoMonat, 2750);
+  EXPECT_EQ(t.f().DatenGeaendert, 0);
+  EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
 }
 
 TEST(ProfilDatei, FieldsTheWriterTakesFromTheCase) {
@@ -150,7 +209,7 @@ TEST(ProfilDatei, RefusedFilesChangeNothing) {
   } faelle[] = {
       {"missing", "", "Datei öffnen", "nicht gefunden", false},
       {"foreign", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "Datei öffnen", "kein Einkommensprofil", false},
-      {"cutOff", alteFassung(40), "Datei öffnen", "Zeile 1 enthält 40 Werte", false},
+      {"cutOff", readBytes(kFixture).substr(0, 400), "Datei öffnen", "bricht ab", false},
       {"tooBig", std::string(65 * 1024 * 1024, '1'), "Datei öffnen", "größer als", false},
       {"grossTooLong", "1234567890.123" + readBytes(kFixture).substr(4), "Abbruch", "Daten korrupt!", true},
       {"yearZero", jahrNull, "Abbruch", "Daten korrupt!", true},

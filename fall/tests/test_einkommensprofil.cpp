@@ -109,31 +109,80 @@ TEST(Einkommensprofil, WriterFormOfAFreshProfile) {
   EXPECT_NE(bytes.find("\"'zitiert'\""), std::string::npos);
 }
 
-TEST(Einkommensprofil, OlderLayoutsKeepTheFieldsTheyLack) {
+// Field `nr` of record 1 of `bytes` replaced by `wert` (fields counted outside quotes).
+std::string feldErsetzt(std::string bytes, std::size_t nr, const std::string& wert) {
+  std::size_t gezaehlt = 1;
+  bool inText = false;
+  std::size_t anfang = 0;
+  for (std::size_t i = 0; i <= bytes.size(); ++i) {
+    const bool ende = i == bytes.size() || (!inText && (bytes[i] == ',' || bytes[i] == '\r'));
+    if (i < bytes.size() && bytes[i] == '"') inText = !inText;
+    if (!ende) continue;
+    if (gezaehlt == nr) return bytes.replace(anfang, i - anfang, wert);
+    ++gezaehlt;
+    anfang = i + 1;
+  }
+  return bytes;
+}
+
+// Field 60 decides: a year code is the current layout whatever the length;
+// without one the file is the 59-field profile of 1998. The fields a file
+// lacks keep the caller's values, the held-apart ones become 0 or empty.
+TEST(Einkommensprofil, OlderLayoutsByTheirYearCode) {
   Einkommensprofil basis;
   basis.Jahrescode = 126;
   basis.PVKindercode = 9;
   basis.FaktorKlasse4 = 1.0;
+  basis.SoliSatz = 9;
+  basis.KVZusatzSatz = 9;
+  basis.BAVWeg = 4;
+  basis.Formatkennung = "33";
+  const std::string gut = readBytes(kFixture);
+  const std::string satz1 = gut.substr(0, gut.find("\r\n0,0,0,0,0,0,0,12.5") + 2);
   const struct {
     const char* name;
-    std::size_t felder;
+    std::string bytes;
     ProfilLayout layout;
     int jahrescode;
+    float soliSatz;
     int kindercode;
-  } zeilen[] = {
-      {"cutAfter89", 89, ProfilLayout::Alt89, 125, 9},
-      {"cutAfter80", 80, ProfilLayout::Alt80, 125, 9},
-      {"cutAfter59HasNoYear", 59, ProfilLayout::Alt59, 126, 9},
+    int bavWeg;
+    const char* formatkennung;
+    float kvZusatz;
+  } faelle[] = {
+      {"current", gut, ProfilLayout::Aktuell, 125, 5.5f, 2, 0, "33", 2.5f},
+      {"recordOneAlone", satz1, ProfilLayout::Aktuell, 125, 5.5f, 2, 0, "33", 0},
+      {"recordTwoCutAfter20", gut.substr(0, gut.find(",\"\",\"Anna")) + "\r\n", ProfilLayout::Aktuell, 125, 5.5f, 2,
+       0, "33", 2.5f},
+      {"cutAfter98", alteFassung(98), ProfilLayout::Aktuell, 125, 5.5f, 2, 0, "", 0},
+      {"cutAfter89", alteFassung(89), ProfilLayout::Alt89, 125, 5.5f, 0, 0, "", 0},
+      {"cutAfter80", alteFassung(80), ProfilLayout::Alt80, 125, 5.5f, 0, 4, "", 0},
+      {"cutAfter60", alteFassung(60), ProfilLayout::Aktuell, 125, 0, 0, 4, "", 0},
+      {"cutAfter59HasNoYear", alteFassung(59), ProfilLayout::Alt59, 0, 0, 0, 4, "", 0},
+      {"cutAfter70YearZero", feldErsetzt(alteFassung(70), 60, "0"), ProfilLayout::Alt59, 0, 5.5f, 0, 4, "", 0},
+      {"cutAfter85YearZero", feldErsetzt(alteFassung(85), 60, "0"), ProfilLayout::Aktuell, 0, 5.5f, 0, 4, "", 0},
   };
-  for (const auto& z : zeilen) {
+  for (const auto& z : faelle) {
     SCOPED_TRACE(z.name);
-    const ProfilGelesen r = lesen(alteFassung(z.felder), basis);
+    const ProfilGelesen r = lesen(z.bytes, basis);
     ASSERT_TRUE(r.gelesen()) << r.meldung;
     EXPECT_EQ(r.layout, z.layout);
     EXPECT_EQ(r.profil->Jahrescode, z.jahrescode);
+    EXPECT_EQ(r.profil->SoliSatz, z.soliSatz);
     EXPECT_EQ(r.profil->PVKindercode, z.kindercode);
-    EXPECT_EQ(r.profil->FaktorKlasse4, 1.0);
+    EXPECT_EQ(r.profil->BAVWeg, z.bavWeg);
+    EXPECT_EQ(r.profil->Formatkennung, z.formatkennung);
+    EXPECT_EQ(r.profil->KVZusatzSatz, z.kvZusatz);
+    EXPECT_EQ(r.profil->FaktorKlasse4, z.kvZusatz != 0 ? 0.95 : 1.0);  // record 2 field 15
     EXPECT_EQ(r.profil->Monatsbrutto, C("3000"));
+    EXPECT_EQ(r.profil->Kommentartext, "Erste Zeile, mit Komma\r\nzweite Zeile");
+    EXPECT_EQ(r.vollstaendig, std::string(z.name) == "current");
+    // What was read is written in the current layout and reads back the same.
+    const std::string geschrieben = ProfilText(*r.profil);
+    const ProfilGelesen wieder = lesen(geschrieben);
+    ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
+    EXPECT_TRUE(wieder.vollstaendig);
+    EXPECT_EQ(ProfilText(*wieder.profil), geschrieben);
   }
 }
 
@@ -141,6 +190,7 @@ TEST(Einkommensprofil, RefusesDamagedFiles) {
   const std::string gut = readBytes(kFixture);
   std::string keineZahl = gut;
   keineZahl.replace(keineZahl.find("1.5,4,8"), 3, "abc");
+  const std::string satz2 = gut.substr(gut.find("\r\n0,0,0,0,0,0,0,12.5") + 2);
   const struct {
     const char* name;
     std::string bytes;
@@ -148,10 +198,13 @@ TEST(Einkommensprofil, RefusesDamagedFiles) {
     const char* meldungsteil;
   } faelle[] = {
       {"empty", "", Lesestatus::Unvollstaendig, "ist leer"},
-      {"secondRecordMissing", gut.substr(0, gut.find("0,0,0,0,0,0,0,12.5")), Lesestatus::Unvollstaendig,
-       "die zweite Zeile fehlt"},
       {"cutInsideSecondRecord", gut.substr(0, gut.size() - 5), Lesestatus::Unvollstaendig, "Zeile 2 bricht ab"},
-      {"ninetyEightFields", alteFassung(98), Lesestatus::Beschaedigt, "Zeile 1 enthält 98 Werte"},
+      {"shortFirstRecordWithASecond", alteFassung(98) + satz2, Lesestatus::Beschaedigt, "Zeile 1 enthält 98 Werte"},
+      {"firstRecordTooLong", gut.substr(0, gut.find("\"33\"")) + "0,\"33\"\r\n", Lesestatus::Beschaedigt,
+       "Zeile 1 enthält 100 Werte"},
+      {"secondRecordTooLong", gut.substr(0, gut.size() - 2) + ",\r\n", Lesestatus::Beschaedigt,
+       "Zeile 2 enthält 32 statt 31 Werte"},
+      {"tooShortForAnyLayout", alteFassung(58), Lesestatus::Unvollstaendig, "Zeile 1 enthält 58 Werte"},
       {"textInANumberField", keineZahl, Lesestatus::Beschaedigt, "Wert 2 der Zeile 1 ist keine gültige Zahl"},
       {"binary", std::string("MZ\0\0\x90", 5), Lesestatus::Beschaedigt, "ist kein Einkommensprofil"},
   };
@@ -160,11 +213,15 @@ TEST(Einkommensprofil, RefusesDamagedFiles) {
     const ProfilGelesen r = lesen(fall.bytes);
     EXPECT_EQ(r.status, fall.status);
     EXPECT_FALSE(r.profil.has_value());
+    EXPECT_EQ(r.zuKurz, std::string(fall.name) == "tooShortForAnyLayout");
     EXPECT_NE(r.meldung.find(fall.meldungsteil), std::string::npos) << r.meldung;
   }
-  // Every cut of the current layout is refused.
+  // Every cut of the current layout is refused, except those right behind
+  // record 1's line end (CR alone ends a line too): a file of record 1 alone.
+  const std::size_t satz1Ende = gut.size() - satz2.size();
   for (std::size_t laenge = 0; laenge + 1 < gut.size(); ++laenge)
-    ASSERT_FALSE(lesen(std::string_view(gut).substr(0, laenge)).gelesen()) << "cut after " << laenge;
+    ASSERT_EQ(lesen(std::string_view(gut).substr(0, laenge)).gelesen(), laenge == satz1Ende || laenge + 1 == satz1Ende)
+        << "cut after " << laenge;
 
   TempFolder ordner;
   EXPECT_EQ(ProfilLesen(ordner / "fehlt.ein", Einkommensprofil()).status, Lesestatus::NichtLesbar);
