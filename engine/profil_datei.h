@@ -14,9 +14,12 @@
 //  - Applying runs through the controls in the reader's order. When a step
 //    fails, the case before the command is put back whole (its values, file
 //    and changed flag), `ProfilWirdGeladen` is cleared and a message says so.
-//  - Older layouts (record 1 alone, cut after field 89, 80 or 59) read as the
-//    fields they have; a 59-field file is a profile of 1998 and shows the
-//    old-format notice twice. A file without the version mark and with a
+//  - A file with a year code in field 60 is of the current layout whatever
+//    its length (older versions wrote record 1 alone, cut after field 89 or
+//    80): the fields it lacks keep the values of the reset. A file without a
+//    year is the 59-field profile of 1998 and shows the old-format notice
+//    twice; one too short even for that shows it twice, then the program's
+//    message, and resets the case. A file without the version mark and with a
 //    company-pension route shows the "Achtung!" note.
 //  - The care-insurance child code (field 90) reads 0 as childless in every
 //    period, in both readers.

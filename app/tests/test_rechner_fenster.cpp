@@ -15,6 +15,9 @@
 #include <QLabel>
 #include <QLocalSocket>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -555,6 +558,59 @@ TEST(RechnerFenster, ProfilOeffnenAendernSpeichernUndWiederOeffnen) {
   f.aktion("mnuDat(10)")->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(f.isVisible());
+}
+
+// A profile dropped on the window: a file without ".ein" is ignored, a
+// changed case is offered for saving first (Cancel keeps it), then the file
+// is read as from the file menu; a file that cannot be read changes nothing.
+TEST(RechnerFenster, AbgelegteProfile) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  engine::LohnFall& fall = lauf.p->modell().zustand().fall;
+  const std::filesystem::path profil = lauf.ordner / "Abgelegt.EIN";
+  std::filesystem::copy_file(MEROVANT_SOURCE_DIR "/fall/tests/data/profil.ein", profil);
+  const std::filesystem::path fremd = lauf.ordner / "notiz.txt";
+  std::filesystem::copy_file(MEROVANT_SOURCE_DIR "/fall/tests/data/profil.ein", fremd);
+  const auto ablegen = [&](const std::filesystem::path& datei) {
+    QMimeData daten;
+    daten.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string()))});
+    QDragEnterEvent hinein(QPoint(50, 50), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &hinein);
+    QDropEvent ereignis(QPointF(50, 50), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&f, &ereignis);
+    QApplication::processEvents();
+  };
+
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("2222"));
+  QApplication::processEvents();
+  ASSERT_EQ(fall.DatenGeaendert, 1);
+  ablegen(fremd);
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_EQ(fall.BruttoMonat, 2222);
+
+  lauf.fakes.dialogs.answers = {MessageAnswer::Cancel};
+  ablegen(profil);
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].text, "Geändertes Einkommens-Profil speichern?");
+  EXPECT_EQ(fall.BruttoMonat, 2222);
+  EXPECT_EQ(fall.DatenGeaendert, 1);
+
+  lauf.fakes.dialogs.messages.clear();
+  lauf.fakes.dialogs.answers = {MessageAnswer::No};
+  ablegen(profil);
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fall.BruttoMonat, 3000);
+  EXPECT_EQ(fall.AktSteuerklasse, 4);
+  EXPECT_EQ(fall.DatenGeaendert, 0);
+  EXPECT_NE(f.windowTitle().toStdString().find("[Abgelegt.EIN]"), std::string::npos);
+  EXPECT_EQ(lauf.p->host().rechnerDaten().ZuletztDateien[0], profil.string());
+
+  lauf.fakes.dialogs.messages.clear();
+  ablegen(lauf.ordner / "fehlt.ein");
+  ASSERT_EQ(lauf.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(lauf.fakes.dialogs.messages[0].title, "Datei öffnen");
+  EXPECT_EQ(fall.BruttoMonat, 3000);
+  EXPECT_NE(f.windowTitle().toStdString().find("[Abgelegt.EIN]"), std::string::npos);
 }
 
 // The result page's output folder in the build tree (kept to be looked at).

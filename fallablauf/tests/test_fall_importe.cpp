@@ -248,8 +248,10 @@ TEST(ProfilImport, AnOlderLayoutWithoutItsSecondRecordKeepsTheNeutralFactor) {
   const auto pfad = u.ordner() / "alt.ein";
   writeBytes(pfad, bytes);
   u.dialogAntwort(pfad);
-  // A record of 99 fields alone is no layout any version wrote.
-  EXPECT_FALSE(u.ablauf->ProfilImportieren());
+  // Record 1 alone reads as far as it goes, like any file of an older version.
+  ASSERT_TRUE(u.ablauf->ProfilImportieren()) << ::testing::PrintToString(u.meldungen());
+  EXPECT_EQ(u.f().StFaktor, 1.0);
+  EXPECT_EQ(u.f().KVZusatzbeitrag, 0.0f);
 
   std::string alt89;
   std::size_t gezaehlt = 0;
