@@ -280,7 +280,11 @@ ProfilGelesen ProfilAusText(std::string_view bytes, std::string_view dateiname, 
   // Two records at most, none longer than the first record of today's layout.
   const std::vector<Satzzeile> zeilen =
       SatzzeilenLesen(bytes, 2, std::max<std::size_t>(kProfilFelderSatz1, kProfilFelderSatz2));
-  if (zeilen.empty()) return abgelehnt(Lesestatus::Unvollstaendig, datei + " ist leer.");
+  if (zeilen.empty()) {
+    ProfilGelesen ergebnis = abgelehnt(Lesestatus::Unvollstaendig, datei + " ist leer.");
+    ergebnis.zuKurz = true;
+    return ergebnis;
+  }
   for (std::size_t i = 0; i < zeilen.size() && i < 2; ++i)
     if (!zeilen[i].abgeschlossen)
       return abgelehnt(Lesestatus::Unvollstaendig,

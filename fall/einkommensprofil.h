@@ -28,8 +28,8 @@
 //  - Field 60 decides the layout: a year code makes the file one of the
 //    current layout, whatever its length (the 89- and 80-field files of older
 //    versions hold one); a file without one and of fewer than 80 fields is the
-//    59-field profile of 1998 (`Alt59`). Fewer than 59 fields is too short
-//    (`zuKurz`, the program's old-format message).
+//    59-field profile of 1998 (`Alt59`). An empty file or fewer than 59
+//    fields is too short (`zuKurz`, the program's old-format message).
 //  - Refused as a whole with a German message: a file with a NUL byte, a line
 //    cut off without its line end, a record 1 of more than 99 values, a record
 //    2 behind a record 1 of other than 99 values (every value would shift) or
@@ -212,7 +212,7 @@ struct ProfilGelesen {
   std::optional<Einkommensprofil> profil; // only when read
   ProfilLayout layout = ProfilLayout::Aktuell;
   bool vollstaendig = false;              // all 99 + 31 fields were there
-  bool zuKurz = false;                    // refused: fewer than 59 fields
+  bool zuKurz = false;                    // refused: empty, or fewer than 59 fields
   ValueItem ProfilBrutto;                 // field 1 as it stands in the file
 
   bool gelesen() const { return status == Lesestatus::Gelesen; }

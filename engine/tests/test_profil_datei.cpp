@@ -70,6 +70,8 @@ TEST(ProfilDatei, RoundTripOfEveryLayout) {
       {"current", gut, {}, 125},
       {"recordOneAlone", gut.substr(0, gut.find("\r\n0,0,0,0,0,0,0,12.5") + 2), {}, 125},
       {"cutAfter98", alteFassung(98), {}, 125},
+      {"currentWithRouteAndMark", feldErsetzt(gut, 87, "1"), {}, 125},
+      {"currentWithRouteWithoutMark", feldErsetzt(feldErsetzt(gut, 87, "1"), 99, "\"\""), {"Achtung!"}, 125},
       {"cutAfter89", alteFassung(89), {}, 125},
       {"cutAfter89WithPensionRoute", feldErsetzt(alteFassung(89), 87, "1"), {"Achtung!"}, 125},
       {"cutAfter80", alteFassung(80), {}, 125},
@@ -112,30 +114,33 @@ TEST(ProfilDatei, RoundTripOfEveryLayout) {
   }
 }
 
-// Too short for the oldest layout: the notice of each longer layout tried,
-// then the program's message, and the case is reset.
+// Too short for the oldest layout (an empty file too): the notice of each
+// longer layout tried, then the program's message, and the case is reset.
 TEST(ProfilDatei, TooShortForAnyLayoutResetsTheCase) {
-  Profilfall t;
-  const auto vorher = t.wurzel / "vorher.ein";
-  writeBytes(vorher, readBytes(kFixture));
-  ASSERT_TRUE(ProfilOeffnen(t.k(), vorher.string()).ok);
-  t.form().GeldEingabe.setValue(2750);
-  t.fakes.dialogs.messages.clear();
-  const auto datei = t.wurzel / "kurz.ein";
-  writeBytes(datei, alteFassung(40));
-  const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), datei.string());
-  EXPECT_FALSE(r.ok);
-  ASSERT_EQ(t.fakes.dialogs.messages.size(), 3u);
-  EXPECT_EQ(t.fakes.dialogs.messages[0].title, "Dateiformat");
-  EXPECT_EQ(t.fakes.dialogs.messages[1].title, "Dateiformat");
-  EXPECT_EQ(t.fakes.dialogs.messages[2].title, "Abbruch");
-  EXPECT_EQ(t.fakes.dialogs.messages[2].text,
-            "Kann Datei nicht öffnen (Fehler 62)! Datenformat veraltet! Setze Werte zurück!\nBitte Daten im aktuellen "
-            "Format neu speichern!");
-  EXPECT_EQ(t.form().DateiTitel, kNeueDatei);
-  EXPECT_NE(t.f().BruttoMonat, 2750);
-  EXPECT_EQ(t.f().DatenGeaendert, 0);
-  EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+  for (const std::string& kurz : {alteFassung(40), std::string()}) {
+    SCOPED_TRACE(kurz.size());
+    Profilfall t;
+    const auto vorher = t.wurzel / "vorher.ein";
+    writeBytes(vorher, readBytes(kFixture));
+    ASSERT_TRUE(ProfilOeffnen(t.k(), vorher.string()).ok);
+    t.form().GeldEingabe.setValue(2750);
+    t.fakes.dialogs.messages.clear();
+    const auto datei = t.wurzel / "kurz.ein";
+    writeBytes(datei, kurz);
+    const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), datei.string());
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(t.fakes.dialogs.messages.size(), 3u);
+    EXPECT_EQ(t.fakes.dialogs.messages[0].title, "Dateiformat");
+    EXPECT_EQ(t.fakes.dialogs.messages[1].title, "Dateiformat");
+    EXPECT_EQ(t.fakes.dialogs.messages[2].title, "Abbruch");
+    EXPECT_EQ(t.fakes.dialogs.messages[2].text,
+              "Kann Datei nicht öffnen (Fehler 62)! Datenformat veraltet! Setze Werte zurück!\nBitte Daten im "
+              "aktuellen Format neu speichern!");
+    EXPECT_EQ(t.form().DateiTitel, kNeueDatei);
+    EXPECT_NE(t.f().BruttoMonat, 2750);
+    EXPECT_EQ(t.f().DatenGeaendert, 0);
+    EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+  }
 }
 
 TEST(ProfilDatei, FieldsTheWriterTakesFromTheCase) {

@@ -213,7 +213,7 @@ TEST(Einkommensprofil, RefusesDamagedFiles) {
     const ProfilGelesen r = lesen(fall.bytes);
     EXPECT_EQ(r.status, fall.status);
     EXPECT_FALSE(r.profil.has_value());
-    EXPECT_EQ(r.zuKurz, std::string(fall.name) == "tooShortForAnyLayout");
+    EXPECT_EQ(r.zuKurz, r.status == Lesestatus::Unvollstaendig && std::string(fall.name) != "cutInsideSecondRecord");
     EXPECT_NE(r.meldung.find(fall.meldungsteil), std::string::npos) << r.meldung;
   }
   // Every cut of the current layout is refused, except those right behind
