@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,69 @@ TEST(ProfilDatei, TooShortForAnyLayoutResetsTheCase) {
     EXPECT_NE(t.f().BruttoMonat, 2750);
     EXPECT_EQ(t.f().DatenGeaendert, 0);
     EXPECT_EQ(t.f().ProfilWirdGeladen, 0);
+  }
+}
+
+// What the file menu's reader does with single fields: the gross on the two
+// bars up to 30000.99 and as a direct entry above; more than four child
+// allowances in the free box; the capital-forming share panel; insurance
+// switched off hides the add-on rate and the care box; the care child code
+// from July 2023 (the fixture's month) fills the children box.
+TEST(ProfilDatei, ApplyingSingleFields) {
+  const std::string gut = readBytes(kFixture);
+  const std::string satz2 = ",0.95,0,0,0,0,2.5,";
+  ASSERT_NE(gut.find(satz2), std::string::npos);
+  std::string svAus = gut;
+  svAus.replace(svAus.find(satz2), satz2.size(), ",0.95,0,0,2,0,2.5,");
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::function<void(Profilfall&)> pruefen;
+  } faelle[] = {
+      {"grossAtTheEndOfTheBars", feldErsetzt(gut, 1, "30000.99"),
+       [](Profilfall& t) {
+         EXPECT_EQ(t.form().GeldEingabe.value(), 30000);
+         EXPECT_EQ(t.form().PfgEingabe.value(), 99);
+         EXPECT_NEAR(t.f().BruttoMonat, 30000.99, 1e-9);
+       }},
+      {"grossAboveTheBars", feldErsetzt(gut, 1, "30001"),
+       [](Profilfall& t) { EXPECT_EQ(t.f().BruttoMonat, 30001); }},
+      {"fourAndAHalfChildAllowances", feldErsetzt(gut, 2, "4.5"),
+       [](Profilfall& t) {
+         EXPECT_EQ(t.form().Kinder.selected(), 9);
+         EXPECT_TRUE(t.form().MehrKind.visible());
+         EXPECT_EQ(t.form().MehrKind.text(), "4,5");
+         EXPECT_EQ(t.f().KinderfreibetragZahl, 4.5f);
+       }},
+      {"shareContainedInTheGross", gut, [](Profilfall& t) { EXPECT_EQ(t.z().ansicht.VL, "(26,59)"); }},
+      {"sharePaidOnTop", feldErsetzt(gut, 11, "1"), [](Profilfall& t) { EXPECT_EQ(t.z().ansicht.VL, "26,59+"); }},
+      {"insuranceSwitchedOff", svAus,
+       [](Profilfall& t) {
+         EXPECT_FALSE(t.form().KVPLUSCmb.visible());
+         EXPECT_FALSE(t.form().PVP.visible());
+         EXPECT_EQ(t.f().KVSatz, 0);
+       }},
+      {"careChildCodeThree", feldErsetzt(gut, 90, "3"),
+       [](Profilfall& t) {
+         EXPECT_EQ(t.form().PVP.value(), 0);
+         EXPECT_EQ(t.form().PflegeKinderCmb.text(), "2");
+       }},
+      // (child allowances clear the childless box whatever the code says)
+      {"careChildCodeZeroIsChildless", feldErsetzt(feldErsetzt(gut, 90, "0"), 2, "0"),
+       [](Profilfall& t) { EXPECT_EQ(t.form().PVP.value(), 1); }},
+      {"careChildCodeZeroWithChildAllowances", feldErsetzt(gut, 90, "0"),
+       [](Profilfall& t) { EXPECT_EQ(t.form().PVP.value(), 0); }},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Profilfall t;
+    const auto datei = t.wurzel / "feld.ein";
+    writeBytes(datei, fall.bytes);
+    const ProfilBefehlErgebnis r = ProfilOeffnen(t.k(), datei.string());
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_TRUE(t.fakes.dialogs.messages.empty()) << t.fakes.dialogs.messages.front().text;
+    EXPECT_EQ(t.f().DatenGeaendert, 0);
+    fall.pruefen(t);
   }
 }
 
