@@ -245,7 +245,10 @@ ProfilGelesen abgelehnt(Lesestatus status, std::string meldung) {
 }
 
 // The fields the readers take into holding values of their own: a file
-// that lacks one gives 0 or the empty text, not the value held before.
+// that lacks one gives 0 or the empty text, not the value held before. The
+// care child code is the exception: 0 means childless, and a file written
+// before the code existed says nothing about children, so it keeps the
+// caller's code (the program never ticked the childless box for such files).
 void HaltewerteLeeren(Einkommensprofil& p, std::size_t felder1, bool mitSatz2) {
   if (felder1 < 60) p.Jahrescode = 0;
   if (felder1 < 61) p.SoliSatz = 0;
@@ -254,7 +257,6 @@ void HaltewerteLeeren(Einkommensprofil& p, std::size_t felder1, bool mitSatz2) {
   if (felder1 < 77) p.PauschSteuerSatz = 0;
   if (felder1 < 78) p.KonstanterSteuersatz = 0;
   if (felder1 < 79) p.OhneSoli = 0;
-  if (felder1 < 90) p.PVKindercode = 0;
   if (felder1 < 99) p.Formatkennung.clear();
   if (!mitSatz2) p.KVZusatzSatz = 0;
 }

@@ -23,8 +23,9 @@
 //    fields it lacks at the values of `basis` (the caller's, e.g. those of the
 //    reset); the fields the readers hold apart (year, solidarity rate,
 //    voluntary-insurance variant, tax mode, flat-tax and constant rates, the
-//    no-solidarity box, the care child code, the version mark and record 2's
-//    add-on rate) become 0 or empty instead.
+//    no-solidarity box, the version mark and record 2's add-on rate) become
+//    0 or empty instead. The care child code of a file without it stays the
+//    caller's: 0 would say childless, which such a file does not say.
 //  - Field 60 decides the layout: a year code makes the file one of the
 //    current layout, whatever its length (the 89- and 80-field files of older
 //    versions hold one); a file without one and of fewer than 80 fields is the

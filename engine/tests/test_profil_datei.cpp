@@ -193,6 +193,9 @@ TEST(ProfilDatei, ApplyingSingleFields) {
        [](Profilfall& t) { EXPECT_EQ(t.form().PVP.value(), 1); }},
       {"careChildCodeZeroWithChildAllowances", feldErsetzt(gut, 90, "0"),
        [](Profilfall& t) { EXPECT_EQ(t.form().PVP.value(), 0); }},
+      // A file of a version before the child code is not taken as childless.
+      {"olderFileWithoutChildCode", feldErsetzt(alteFassung(89), 2, "0"),
+       [](Profilfall& t) { EXPECT_EQ(t.form().PVP.value(), 0); }},
   };
   for (const auto& fall : faelle) {
     SCOPED_TRACE(fall.name);

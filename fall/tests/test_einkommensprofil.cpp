@@ -127,7 +127,8 @@ std::string feldErsetzt(std::string bytes, std::size_t nr, const std::string& we
 
 // Field 60 decides: a year code is the current layout whatever the length;
 // without one the file is the 59-field profile of 1998. The fields a file
-// lacks keep the caller's values, the held-apart ones become 0 or empty.
+// lacks keep the caller's values (the care child code too), the held-apart
+// ones become 0 or empty.
 TEST(Einkommensprofil, OlderLayoutsByTheirYearCode) {
   Einkommensprofil basis;
   basis.Jahrescode = 126;
@@ -155,12 +156,12 @@ TEST(Einkommensprofil, OlderLayoutsByTheirYearCode) {
       {"recordTwoCutAfter20", gut.substr(0, gut.find(",\"\",\"Anna")) + "\r\n", ProfilLayout::Aktuell, 125, 5.5f, 2,
        0, "33", 2.5f},
       {"cutAfter98", alteFassung(98), ProfilLayout::Aktuell, 125, 5.5f, 2, 0, "", 0},
-      {"cutAfter89", alteFassung(89), ProfilLayout::Alt89, 125, 5.5f, 0, 0, "", 0},
-      {"cutAfter80", alteFassung(80), ProfilLayout::Alt80, 125, 5.5f, 0, 4, "", 0},
-      {"cutAfter60", alteFassung(60), ProfilLayout::Aktuell, 125, 0, 0, 4, "", 0},
-      {"cutAfter59HasNoYear", alteFassung(59), ProfilLayout::Alt59, 0, 0, 0, 4, "", 0},
-      {"cutAfter70YearZero", feldErsetzt(alteFassung(70), 60, "0"), ProfilLayout::Alt59, 0, 5.5f, 0, 4, "", 0},
-      {"cutAfter85YearZero", feldErsetzt(alteFassung(85), 60, "0"), ProfilLayout::Aktuell, 0, 5.5f, 0, 4, "", 0},
+      {"cutAfter89", alteFassung(89), ProfilLayout::Alt89, 125, 5.5f, 9, 0, "", 0},
+      {"cutAfter80", alteFassung(80), ProfilLayout::Alt80, 125, 5.5f, 9, 4, "", 0},
+      {"cutAfter60", alteFassung(60), ProfilLayout::Aktuell, 125, 0, 9, 4, "", 0},
+      {"cutAfter59HasNoYear", alteFassung(59), ProfilLayout::Alt59, 0, 0, 9, 4, "", 0},
+      {"cutAfter70YearZero", feldErsetzt(alteFassung(70), 60, "0"), ProfilLayout::Alt59, 0, 5.5f, 9, 4, "", 0},
+      {"cutAfter85YearZero", feldErsetzt(alteFassung(85), 60, "0"), ProfilLayout::Aktuell, 0, 5.5f, 9, 4, "", 0},
   };
   for (const auto& z : faelle) {
     SCOPED_TRACE(z.name);
