@@ -613,6 +613,21 @@ TEST(RechnerFenster, AbgelegteProfile) {
   EXPECT_NE(f.windowTitle().toStdString().find("[Abgelegt.EIN]"), std::string::npos);
 }
 
+// Closed by the program (not by the user's close box) the window never asks,
+// even with a changed profile.
+TEST(RechnerFenster, SchliessenDurchDasProgrammFragtNicht) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  engine::LohnFall& fall = lauf.p->modell().zustand().fall;
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("2345"));
+  QApplication::processEvents();
+  ASSERT_EQ(fall.DatenGeaendert, 1);
+  f.close();
+  QApplication::processEvents();
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
+  EXPECT_FALSE(f.isVisible());
+}
+
 // The result page's output folder in the build tree (kept to be looked at).
 std::string Blattordner() {
   QDir().mkpath(QStringLiteral("berechnungsblatt"));
