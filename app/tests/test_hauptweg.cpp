@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPushButton>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QApplication>
@@ -36,6 +35,7 @@
 #include "platform/fake_ports.h"
 #include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
+#include "printouts/tests/pdf_text.h"
 #include "results/qt/ergebnis_fenster.h"
 #include "rules/geldtext.h"
 #include "settings/qt/vvl_einst_fenster.h"
@@ -645,12 +645,8 @@ TEST_F(Hauptweg, AltesFormularStattDesNachweises) {
   QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
   EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
   ASSERT_TRUE(std::filesystem::exists(pdf));
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
-  QProcess leser;
-  leser.start(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
-  leser.waitForFinished(30000);
-  const std::string text = leser.readAllStandardOutput().toStdString();
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+  const std::string text = printouts::testing::PdfText(pdf.string());
   const std::string lohnsteuer = p->ergebnisse().ErgebnisVorher[driver::ErgebnisZeilen::Lohnsteuer].Text;
   const auto zeile = text.find("Lohnsteuer:");
   ASSERT_NE(zeile, std::string::npos) << text;

@@ -8,10 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QLabel>
 #include <QLocalSocket>
 #include <QLineEdit>
@@ -39,6 +36,7 @@
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
+#include "printouts/tests/pdf_text.h"
 
 namespace mv::app {
 namespace {
@@ -628,30 +626,11 @@ TEST(RechnerFenster, SchliessenDurchDasProgrammFragtNicht) {
   EXPECT_FALSE(f.isVisible());
 }
 
+using printouts::testing::ErwarteInReihenfolge;
+using printouts::testing::PdfText;
+
 // The result page's output folder in the build tree (kept to be looked at).
-std::string Blattordner() {
-  QDir().mkpath(QStringLiteral("berechnungsblatt"));
-  return QDir(QStringLiteral("berechnungsblatt")).absolutePath().toStdString();
-}
-
-// The PDF as text in its layout; empty when pdftotext is not installed.
-std::string PdfText(const std::string& datei) {
-  const QString programm = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (programm.isEmpty()) return {};
-  QProcess p;
-  p.start(programm, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
-
-void ErwarteInReihenfolge(const std::string& text, const std::vector<std::string>& teile) {
-  std::size_t ab = 0;
-  for (const std::string& teil : teile) {
-    const std::size_t stelle = text.find(teil, ab);
-    ASSERT_NE(stelle, std::string::npos) << "nicht gefunden (oder nicht in Reihenfolge): " << teil << "\n" << text;
-    ab = stelle + teil.size();
-  }
-}
+std::string Blattordner() { return printouts::testing::Ausgabeordner("berechnungsblatt"); }
 
 // The amount of a panel text without its currency (pdftotext may join blanks).
 std::string Betrag(const std::string& geldtext) { return geldtext.substr(0, geldtext.find(' ')); }

@@ -4,10 +4,8 @@
 // "berichte" for looking at.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -15,23 +13,16 @@
 #include "effects/qt/auswirkung_drucker.h"
 #include "effects/tests/bericht_beispiel.h"
 #include "platform/fake_ports.h"
+#include "printouts/tests/pdf_text.h"
 
 namespace mv::effects {
 namespace {
 
 using testing::BeispielBericht;
 
-std::string Ordner() {
-  QDir().mkpath(QStringLiteral("berichte"));
-  return QDir(QStringLiteral("berichte")).absolutePath().toStdString();
-}
+using printouts::testing::PdfText;
 
-std::string PdfText(const std::string& datei) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
+std::string Ordner() { return printouts::testing::Ausgabeordner("berichte"); }
 
 // Runs of blanks as one: the layout mode spreads words to their places.
 std::string Einfach(const std::string& text) {

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/fake_ports.h"
@@ -19,33 +17,16 @@
 #include "printouts/qt/altes_formular_drucker.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/tests/formular_beispiel.h"
+#include "printouts/tests/pdf_text.h"
 #include "results/tests/ergebnis_beispiel.h"
 
 namespace mv::printouts {
 namespace {
 
-std::string Ordner() {
-  QDir().mkpath(QStringLiteral("nachweise"));
-  return QDir(QStringLiteral("nachweise")).absolutePath().toStdString();
-}
+using testing::ErwarteInReihenfolge;
+using testing::PdfText;
 
-std::string PdfText(const std::string& datei) {
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) return {};
-  QProcess p;
-  p.start(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
-
-void ErwarteInReihenfolge(const std::string& text, const std::vector<std::string>& teile) {
-  std::size_t ab = 0;
-  for (const std::string& teil : teile) {
-    const std::size_t stelle = text.find(teil, ab);
-    ASSERT_NE(stelle, std::string::npos) << "nicht gefunden (oder nicht in Reihenfolge): " << teil << "\n" << text;
-    ab = stelle + teil.size();
-  }
-}
+std::string Ordner() { return testing::Ausgabeordner("nachweise"); }
 
 // A bar chart as the results window hands it over: PNG bytes.
 std::vector<std::uint8_t> Diagramm() {

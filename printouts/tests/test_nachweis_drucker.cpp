@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "printouts/arbeitgeber_nachweis.h"
 #include "printouts/nachweis_sammeln.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/tests/aufzeichnung.h"
+#include "printouts/tests/pdf_text.h"
 #include "results/tests/ergebnis_beispiel.h"
 
 namespace mv::printouts {
@@ -56,15 +55,6 @@ struct Druckstand {
   }
 };
 
-std::string PdfText(const QString& datei) {
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) return {};
-  QProcess p;
-  p.start(pdftotext, {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
-
 std::string Zahl(long long cent) {
   const std::string g = Euro(cent);
   return g.substr(0, g.find(' '));
@@ -105,14 +95,14 @@ TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
   ASSERT_TRUE(e2.gedruckt) << e2.fehler;
   EXPECT_TRUE(QFile::exists(ag));
 
-  const std::string textAN = PdfText(an);
+  const std::string textAN = testing::PdfText(an.toStdString());
   if (textAN.empty()) GTEST_SKIP() << "pdftotext is not installed";
   EXPECT_NE(textAN.find("Entgeltnachweis mit Optimierungsbestandteilen, Abrechnung"), std::string::npos) << textAN;
   const auto ueberweisung = textAN.find("Überweisung auf das Bankkonto:");
   ASSERT_NE(ueberweisung, std::string::npos) << textAN;
   EXPECT_NE(textAN.find(Zahl(261428), ueberweisung), std::string::npos) << textAN;
   EXPECT_NE(textAN.find(Zahl(264085), ueberweisung), std::string::npos) << textAN;
-  const std::string textAG = PdfText(ag);
+  const std::string textAG = testing::PdfText(ag.toStdString());
   const auto kosten = textAG.find("Personalkosten:");
   ASSERT_NE(kosten, std::string::npos) << textAG;
   EXPECT_NE(textAG.find(Zahl(484600), kosten), std::string::npos) << textAG;

@@ -15,6 +15,7 @@
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/qt/seite_malen.h"
 #include "printouts/tests/nachweis_beispiel.h"
+#include "printouts/tests/pdf_text.h"
 #include "rules/geldtext.h"
 
 namespace mv::printouts {
@@ -24,10 +25,10 @@ std::string Geld(const char* betrag) {
   return rules::BetragMitWaehrung(*Currency::parse(betrag), rules::Waehrungsanzeige{126, 0});
 }
 
-std::string Ordner() {
-  QDir().mkpath(QStringLiteral("nachweise"));
-  return QDir(QStringLiteral("nachweise")).absolutePath().toStdString();
-}
+using testing::ErwarteInReihenfolge;
+using testing::PdfText;
+
+std::string Ordner() { return testing::Ausgabeordner("nachweise"); }
 
 Druckausgang PdfDrucken(const Nachweisdaten& d, results::Ergebnisformular formular, const std::string& datei,
                         FakeUserDialogs& dialoge) {
@@ -41,16 +42,6 @@ std::string Programmausgabe(const QString& programm, const QStringList& argument
   p.start(programm, argumente);
   p.waitForFinished(30000);
   return p.readAllStandardOutput().toStdString();
-}
-
-// Each text is found after the one before it.
-void ErwarteInReihenfolge(const std::string& text, const std::vector<std::string>& teile) {
-  std::size_t ab = 0;
-  for (const std::string& teil : teile) {
-    const std::size_t stelle = text.find(teil, ab);
-    ASSERT_NE(stelle, std::string::npos) << "nicht gefunden (oder nicht in Reihenfolge): " << teil << "\n" << text;
-    ab = stelle + teil.size();
-  }
 }
 
 // pdftotext writes the two blanks before the euro sign as they are or as
@@ -99,8 +90,7 @@ TEST(NachweisPdf, BeideNachweiseDesBeispielfallsAufEinerSeiteMitIhrenZeilen) {
     EXPECT_TRUE(dialoge.messages.empty());
     ASSERT_GT(QFileInfo(QString::fromStdString(datei)).size(), 1000) << f.datei;
     if (pdftotext.isEmpty()) continue;
-    const std::string text =
-        Programmausgabe(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
+    const std::string text = PdfText(datei);
     ErwarteInReihenfolge(text, f.reihenfolge);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
   }

@@ -3,14 +3,13 @@
 // file stays in the test's folder "tabellen" for looking at.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <algorithm>
-#include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "calculator/tabelle/tab_schau.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/qt/tabelle_drucken.h"
+#include "printouts/tests/pdf_text.h"
 
 namespace mv::printouts {
 namespace {
@@ -27,17 +26,13 @@ TEST(TabellePdf, PrintedTableReadsBackWithTitlesRowsAndFooter) {
   const calc::TabellenDruckblatt blatt{tab.Fenstertitel, tab.Tabtitel, tab.TabTitel2,
                                        calc::Tabellenzeilen(tab.Raster, {"1", "Merovant-Lohnsteuertabelle", "", "12.12.2026"})};
 
-  QDir().mkpath(QStringLiteral("tabellen"));
-  const std::string datei = QDir(QStringLiteral("tabellen")).absoluteFilePath(QStringLiteral("monat_2025.pdf")).toStdString();
+  const std::string datei = testing::Ausgabeordner("tabellen") + "/monat_2025.pdf";
   QPrinter drucker(QPrinter::HighResolution);
   PdfEinrichten(drucker, datei);
   const calc::DruckAusgang ausgang = TabelleDrucken(blatt, drucker);
   ASSERT_TRUE(ausgang.gedruckt) << ausgang.fehler;
 
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(30000));
-  const std::string text = p.readAllStandardOutput().toStdString();
+  const std::string text = testing::PdfText(datei);
   EXPECT_NE(text.find("Monats-Lohnsteuertabelle 2025"), std::string::npos) << text;
   EXPECT_NE(text.find("Lohnsteuer (alle Steuerklassen)"), std::string::npos);
   EXPECT_NE(text.find("allgemeine Tabelle"), std::string::npos);

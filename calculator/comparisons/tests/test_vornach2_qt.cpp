@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +21,7 @@
 #include "platform/fake_ports.h"
 #include "platform/profile_file.h"
 #include "printouts/qt/nachweis_drucker.h"
+#include "printouts/tests/pdf_text.h"
 
 namespace mv::rechner {
 namespace {
@@ -133,10 +133,7 @@ TEST(Vornach2Qt, PrintPageIntoAPdfReadBackAsText) {
     EXPECT_EQ(VergleichDrucken(*f.w, {}, drucker), "");
   }
   const auto lesen = [](const QString& datei) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", datei, "-"});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return QString::fromStdString(printouts::testing::PdfText(datei.toStdString()));
   };
   // The text keeps the words; runs of blanks come out as the layout places them.
   const QString text = lesen(pdf).simplified();
