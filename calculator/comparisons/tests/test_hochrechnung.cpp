@@ -9,13 +9,6 @@
 namespace mv::rechner::test {
 namespace {
 
-void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
-  EXPECT_TRUE(vorher.fall == nachher.fall);
-  EXPECT_TRUE(vorher.merker == nachher.merker);
-  EXPECT_EQ(vorher.regler, nachher.regler);
-  EXPECT_EQ(vorher.panels, nachher.panels);
-}
-
 TEST(Hochrechnung, SupportFundPaymentLowersThePayOutByTheWaiver) {
   for (const char* verzicht : {"100", "250"}) {
     SCOPED_TRACE(verzicht);

@@ -16,15 +16,6 @@
 namespace mv::rechner::test {
 namespace {
 
-void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
-  EXPECT_TRUE(vorher.fall == nachher.fall);
-  EXPECT_TRUE(vorher.merker == nachher.merker);
-  EXPECT_EQ(vorher.dvBeitragPauschal, nachher.dvBeitragPauschal);
-  EXPECT_EQ(vorher.regler, nachher.regler);
-  EXPECT_EQ(vorher.texte, nachher.texte);
-  EXPECT_EQ(vorher.panels, nachher.panels);
-}
-
 // One engine run of the case with a salary conversion of `betrag` on route
 // `weg` (0: paid out of the net pay), tax-free `steuerfrei`.
 engine::DurchlaufErgebnis Lauf(const Fallangaben& a, double betrag, int weg, double steuerfrei, double svFrei = 0,

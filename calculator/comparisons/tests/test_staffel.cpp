@@ -12,15 +12,6 @@
 namespace mv::rechner::test {
 namespace {
 
-void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
-  EXPECT_TRUE(vorher.fall == nachher.fall);
-  EXPECT_TRUE(vorher.merker == nachher.merker);
-  EXPECT_EQ(vorher.dvBeitragPauschal, nachher.dvBeitragPauschal);
-  EXPECT_EQ(vorher.regler, nachher.regler);
-  EXPECT_EQ(vorher.texte, nachher.texte);
-  EXPECT_EQ(vorher.panels, nachher.panels);
-}
-
 engine::Rechenergebnis Lauf(const Fallangaben& a, double beitrag, int weg, double steuerfrei, double ueberhang) {
   Rechnerfall t(a);
   engine::PassEingaben e = t.eingaben();

@@ -15,13 +15,6 @@
 namespace mv::rechner::test {
 namespace {
 
-void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
-  EXPECT_TRUE(vorher.fall == nachher.fall);
-  EXPECT_TRUE(vorher.merker == nachher.merker);
-  EXPECT_EQ(vorher.regler, nachher.regler);
-  EXPECT_EQ(vorher.panels, nachher.panels);
-}
-
 // The case with VWL of 40, `anteil` of them the employer's, contained in
 // the gross (`obendrauf` false) or paid on top.
 void MitVWL(Rechnerfall& t, float anteil, bool obendrauf) {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's whole input state and its shown result, to prove that a run
 // gave the case back exactly as it found it.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <string>
 
@@ -32,6 +34,17 @@ inline ZustandAbbild Abbild(Rechnerfall& t) {
               e.ErgebnisPauschsteuerAN.Text, e.ErgebnisKVAN.Text, e.ErgebnisRVAN.Text, e.ErgebnisAVAN.Text,
               e.ErgebnisPVAN.Text, e.ErgebnisSonstiges.Text, e.ErgebnisNetto.Text, e.ErgebnisPersonalkosten.Text};
   return a;
+}
+
+// Part by part, so that a failure names what changed.
+inline void GleicherZustand(const ZustandAbbild& vorher, const ZustandAbbild& nachher) {
+  EXPECT_TRUE(vorher.fall == nachher.fall);
+  EXPECT_TRUE(vorher.merker == nachher.merker);
+  EXPECT_EQ(vorher.dvBeitragPauschal, nachher.dvBeitragPauschal);
+  EXPECT_EQ(vorher.steuerfreieBAVSumme, nachher.steuerfreieBAVSumme);
+  EXPECT_EQ(vorher.regler, nachher.regler);
+  EXPECT_EQ(vorher.texte, nachher.texte);
+  EXPECT_EQ(vorher.panels, nachher.panels);
 }
 
 }  // namespace mv::rechner::test
