@@ -1,8 +1,10 @@
 #pragma once
 // Runs a command line of the probe tool and returns what it printed, line by
-// line (standard error included when the command redirects it).
+// line (standard error included when the command redirects it); reads the
+// stored cases of a golden file.
 #include <array>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +24,34 @@ inline std::vector<std::string> ProbeAusgabe(const std::string& befehl) {
   std::string zeile;
   while (std::getline(in, zeile)) zeilen.push_back(zeile);
   return zeilen;
+}
+
+// One stored case of a golden file: the rest of its head line after the
+// keyword, the lines it must print, and the head line's number.
+struct Goldfall {
+  std::string kopf;
+  std::vector<std::string> erwartet;
+  int zeile = 0;
+};
+
+// A golden file holds comment lines ("#..."), blank lines, and cases: a head
+// line "<kennwort> ..." followed by the lines the case prints.
+inline std::vector<Goldfall> GoldfaelleLesen(const std::string& pfad, const std::string& kennwort) {
+  std::ifstream in(pfad);
+  std::vector<Goldfall> faelle;
+  const std::string kopf = kennwort + " ";
+  std::string zeile;
+  int nummer = 0;
+  while (std::getline(in, zeile)) {
+    ++nummer;
+    if (zeile.empty() || zeile[0] == '#') continue;
+    if (zeile.rfind(kopf, 0) == 0) {
+      faelle.push_back({zeile.substr(kopf.size()), {}, nummer});
+    } else if (!faelle.empty()) {
+      faelle.back().erwartet.push_back(zeile);
+    }
+  }
+  return faelle;
 }
 
 }  // namespace mv::engine

@@ -5,40 +5,14 @@
 
 #include "engine/tests/probe_aufruf.h"
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using mv::engine::GoldfaelleLesen;
+using mv::engine::Goldfall;
 using mv::engine::ProbeAusgabe;
-
-struct Fall {
-  std::string argumente;
-  std::vector<std::string> erwartet;
-  int zeile = 0;
-};
-
-std::vector<Fall> FaelleLesen(const std::string& pfad) {
-  std::ifstream in(pfad);
-  std::vector<Fall> faelle;
-  std::string zeile;
-  int nummer = 0;
-  while (std::getline(in, zeile)) {
-    ++nummer;
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (zeile.rfind("pass ", 0) == 0) {
-      faelle.push_back({zeile.substr(5), {}, nummer});
-    } else if (!faelle.empty()) {
-      faelle.back().erwartet.push_back(zeile);
-    }
-  }
-  return faelle;
-}
 
 // Only plain NAME=VALUE words reach the shell.
 bool Harmlos(const std::string& argumente) {
@@ -53,12 +27,12 @@ bool Harmlos(const std::string& argumente) {
 std::string Befehl(const std::string& argumente) { return std::string(ENGINE_PROBE) + " pass " + argumente + " 2>&1"; }
 
 TEST(PassGolden, EveryStoredPassGivesItsStoredLines) {
-  const auto faelle = FaelleLesen(std::string(MEROVANT_SOURCE_DIR) + "/tools/engine-probe/golden/passes.txt");
+  const auto faelle = GoldfaelleLesen(std::string(MEROVANT_SOURCE_DIR) + "/tools/engine-probe/golden/passes.txt", "pass");
   ASSERT_GE(faelle.size(), 30u);
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE("passes.txt line " + std::to_string(fall.zeile) + ": " + fall.argumente);
-    ASSERT_TRUE(Harmlos(fall.argumente));
-    EXPECT_EQ(ProbeAusgabe(Befehl(fall.argumente)), fall.erwartet);
+  for (const Goldfall& fall : faelle) {
+    SCOPED_TRACE("passes.txt line " + std::to_string(fall.zeile) + ": " + fall.kopf);
+    ASSERT_TRUE(Harmlos(fall.kopf));
+    EXPECT_EQ(ProbeAusgabe(Befehl(fall.kopf)), fall.erwartet);
   }
 }
 

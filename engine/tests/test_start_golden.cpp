@@ -6,10 +6,6 @@
 
 #include "engine/tests/probe_aufruf.h"
 
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,35 +16,16 @@ using mv::engine::ProbeAusgabe;
 
 const std::string kGolden = std::string(MEROVANT_SOURCE_DIR) + "/tools/engine-probe/golden/";
 
-struct Fall {
+// The words of a case's head line, "@" standing for the golden folder.
+std::vector<std::string> Argumente(const std::string& kopf) {
   std::vector<std::string> argumente;
-  std::vector<std::string> erwartet;
-  int zeile = 0;
-};
-
-std::vector<Fall> FaelleLesen(const std::string& pfad) {
-  std::ifstream in(pfad);
-  std::vector<Fall> faelle;
-  std::string zeile;
-  int nummer = 0;
-  while (std::getline(in, zeile)) {
-    ++nummer;
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (zeile.rfind("start ", 0) == 0) {
-      Fall fall;
-      fall.zeile = nummer;
-      std::istringstream woerter(zeile.substr(6));
-      std::string wort;
-      while (woerter >> wort) {
-        if (const auto at = wort.find('@'); at != std::string::npos) wort.replace(at, 1, kGolden);
-        fall.argumente.push_back(wort);
-      }
-      faelle.push_back(std::move(fall));
-    } else if (!faelle.empty()) {
-      faelle.back().erwartet.push_back(zeile);
-    }
+  std::istringstream woerter(kopf);
+  std::string wort;
+  while (woerter >> wort) {
+    if (const auto at = wort.find('@'); at != std::string::npos) wort.replace(at, 1, kGolden);
+    argumente.push_back(wort);
   }
-  return faelle;
+  return argumente;
 }
 
 // Each argument goes to the shell in single quotes; one that holds a quote is refused.
@@ -62,11 +39,11 @@ std::string Befehl(const std::vector<std::string>& argumente) {
 }
 
 TEST(StartGolden, EveryStoredStartGivesItsStoredLines) {
-  const auto faelle = FaelleLesen(kGolden + "start_passes.txt");
+  const auto faelle = mv::engine::GoldfaelleLesen(kGolden + "start_passes.txt", "start");
   ASSERT_GE(faelle.size(), 12u);
-  for (const Fall& fall : faelle) {
+  for (const mv::engine::Goldfall& fall : faelle) {
     SCOPED_TRACE("start_passes.txt line " + std::to_string(fall.zeile));
-    const std::string befehl = Befehl(fall.argumente);
+    const std::string befehl = Befehl(Argumente(fall.kopf));
     ASSERT_FALSE(befehl.empty());
     EXPECT_EQ(ProbeAusgabe(befehl), fall.erwartet);
   }

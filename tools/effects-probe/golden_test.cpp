@@ -3,7 +3,6 @@
 // checked when the file was written is told in its head.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,28 +10,7 @@
 
 namespace {
 
-struct Fall {
-  std::string datei;
-  std::vector<std::string> erwartet;
-  int zeile = 0;
-};
-
-std::vector<Fall> FaelleLesen(const std::string& pfad) {
-  std::ifstream in(pfad);
-  std::vector<Fall> faelle;
-  std::string zeile;
-  int nummer = 0;
-  while (std::getline(in, zeile)) {
-    ++nummer;
-    if (zeile.empty() || zeile[0] == '#') continue;
-    if (zeile.rfind("run ", 0) == 0) {
-      faelle.push_back({zeile.substr(4), {}, nummer});
-    } else if (!faelle.empty()) {
-      faelle.back().erwartet.push_back(zeile);
-    }
-  }
-  return faelle;
-}
+using mv::engine::Goldfall;
 
 // Only plain file names of the golden folder reach the shell.
 bool Harmlos(const std::string& datei) {
@@ -46,12 +24,12 @@ bool Harmlos(const std::string& datei) {
 
 TEST(EffekteGolden, JederGespeicherteFallGibtSeineZeilen) {
   const std::string ordner = std::string(MEROVANT_SOURCE_DIR) + "/tools/effects-probe/golden/";
-  const auto faelle = FaelleLesen(ordner + "effekte.txt");
+  const auto faelle = mv::engine::GoldfaelleLesen(ordner + "effekte.txt", "run");
   ASSERT_GE(faelle.size(), 6u);
-  for (const Fall& fall : faelle) {
-    SCOPED_TRACE("effekte.txt line " + std::to_string(fall.zeile) + ": " + fall.datei);
-    ASSERT_TRUE(Harmlos(fall.datei));
-    const std::string befehl = std::string(EFFECTS_PROBE) + " run '" + ordner + fall.datei + "' 2>&1";
+  for (const Goldfall& fall : faelle) {
+    SCOPED_TRACE("effekte.txt line " + std::to_string(fall.zeile) + ": " + fall.kopf);
+    ASSERT_TRUE(Harmlos(fall.kopf));
+    const std::string befehl = std::string(EFFECTS_PROBE) + " run '" + ordner + fall.kopf + "' 2>&1";
     EXPECT_EQ(mv::engine::ProbeAusgabe(befehl), fall.erwartet);
   }
 }
