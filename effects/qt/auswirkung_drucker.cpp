@@ -1,8 +1,6 @@
 #include "effects/qt/auswirkung_drucker.h"
 
 #include <QCoreApplication>
-#include <QPageLayout>
-#include <QPainter>
 #include <map>
 
 #include "platform/druckerproblem.h"
@@ -14,8 +12,6 @@
 namespace mv::effects {
 
 namespace {
-
-QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string Problemtext(const std::string& beschreibung) { return DruckerProblemMeldung(482, beschreibung).text; }
 
@@ -29,35 +25,16 @@ printouts::Druckausgang AuswirkungDrucken(const AuswirkungBerichtDaten& d, Auswi
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   {
     Sanduhr sanduhr;
-    drucker.setDocName(q(auftragsname));
-    drucker.setFullPage(false);
-    const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+    const QRectF bereich = printouts::Druckbereich(drucker, auftragsname);
     printouts::QtSchriftmesser messer(drucker);
     const std::vector<printouts::Seite> seiten =
         AuswirkungBerichtSetzen(art, d, messer, bereich.width(), bereich.height());
     std::map<std::string, QImage> bilder;
-    if (const printouts::Bild* logo = seiten.front().bild()) {
-      std::string grund;
-      if (auto bild = printouts::LogoLaden(logo->quelle, grund)) {
-        bilder.emplace(logo->quelle, std::move(*bild));
-      } else {
-        hinweise.warn("Das Logo wird nicht gedruckt.\n" + grund, auftragsname);
-      }
-    }
-    QPainter painter;
-    if (!painter.begin(&drucker)) {
-      ausgang.fehler = Problemtext("Der Druckauftrag kann nicht begonnen werden");
+    printouts::LogosLaden(seiten, bilder, hinweise, auftragsname);
+    if (const std::string grund = printouts::SeitenDrucken(drucker, seiten, bilder); !grund.empty()) {
+      ausgang.fehler = Problemtext(grund);
     } else {
-      bool angenommen = true;
-      for (std::size_t i = 0; i < seiten.size(); ++i) {
-        if (i > 0 && !drucker.newPage()) angenommen = false;
-        printouts::SeiteMalen(painter, seiten[i], bilder);
-      }
-      if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error) {
-        ausgang.fehler = Problemtext("Der Drucker hat den Auftrag nicht angenommen");
-      } else {
-        ausgang.gedruckt = true;
-      }
+      ausgang.gedruckt = true;
     }
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

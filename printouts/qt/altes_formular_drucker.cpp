@@ -1,7 +1,6 @@
 #include "printouts/qt/altes_formular_drucker.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <map>
 
 #include "printouts/qt/druckziel_einrichten.h"
@@ -10,19 +9,11 @@
 
 namespace mv::printouts {
 
-namespace {
-
-QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::vector<std::uint8_t>& diagramm,
                                   QPrinter& drucker, const std::string& auftragsname, UserDialogs& hinweise) {
   Sanduhr sanduhr;
   Druckausgang ausgang;
-  drucker.setDocName(q(auftragsname));
-  drucker.setFullPage(false);
-  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  const QRectF bereich = Druckbereich(drucker, auftragsname);
   QtSchriftmesser messer(drucker);
   AltesFormularDaten d = daten;
   std::map<std::string, QImage> bilder;
@@ -35,28 +26,9 @@ Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::ve
     }
   }
   const std::vector<Seite> seiten = AltesFormularSetzen(d, messer, bereich.width(), bereich.height());
-  for (const Seitenelement& e : seiten.front().elemente) {
-    const auto* b = std::get_if<Bild>(&e);
-    if (b == nullptr || bilder.contains(b->quelle)) continue;
-    std::string grund;
-    if (auto logo = LogoLaden(b->quelle, grund)) {
-      bilder.emplace(b->quelle, std::move(*logo));
-    } else {
-      hinweise.warn("Das Logo wird nicht gedruckt.\n" + grund, auftragsname);
-    }
-  }
-  QPainter painter;
-  if (!painter.begin(&drucker)) {
-    ausgang.fehler = Druckerproblemtext(482, "Der Druckauftrag kann nicht begonnen werden");
-    return ausgang;
-  }
-  bool angenommen = true;
-  for (std::size_t i = 0; i < seiten.size(); ++i) {
-    if (i > 0 && !drucker.newPage()) angenommen = false;
-    SeiteMalen(painter, seiten[i], bilder);
-  }
-  if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error) {
-    ausgang.fehler = Druckerproblemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
+  LogosLaden(seiten, bilder, hinweise, auftragsname);
+  if (const std::string grund = SeitenDrucken(drucker, seiten, bilder); !grund.empty()) {
+    ausgang.fehler = Druckerproblemtext(482, grund);
     return ausgang;
   }
   ausgang.gedruckt = true;

@@ -1,6 +1,5 @@
 #include "printouts/qt/nachweis_drucker.h"
 
-#include <QPainter>
 #include <map>
 
 #include "printouts/arbeitgeber_nachweis.h"
@@ -11,19 +10,11 @@
 
 namespace mv::printouts {
 
-namespace {
-
-QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
-
 Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformular formular, QPrinter& drucker,
                              const std::string& auftragsname, UserDialogs& hinweise) {
   Sanduhr sanduhr;
   Druckausgang ausgang;
-  drucker.setDocName(q(auftragsname));
-  drucker.setFullPage(false);
-  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  const QRectF bereich = Druckbereich(drucker, auftragsname);
   QtSchriftmesser messer(drucker);
   const Satzergebnis satz =
       formular == results::Ergebnisformular::Arbeitgeber
@@ -36,22 +27,9 @@ Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformul
     return ausgang;
   }
   std::map<std::string, QImage> bilder;
-  if (const Bild* logo = satz.seite.bild()) {
-    std::string grund;
-    if (auto bild = LogoLaden(logo->quelle, grund)) {
-      bilder.emplace(logo->quelle, std::move(*bild));
-    } else {
-      hinweise.warn("Das Logo wird nicht gedruckt.\n" + grund, auftragsname);
-    }
-  }
-  QPainter painter;
-  if (!painter.begin(&drucker)) {
-    ausgang.fehler = Druckerproblemtext(482, "Der Druckauftrag kann nicht begonnen werden");
-    return ausgang;
-  }
-  SeiteMalen(painter, satz.seite, bilder);
-  if (!painter.end() || drucker.printerState() == QPrinter::Error) {
-    ausgang.fehler = Druckerproblemtext(482, "Der Drucker hat den Auftrag nicht angenommen");
+  LogosLaden(satz.seite, bilder, hinweise, auftragsname);
+  if (const std::string grund = SeiteDrucken(drucker, satz.seite, bilder); !grund.empty()) {
+    ausgang.fehler = Druckerproblemtext(482, grund);
     return ausgang;
   }
   ausgang.gedruckt = true;

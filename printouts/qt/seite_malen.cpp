@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPen>
+#include <set>
 
 #include "printouts/qt/qt_schriftmesser.h"
 
@@ -64,6 +65,43 @@ void SeiteMalen(QPainter& painter, const Seite& seite, const std::map<std::strin
       painter.drawImage(QRectF(b->x * px, b->y * py, b->breite * px, b->hoehe * py), bild->second);
     }
   }
+}
+
+QRectF Druckbereich(QPrinter& drucker, const std::string& auftragsname) {
+  drucker.setDocName(q(auftragsname));
+  drucker.setFullPage(false);
+  return drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+}
+
+void LogosLaden(std::span<const Seite> seiten, std::map<std::string, QImage>& bilder, UserDialogs& hinweise,
+                const std::string& auftragsname) {
+  std::set<std::string> versucht;  // a logo on several pages is read and reported once
+  for (const Seite& seite : seiten) {
+    for (const Seitenelement& e : seite.elemente) {
+      const auto* b = std::get_if<Bild>(&e);
+      if (b == nullptr || bilder.contains(b->quelle) || !versucht.insert(b->quelle).second) continue;
+      std::string grund;
+      if (auto logo = LogoLaden(b->quelle, grund)) {
+        bilder.emplace(b->quelle, std::move(*logo));
+      } else {
+        hinweise.warn("Das Logo wird nicht gedruckt.\n" + grund, auftragsname);
+      }
+    }
+  }
+}
+
+std::string SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
+                          const std::map<std::string, QImage>& bilder) {
+  QPainter painter;
+  if (!painter.begin(&drucker)) return "Der Druckauftrag kann nicht begonnen werden";
+  bool angenommen = true;
+  for (std::size_t i = 0; i < seiten.size(); ++i) {
+    if (i > 0 && !drucker.newPage()) angenommen = false;
+    SeiteMalen(painter, seiten[i], bilder);
+  }
+  if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error)
+    return "Der Drucker hat den Auftrag nicht angenommen";
+  return {};
 }
 
 }  // namespace mv::printouts

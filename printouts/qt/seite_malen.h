@@ -1,6 +1,6 @@
 #pragma once
-// Paints a laid-out page on an active painter (printer or PDF), and loads
-// the logo picture for it.
+// Paints a laid-out page on an active painter (printer or PDF), loads the
+// logo picture for it, and prints a page as a printer's whole job.
 //
 // Policies:
 //  - Coordinates are millimetres from the top left of the device's printable
@@ -9,12 +9,18 @@
 //  - A rule is as many device dots wide as the page says.
 //  - Pictures are read with a size limit; a picture that cannot be read is
 //    left out and its reason reported, the rest of the page is painted.
+//  - A job that cannot start or that the printer refuses is reported with
+//    its reason; each printout gives the reason its own message number.
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QRectF>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "platform/ports.h"
 #include "printouts/seite.h"
 
 namespace mv::printouts {
@@ -29,5 +35,24 @@ std::optional<QImage> LogoLaden(const std::string& pfad, std::string& grund);
 // Paints every element of the page; `bilder` holds the loaded pictures by
 // their source (a picture not in it is not painted).
 void SeiteMalen(QPainter& painter, const Seite& seite, const std::map<std::string, QImage>& bilder);
+
+// Names the job `auftragsname` (a PDF's title), lays the page out on the
+// printable area and gives that area in millimetres.
+QRectF Druckbereich(QPrinter& drucker, const std::string& auftragsname);
+
+// Loads every picture of the pages not yet in `bilder` as a logo; one that
+// cannot be read is left out with a hint under the job's name (once).
+void LogosLaden(std::span<const Seite> seiten, std::map<std::string, QImage>& bilder, UserDialogs& hinweise,
+                const std::string& auftragsname);
+
+// Paints the pages, one sheet each, as the printer's whole job. The reason
+// (German, without a message number) when the job cannot start or the
+// printer refuses it or a sheet; empty when it was printed.
+std::string SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
+                          const std::map<std::string, QImage>& bilder = {});
+inline std::string SeiteDrucken(QPrinter& drucker, const Seite& seite,
+                                const std::map<std::string, QImage>& bilder = {}) {
+  return SeitenDrucken(drucker, std::span<const Seite>(&seite, 1), bilder);
+}
 
 }  // namespace mv::printouts

@@ -1,7 +1,5 @@
 #include "printouts/qt/tabelle_drucken.h"
 
-#include <QPainter>
-
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 #include "printouts/tabellen_seite.h"
@@ -10,9 +8,7 @@ namespace mv::printouts {
 
 calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinter& drucker) {
   calc::DruckAusgang ausgang;
-  drucker.setFullPage(false);
-  drucker.setDocName(QString::fromStdString(blatt.Fenstertitel));
-  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  const QRectF bereich = Druckbereich(drucker, blatt.Fenstertitel);
   QtSchriftmesser messer(drucker);
   const Tabellensatz satz = TabellenSeiteSetzen(blatt, messer, bereich.width(), bereich.height());
   if (!satz.passt) {
@@ -20,16 +16,9 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
     ausgang.fehler = satz.fehler;
     return ausgang;
   }
-  QPainter painter;
-  if (!painter.begin(&drucker)) {
+  if (std::string grund = SeiteDrucken(drucker, satz.seite); !grund.empty()) {
     ausgang.fehlernummer = 482;
-    ausgang.fehler = "Der Druckauftrag kann nicht begonnen werden";
-    return ausgang;
-  }
-  SeiteMalen(painter, satz.seite, {});
-  if (!painter.end() || drucker.printerState() == QPrinter::Error) {
-    ausgang.fehlernummer = 482;
-    ausgang.fehler = "Der Drucker hat den Auftrag nicht angenommen";
+    ausgang.fehler = std::move(grund);
     return ausgang;
   }
   ausgang.gedruckt = true;

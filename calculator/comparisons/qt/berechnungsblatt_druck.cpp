@@ -96,17 +96,12 @@ Druckwahl DruckoptionenDialog::wahl() const {
 
 std::optional<MessageRequest> BlattDruckenAuf(BlattRahmen& rahmen, QPrinter& drucker) {
   Sanduhr sanduhr;
-  drucker.setDocName(QStringLiteral("Berechnungsblatt"));
-  drucker.setFullPage(false);
-  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  const QRectF bereich = printouts::Druckbereich(drucker, "Berechnungsblatt");
   printouts::QtSchriftmesser messer(drucker);
   const Blattsatz satz = BerechnungsblattSetzen(rahmen, Blattausgabe::Druck, messer, bereich.width(), bereich.height());
   if (!satz.vollstaendig()) return BlattDruckProblem(satz.fehler.front().nummer, satz.fehler.front().what());
-  QPainter painter;
-  if (!painter.begin(&drucker)) return BlattDruckProblem(482, "Der Druckauftrag kann nicht begonnen werden");
-  printouts::SeiteMalen(painter, satz.seite, {});
-  if (!painter.end() || drucker.printerState() == QPrinter::Error)
-    return BlattDruckProblem(482, "Der Drucker hat den Auftrag nicht angenommen");
+  if (const std::string grund = printouts::SeiteDrucken(drucker, satz.seite); !grund.empty())
+    return BlattDruckProblem(482, grund);
   return std::nullopt;
 }
 

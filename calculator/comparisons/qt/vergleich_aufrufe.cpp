@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinterInfo>
 #include <exception>
 #include <map>
@@ -25,9 +24,7 @@ Suchergebnis MitSanduhr(const std::function<Suchergebnis()>& eingabe) {
 
 std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter& drucker) {
   Sanduhr sanduhr;
-  drucker.setDocName(QStringLiteral("Vorher-Nachher-Vergleich"));
-  drucker.setFullPage(false);
-  const QRectF bereich = drucker.pageLayout().paintRect(QPageLayout::Millimeter);
+  const QRectF bereich = printouts::Druckbereich(drucker, "Vorher-Nachher-Vergleich");
   printouts::QtSchriftmesser messer(drucker);
   printouts::Seite seite;
   try {
@@ -35,11 +32,8 @@ std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter&
   } catch (const std::exception& fehler) {
     return DruckerProblemMeldung(13, fehler.what()).text;
   }
-  QPainter painter;
-  if (!painter.begin(&drucker)) return DruckerProblemMeldung(482, "Der Druckauftrag kann nicht begonnen werden").text;
-  printouts::SeiteMalen(painter, seite, {});
-  if (!painter.end() || drucker.printerState() == QPrinter::Error)
-    return DruckerProblemMeldung(482, "Der Drucker hat den Auftrag nicht angenommen").text;
+  if (const std::string grund = printouts::SeiteDrucken(drucker, seite); !grund.empty())
+    return DruckerProblemMeldung(482, grund).text;
   return {};
 }
 
