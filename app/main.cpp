@@ -1,10 +1,9 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdio>
 #include <filesystem>
 
+#include "app/desktopstart.h"
 #include "app/programm.h"
 #include "app/programmordner.h"
 #include "app/screenshot.h"
@@ -45,31 +44,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("merovant"));
 
-  // German everywhere, whatever the host's locale: Qt's own dialog and
-  // button texts from its German translation, German number forms in Qt
-  // widgets. (Money and number texts of the program never use the locale.)
-  const QLocale german(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(german);
   QTranslator qtTexts;
-  if (qtTexts.load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  mv::app::DeutschEinstellen(qtTexts);
 
   QStringList arguments = QApplication::arguments();
   const std::optional<QString> screenshot = mv::app::takeScreenshotOption(arguments);
 
   mv::QtPorts qtPorts(nullptr, QString::fromUtf8(mv::mainwindow::kProduktName));
   mv::app::UnbeantworteteDialoge unbeantwortet;
-  const mv::Ports desktop = qtPorts.ports();
-  const mv::Ports ports{screenshot ? static_cast<mv::UserDialogs&>(unbeantwortet) : desktop.dialogs,
-                        desktop.clock,
-                        desktop.screen,
-                        desktop.printers,
-                        desktop.clipboard,
-                        desktop.files,
-                        desktop.launcher,
-                        nullptr};
+  const mv::Ports ports = mv::app::Programmports(qtPorts.ports(), screenshot.has_value(), unbeantwortet);
 
   // The program run: its state, the engine, the windows of the main road
   // (main window, benefit-module window, results window) and their views.

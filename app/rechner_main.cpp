@@ -2,13 +2,12 @@
 // the planner, with its own window shown. A profile named on the command
 // line is loaded by the engine's start-up.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/desktopstart.h"
 #include "app/programmordner.h"
 #include "app/rechner_programm.h"
 #include "app/screenshot.h"
@@ -20,14 +19,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("merovant-rechner"));
   QApplication::setWindowIcon(mv::rechnerfenster::RechnerAnsichtQt::programmsymbol());
 
-  // German texts and number forms whatever the host's locale, as in the planner.
-  const QLocale german(QLocale::German, QLocale::Germany);
-  QLocale::setDefault(german);
   QTranslator qtTexts;
-  if (qtTexts.load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTexts);
-  }
+  mv::app::DeutschEinstellen(qtTexts);
 
   QStringList arguments = QApplication::arguments();
   const std::optional<QString> screenshot = mv::app::takeScreenshotOption(arguments);
@@ -36,15 +29,7 @@ int main(int argc, char** argv) {
 
   mv::QtPorts qtPorts(nullptr, QStringLiteral("Merovant-Rechner"));
   mv::app::UnbeantworteteDialoge unbeantwortet("merovant-rechner");
-  const mv::Ports desktop = qtPorts.ports();
-  const mv::Ports ports{screenshot ? static_cast<mv::UserDialogs&>(unbeantwortet) : desktop.dialogs,
-                        desktop.clock,
-                        desktop.screen,
-                        desktop.printers,
-                        desktop.clipboard,
-                        desktop.files,
-                        desktop.launcher,
-                        nullptr};
+  const mv::Ports ports = mv::app::Programmports(qtPorts.ports(), screenshot.has_value(), unbeantwortet);
 
   const std::filesystem::path programmordner =
       mv::app::Programmordner(QCoreApplication::applicationDirPath().toStdString());
