@@ -55,4 +55,16 @@ void Modellflaeche::NeueSeiteBeginnen() {
   throw std::logic_error("Ein Nachweis hat nur eine Seite");
 }
 
+void ZeilenweiseDrucken(Modellflaeche& p, double x, std::string_view text) {
+  for (;;) {
+    const std::size_t lf = text.find('\n');
+    std::string_view teil = text.substr(0, lf);
+    if (!teil.empty() && teil.back() == '\r') teil.remove_suffix(1);
+    p.setCurrentX(x);
+    p.Print(teil);
+    if (lf == std::string_view::npos) return;
+    text.remove_prefix(lf + 1);
+  }
+}
+
 }  // namespace mv::printouts

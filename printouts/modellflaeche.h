@@ -48,4 +48,8 @@ class Modellflaeche : public Druckflaeche {
   Schrift schrift_;
 };
 
+// Prints a text at x, one line per part between line breaks (CR LF or LF),
+// so a trailing break leaves an empty line.
+void ZeilenweiseDrucken(Modellflaeche& p, double x, std::string_view text);
+
 }  // namespace mv::printouts

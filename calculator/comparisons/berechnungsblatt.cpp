@@ -69,20 +69,6 @@ std::string VWLNotiz(const engine::LohnFall& f, const std::string& anteil) {
   return " (incl. " + anteil + " vwL-AG)";
 }
 
-// Prints a text at the left margin, one line per part between CR LF (or LF),
-// so a trailing break leaves an empty line.
-void Drucken(Modellflaeche& p, double x, std::string_view text) {
-  for (;;) {
-    const std::size_t lf = text.find('\n');
-    std::string_view teil = text.substr(0, lf);
-    if (!teil.empty() && teil.back() == '\r') teil.remove_suffix(1);
-    p.setCurrentX(x);
-    p.Print(teil);
-    if (lf == std::string_view::npos) return;
-    text.remove_prefix(lf + 1);
-  }
-}
-
 std::string F1(double x) { return vb::Format(x, "#0.0"); }
 std::string F2(double x) { return vb::Format(x, "#0.00"); }
 
@@ -513,14 +499,14 @@ Blattsatz BerechnungsblattSetzen(BlattRahmen& r, Blattausgabe ausgabe, printouts
   schritt([&] {
     p.setSchrift(Schrift{"Arial", 12, true, false});
     p.setCurrentY(oben);
-    Drucken(p, links, r.daten.Briefkopf1);
-    Drucken(p, links, r.daten.Briefkopf2);
+    ZeilenweiseDrucken(p, links, r.daten.Briefkopf1);
+    ZeilenweiseDrucken(p, links, r.daten.Briefkopf2);
   });
   schritt([&] {
     p.setSchrift(Schrift{"Arial", 6, false, false});
     p.setCurrentY(druck ? 260 : 275);
     Fusszeilen(r);
-    for (std::size_t i = 53; i <= 58; ++i) Drucken(p, links, d[i]);
+    for (std::size_t i = 53; i <= 58; ++i) ZeilenweiseDrucken(p, links, d[i]);
   });
   schritt([&] { p.setSchrift(Schrift{"Courier New", static_cast<double>(r.einstellungen.DruckSchriftgroesse), r.Stil, false}); });
   schritt([&] { Kopfzeilen(r, ausgabe); });
@@ -530,7 +516,7 @@ Blattsatz BerechnungsblattSetzen(BlattRahmen& r, Blattausgabe ausgabe, printouts
   schritt([&] { Umfang(r); });
   if (druck && !satz.fehler.empty()) return satz;
   p.setCurrentY(oben + 10);
-  for (std::size_t i = 0; i <= 53; ++i) schritt([&] { Drucken(p, links, d[i]); });
+  for (std::size_t i = 0; i <= 53; ++i) schritt([&] { ZeilenweiseDrucken(p, links, d[i]); });
   return satz;
 }
 

@@ -16,19 +16,6 @@ using printouts::Schrift;
 using rules::Spalte24;
 using rules::Spalte48;
 
-// Prints a text at x, one line per part between line breaks (CR LF or LF).
-void Drucken(Modellflaeche& p, double x, std::string_view text) {
-  for (;;) {
-    const std::size_t lf = text.find('\n');
-    std::string_view teil = text.substr(0, lf);
-    if (!teil.empty() && teil.back() == '\r') teil.remove_suffix(1);
-    p.setCurrentX(x);
-    p.Print(teil);
-    if (lf == std::string_view::npos) return;
-    text.remove_prefix(lf + 1);
-  }
-}
-
 std::string S3(const std::string& a, const std::string& b, const std::string& c) {
   return Spalte24(a) + Spalte24(b) + Spalte24(c);
 }
@@ -64,20 +51,20 @@ printouts::Seite VergleichDruckseite(Vornach2& w, const Druckfuss& fuss, printou
   schrift("Arial", 14, true);
   p.setCurrentX(20);
   p.setCurrentY(15);
-  Drucken(p, 20, w.KopfText.text() + "\r\n");
+  ZeilenweiseDrucken(p, 20, w.KopfText.text() + "\r\n");
 
   // Month or route line.
   schrift("Arial", 12, true);
   if (d.VergleichAnlagebetrag == 0) {
-    Drucken(p, 20, "Vergleich für Monat " + rules::MonatsName(m) + "\r\n");
+    ZeilenweiseDrucken(p, 20, "Vergleich für Monat " + rules::MonatsName(m) + "\r\n");
   } else {
     std::string zusage;
     if ((w.Wahl == 2 || w.Wahl == 3 || w.Wahl == 5) && j > 104 && rente * 0.04 < werte.a)
       zusage = w.ZusageNeu != 0 ? " - Zusage nach 31.12.2004" : " - Zusage bis 31.12.2004 oder bestehende DV §40b";
-    Drucken(p, 20, std::to_string(m) + "-" + std::to_string(jahr) + " - monatliche Zahlung in " + w.Combo1.text() +
+    ZeilenweiseDrucken(p, 20, std::to_string(m) + "-" + std::to_string(jahr) + " - monatliche Zahlung in " + w.Combo1.text() +
                        zusage + "\r\n");
   }
-  Drucken(p, 20, "Persönliche Daten:\r\n");
+  ZeilenweiseDrucken(p, 20, "Persönliche Daten:\r\n");
 
   // Personal data: labels, then values beside them.
   schrift("Arial", 12, false);
@@ -124,7 +111,7 @@ printouts::Seite VergleichDruckseite(Vornach2& w, const Druckfuss& fuss, printou
   z[5] = "Bundesland:";
   z[6] = "Anlagebetrag:";
   const double y0 = p.CurrentY();
-  for (int i = 0; i <= 6; ++i) Drucken(p, 20, z[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 6; ++i) ZeilenweiseDrucken(p, 20, z[static_cast<std::size_t>(i)]);
   z[0] = w.NamePers.text();
   z[1] = w.BruttoEinkommen.caption() + bruttoNotiz;
   z[2] = klasse;
@@ -133,11 +120,11 @@ printouts::Seite VergleichDruckseite(Vornach2& w, const Druckfuss& fuss, printou
   z[5] = w.Bundeslandname();
   z[6] = w.SonstigZuegli[1].caption() + "\r\n";
   p.setCurrentY(y0);
-  for (int i = 0; i <= 6; ++i) Drucken(p, 90, z[static_cast<std::size_t>(i)]);
+  for (int i = 0; i <= 6; ++i) ZeilenweiseDrucken(p, 90, z[static_cast<std::size_t>(i)]);
 
   // "Berechnung:" line.
   schrift("Arial", 12, true);
-  Drucken(p, 20, arbeitgeber ? std::string("Berechnung:") + std::string(35, ' ') + "Personalkosten - Arbeitgebersicht\n"
+  ZeilenweiseDrucken(p, 20, arbeitgeber ? std::string("Berechnung:") + std::string(35, ' ') + "Personalkosten - Arbeitgebersicht\n"
                              : std::string("Berechnung:"));
 
   // The table.
@@ -194,11 +181,11 @@ printouts::Seite VergleichDruckseite(Vornach2& w, const Druckfuss& fuss, printou
     if (leer) zeile += "\r\n";
     z[k] = zeile;
   }
-  Drucken(p, 20, z[0]);
-  Drucken(p, 20, z[1]);
-  Drucken(p, 20, gkv);
-  for (std::size_t k = 2; k <= 22; ++k) Drucken(p, 20, z[k]);
-  Drucken(p, 20, "\r\n");
+  ZeilenweiseDrucken(p, 20, z[0]);
+  ZeilenweiseDrucken(p, 20, z[1]);
+  ZeilenweiseDrucken(p, 20, gkv);
+  for (std::size_t k = 2; k <= 22; ++k) ZeilenweiseDrucken(p, 20, z[k]);
+  ZeilenweiseDrucken(p, 20, "\r\n");
 
   // Notes.
   schrift("Arial", 8, false);
@@ -244,23 +231,23 @@ printouts::Seite VergleichDruckseite(Vornach2& w, const Druckfuss& fuss, printou
     z[35] = "Dauerhafte Sozialabgabenfreiheit der Beiträge bei Entgeltumwandlung.";
   }
   if (arbeitgeber) {
-    Drucken(p, 20, z[24]);
-    for (std::size_t i = 31; i <= 35; ++i) Drucken(p, 20, z[i]);
+    ZeilenweiseDrucken(p, 20, z[24]);
+    for (std::size_t i = 31; i <= 35; ++i) ZeilenweiseDrucken(p, 20, z[i]);
   } else {
-    for (std::size_t i = 24; i <= 35; ++i) Drucken(p, 20, z[i]);
+    for (std::size_t i = 24; i <= 35; ++i) ZeilenweiseDrucken(p, 20, z[i]);
   }
 
   // Footer.
   schrift("Arial", 8, false);
-  Drucken(p, 20, "\r\n");
+  ZeilenweiseDrucken(p, 20, "\r\n");
   schrift("Arial", 6, false);
   p.setCurrentX(20);
   p.setCurrentY(262);
   if (fuss.FusszeileSchalter == "1") {
-    Drucken(p, 20, fuss.FusszeileText + " für Steuerjahr " + std::to_string(jahr) + fuss.DruckJahrZusatz +
+    ZeilenweiseDrucken(p, 20, fuss.FusszeileText + " für Steuerjahr " + std::to_string(jahr) + fuss.DruckJahrZusatz +
                        " gedruckt am " + fuss.Bezeichnung23);
-    Drucken(p, 20, "");
-    for (const std::string& zeile : fuss.FusszeilenZeilen) Drucken(p, 20, zeile);
+    ZeilenweiseDrucken(p, 20, "");
+    for (const std::string& zeile : fuss.FusszeilenZeilen) ZeilenweiseDrucken(p, 20, zeile);
   }
   return seite;
 }
