@@ -285,6 +285,47 @@ void VergleichsspalteFuellen(Variantenfenster& w, int n, const LohnZustand& z, d
   }
 }
 
+namespace {
+
+// The columns of the working-time-account comparisons, each written after
+// the engine's run of `betrag` on its route.
+
+// Column 0: out of the net pay.
+void SpalteAusDemNetto(LohnFormular& formular, int& laeufe, Variantenfenster& w, double betrag) {
+  LohnFall& f = formular.fall();
+  f.DVBeitrag = 0;
+  f.SteuerFrei2Betrag = 0;
+  f.Steuerfrei3Betrag = 0;
+  f.NettoBeAbzug[1] = static_cast<float>(-betrag);
+  Rechnen(formular, laeufe);
+  VergleichsspalteFuellen(w, 0, formular.zustand(), betrag);
+}
+
+// Column 1: direct insurance by salary waiver under §40b; the column is
+// written after a second run with the case's own cap and limit.
+void SpalteDirektversicherung(LohnFormular& formular, int& laeufe, Variantenfenster& w, double betrag) {
+  formular.fall().NettoBeAbzug[1] = 0;
+  Direktversicherung40b(formular, betrag, 1, laeufe);
+  Rechnen(formular, laeufe);
+  VergleichsspalteFuellen(w, 1, formular.zustand(), betrag);
+}
+
+// A salary conversion on route `weg` (2: working-time account, 1: support
+// fund) into column `spalte`.
+void SpalteEntgeltumwandlung(LohnFormular& formular, int& laeufe, Variantenfenster& w, int spalte, int weg,
+                             double betrag) {
+  LohnFall& f = formular.fall();
+  f.DVBeitrag = 0;
+  f.SteuerFrei2Betrag = static_cast<float>(betrag);
+  f.NettoBeAbzug[1] = static_cast<float>(-betrag);
+  f.BAVWeg = weg;
+  f.DVSchalter[0] = 1;
+  Rechnen(formular, laeufe);
+  VergleichsspalteFuellen(w, spalte, formular.zustand(), betrag);
+}
+
+}  // namespace
+
 std::optional<Variantenfenster> Lohnerhoehungen::mnuerhoh_Click() {
   laeufe_ = 0;
   LohnFall& f = formular_.fall();
@@ -359,29 +400,11 @@ std::optional<Variantenfenster> LAZVergleich::mnuLebensAZ_Click() {
   FallSicherung sicherung(formular_);
   w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
   try {
-    // 0: out of the net pay
-    f.SteuerFrei2Betrag = 0;
-    f.Steuerfrei3Betrag = 0;
-    f.DVBeitrag = 0;
-    f.NettoBeAbzug[1] = static_cast<float>(-a);
-    Rechnen(formular_, laeufe_);
-    VergleichsspalteFuellen(w, 0, z, a);
-    // 1: direct insurance by salary waiver; the column is written after a
-    // second run with the case's own cap and limit.
-    f.NettoBeAbzug[1] = 0;
-    Direktversicherung40b(formular_, a, 1, laeufe_);
-    Rechnen(formular_, laeufe_);
-    VergleichsspalteFuellen(w, 1, z, a);
+    SpalteAusDemNetto(formular_, laeufe_, w, a);
+    SpalteDirektversicherung(formular_, laeufe_, w, a);
     // 2: working-time account, 3: support fund
-    for (const auto& [spalte, weg] : {std::pair{2, 2}, std::pair{3, 1}}) {
-      f.DVBeitrag = 0;
-      f.SteuerFrei2Betrag = static_cast<float>(a);
-      f.NettoBeAbzug[1] = static_cast<float>(-a);
-      f.BAVWeg = weg;
-      f.DVSchalter[0] = 1;
-      Rechnen(formular_, laeufe_);
-      VergleichsspalteFuellen(w, spalte, z, a);
-    }
+    for (const auto& [spalte, weg] : {std::pair{2, 2}, std::pair{3, 1}})
+      SpalteEntgeltumwandlung(formular_, laeufe_, w, spalte, weg, a);
   } catch (const std::exception& fehler) {
     sicherung.Zuruecksetzen();
     return Abgebrochen(dialoge_, fehler);
@@ -735,33 +758,15 @@ std::optional<Variantenfenster> LAZVergleich::mnuLAZnetto_Click(std::string& ver
     sicherung.Zuruecksetzen();
     w.AusgangsNettoText = z.ergebnis.ErgebnisNetto.Text;
     // 2: the working-time account with P; its total is what the others pay.
-    const auto entgeltumwandlung = [&](int spalte, int weg, double b) {
-      f.DVBeitrag = 0;
-      f.SteuerFrei2Betrag = static_cast<float>(b);
-      f.NettoBeAbzug[1] = static_cast<float>(-b);
-      f.BAVWeg = weg;
-      f.DVSchalter[0] = 1;
-      Rechnen(formular_, laeufe_);
-      VergleichsspalteFuellen(w, spalte, z, b);
-    };
-    entgeltumwandlung(2, 2, p);
+    SpalteEntgeltumwandlung(formular_, laeufe_, w, 2, 2, p);
     const double t = p + z.lauf.LAZArbeitgeberSV;
     // 0: the total out of the net pay (the route stays the account's, as
     // the program had it; with nothing tax-free it changes no figure shown)
-    f.DVBeitrag = 0;
-    f.SteuerFrei2Betrag = 0;
-    f.Steuerfrei3Betrag = 0;
-    f.NettoBeAbzug[1] = static_cast<float>(-t);
-    Rechnen(formular_, laeufe_);
-    VergleichsspalteFuellen(w, 0, z, t);
-    // 1: direct insurance by salary waiver, column after the run with the
-    // case's own limit, as in the gross comparison
-    f.NettoBeAbzug[1] = 0;
-    Direktversicherung40b(formular_, t, 1, laeufe_);
-    Rechnen(formular_, laeufe_);
-    VergleichsspalteFuellen(w, 1, z, t);
+    SpalteAusDemNetto(formular_, laeufe_, w, t);
+    // 1: direct insurance by salary waiver, as in the gross comparison
+    SpalteDirektversicherung(formular_, laeufe_, w, t);
     // 3: support fund with the total
-    entgeltumwandlung(3, 1, t);
+    SpalteEntgeltumwandlung(formular_, laeufe_, w, 3, 1, t);
     w.VergleichsEingabe = vb::Format(t, "Fixed");
     if (vb::Int(brutto) <= vb::Int(t)) {
       sicherung.Zuruecksetzen();
