@@ -4,9 +4,9 @@
 // limits are taken from the year switch and the year tables, so that the main
 // window and the engine agree on every figure (the window's own copies of
 // them were out of date for several years).
-#include <array>
 
 #include "mainwindow/verdienst.h"
+#include "rules/beitraege.h"
 #include "rules/geldtext.h"
 #include "rules/jahr_setzen.h"
 #include "rules/kommendes_jahr.h"
@@ -16,19 +16,10 @@ namespace mv::mainwindow {
 namespace {
 
 constexpr int k2006 = 106;
-constexpr int k2009 = 109;
 constexpr int k2023 = 123;
 constexpr int k2026 = 126;
 // From 1995 an East case in Berlin takes the West health and care ceilings.
 constexpr int kBerlinWestAb = 95;
-
-// Official value of one meal per day (Sozialversicherungsentgeltverordnung,
-// § 2 Abs. 1: one third of the monthly value for lunch), 2009 to 2026, in
-// ten-thousandths of a euro.
-constexpr std::array<std::int64_t, k2026 - k2009 + 1> kSachbezugMahlzeit = {
-    27300, 28000, 28300, 28700, 29300, 30000, 30000, 31000, 31700,  // 2009-2017
-    32300, 33000, 34000, 34700, 35700, 38000, 41300, 44000, 45700,  // 2018-2026
-};
 
 bool imTabellenjahr(int jahrescode) {
   return jahrescode >= rules::kErsterTabellenJahrescode && jahrescode <= rules::kLetzterTabellenJahrescode;
@@ -93,7 +84,7 @@ void Verdienst::WerteCashOrdnen(int jahr) {
     r.GeringGrenze = p.GeringGrenze;
     Label24.setCaption(rules::BetragMitWaehrung(static_cast<double>(p.VersPflichtGrenze),
                                                 rules::Waehrungsanzeige{jc, r.EURStattZeichen}));
-    if (jc >= k2009) r.SachbezugMahlzeit = Currency::fromRaw(kSachbezugMahlzeit[jc - k2009]);
+    if (const auto mahlzeit = rules::SachbezugMahlzeit(jc)) r.SachbezugMahlzeit = *mahlzeit;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/beitraege.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -39,6 +40,13 @@ double begrenzteBasis(Currency basis, float grenze) {
   const double b = basis.toDouble();
   return b < static_cast<double>(grenze) ? b : static_cast<double>(grenze);
 }
+
+// Official meal values 2009 to 2026, in ten-thousandths of a euro.
+constexpr int kErstesMahlzeitJahr = 109;
+constexpr std::array<std::int64_t, 18> kSachbezugMahlzeit = {
+    27300, 28000, 28300, 28700, 29300, 30000, 30000, 31000, 31700,  // 2009-2017
+    32300, 33000, 34000, 34700, 35700, 38000, 41300, 44000, 45700,  // 2018-2026
+};
 
 }  // namespace
 
@@ -139,6 +147,12 @@ PKVZuschuss PKVZuschussBerechnen(int svAutomatik, const PKVZuschussEingaben& e, 
                        2 * e.PVZuschlagAN * static_cast<float>(e.PVZuschlagAnwenden) * static_cast<float>(e.PVZuschlagJahr);
   z.PrivatPVBeitrag = static_cast<float>(static_cast<double>(z.ErstattungPflege) + HalberBeitrag(basis, e.BBGPflege, satzAN));
   return z;
+}
+
+std::optional<Currency> SachbezugMahlzeit(int jahrescode) {
+  const int i = jahrescode - kErstesMahlzeitJahr;
+  if (i < 0 || i >= static_cast<int>(kSachbezugMahlzeit.size())) return std::nullopt;
+  return Currency::fromRaw(kSachbezugMahlzeit[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace mv::rules

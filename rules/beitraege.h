@@ -10,11 +10,17 @@
 //    they are rounded half up to the cent; results never go below 0 for a
 //    negative rate (the care discount relies on that).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/currency.h"
 
 namespace mv::rules {
+
+// Official value of one meal per day (Sozialversicherungsentgeltverordnung,
+// § 2 Abs. 1: one third of the monthly value for lunch) of 2009 to 2026;
+// nullopt for other years.
+std::optional<Currency> SachbezugMahlzeit(int jahrescode);
 
 // Value of a ticked check box (the original's True).
 inline constexpr int kAngekreuzt = -1;

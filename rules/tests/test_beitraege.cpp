@@ -196,3 +196,19 @@ TEST(PKVZuschussBerechnen, NoCareSubsidyWhileCareInsuranceIsOff) {
 }
 
 }  // namespace
+
+// ---- Sachbezug Mahlzeit ----------------------------------------------------
+
+// The lunch value of the social-insurance remuneration ordinance (§ 2 Abs. 1
+// SvEV) at both ends of the table and where it rose most; none outside it.
+TEST(SachbezugMahlzeit, OfficialLunchValuesOf2009To2026) {
+  EXPECT_EQ(SachbezugMahlzeit(109), eur("2.73"));
+  EXPECT_EQ(SachbezugMahlzeit(114), eur("3.00"));
+  EXPECT_EQ(SachbezugMahlzeit(115), eur("3.00"));
+  EXPECT_EQ(SachbezugMahlzeit(123), eur("3.80"));
+  EXPECT_EQ(SachbezugMahlzeit(124), eur("4.13"));
+  EXPECT_EQ(SachbezugMahlzeit(125), eur("4.40"));
+  EXPECT_EQ(SachbezugMahlzeit(126), eur("4.57"));
+  EXPECT_EQ(SachbezugMahlzeit(108), std::nullopt);
+  EXPECT_EQ(SachbezugMahlzeit(127), std::nullopt);
+}

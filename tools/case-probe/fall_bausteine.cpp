@@ -1,6 +1,5 @@
 #include "fall_bausteine.h"
 
-#include <array>
 #include <cstdint>
 
 #include "driver/bausteine_rechnen.h"
@@ -10,6 +9,7 @@
 #include "modules/baustein_zustand.h"
 #include "modules/zahlfeld.h"
 #include "platform/number_text.h"
+#include "rules/beitraege.h"
 #include "rules/geldtext.h"
 #include "rules/sv_tabellen.h"
 
@@ -18,17 +18,6 @@ namespace mv::caseprobe {
 namespace {
 
 using modules::Zahltext;
-
-// Official value of one meal per day (§ 2 Abs. 1 SvEV), 2009 to 2026.
-constexpr std::array<std::int64_t, 18> kSachbezugMahlzeit = {
-    27300, 28000, 28300, 28700, 29300, 30000, 30000, 31000, 31700,
-    32300, 33000, 34000, 34700, 35700, 38000, 41300, 44000, 45700,
-};
-
-Currency SachbezugMahlzeit(int jahrescode) {
-  if (jahrescode < 109 || jahrescode > 126) return {};
-  return Currency::fromRaw(kSachbezugMahlzeit[static_cast<std::size_t>(jahrescode - 109)]);
-}
 
 // Whether the commuting flat tax applies (the window's job-ticket rule).
 int EntfernungPauschsteuerPflicht(int jobticket, int jahrescode, int entfernZus) {
@@ -83,7 +72,7 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   n.Jahrescode = jahr;
   n.EingabeJahrcode = jahr;
   n.RechenMonat = f.EingabeJahrMonat[1];
-  n.SachbezugMahlzeit = SachbezugMahlzeit(jahr);
+  n.SachbezugMahlzeit = rules::SachbezugMahlzeit(jahr).value_or(Currency{});
   n.VMATagessatz = c.VMATagessatz;
   n.Barlohnplus = c.Barlohnplus;
   n.Barlohnmin = c.Barlohnmin;
