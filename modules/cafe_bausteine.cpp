@@ -3,6 +3,7 @@
 // the cash-pay reductions with the recreation aid.
 #include "modules/cafe.h"
 #include "platform/number_text.h"
+#include "rules/beitraege.h"
 #include "rules/geldtext.h"
 
 namespace mv::modules {
@@ -102,17 +103,7 @@ void Cafe::EntfernungBinden() {
       EntFernTageTxt.setEnabled(false);
       EntfernGeldTxt.setReadOnly(false);
       f.JobticketBetrag = EntfernGeldTxt.Geldwert();
-      // A job ticket was flat-taxed until 2018 and tax-free in 2019; from
-      // 2020 it is tax-free on top of the pay (§ 3 Nr. 15 EStG) and flat-taxed
-      // at 25 % when financed by converting pay (§ 40 Abs. 2 Satz 2 EStG).
-      const int jahr = z_.regeln.Jahrescode;
-      if (jahr <= 118) {
-        f.EntfernungPauschsteuerPflicht = 1;
-      } else if (jahr == 119) {
-        f.EntfernungPauschsteuerPflicht = 0;
-      } else {
-        f.EntfernungPauschsteuerPflicht = e.EntfernZus == 1 ? 0 : 1;
-      }
+      f.EntfernungPauschsteuerPflicht = rules::EntfernungPauschsteuerPflicht(1, z_.regeln.Jahrescode, e.EntfernZus);
       if (f.EingabeJahrMonat[0] > 119) {
         EntfPauChk[0].setValue(1);
         EntfPauChk[1].setValue(0);

@@ -1,6 +1,7 @@
 // Load and activation of the benefit-module window.
 #include "modules/cafe.h"
 #include "platform/number_text.h"
+#include "rules/beitraege.h"
 #include "rules/geldtext.h"
 
 namespace mv::modules {
@@ -169,18 +170,9 @@ void Cafe::Form_Activate() {
   });
   Schritt([&] { ÖPNVChk.setValue(f.JobticketModus); });
   Schritt([&] {
-    if (f.JobticketModus == 1) {
-      EntfernGeldTxt.WertSetzen(f.JobticketBetrag);
-      if (r.Jahrescode < 119) {
-        f.EntfernungPauschsteuerPflicht = 1;
-      } else if (r.Jahrescode == 119) {
-        f.EntfernungPauschsteuerPflicht = 0;
-      } else {
-        f.EntfernungPauschsteuerPflicht = e.EntfernZus == 1 ? 0 : 1;
-      }
-    } else {
-      f.EntfernungPauschsteuerPflicht = 1;
-    }
+    const int jobticket = f.JobticketModus;
+    if (jobticket == 1) EntfernGeldTxt.WertSetzen(f.JobticketBetrag);
+    f.EntfernungPauschsteuerPflicht = rules::EntfernungPauschsteuerPflicht(jobticket, r.Jahrescode, e.EntfernZus);
   });
   Schritt([&] {
     if (r.Jahrescode < 120) {

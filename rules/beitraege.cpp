@@ -155,4 +155,10 @@ std::optional<Currency> SachbezugMahlzeit(int jahrescode) {
   return Currency::fromRaw(kSachbezugMahlzeit[static_cast<std::size_t>(i)]);
 }
 
+int EntfernungPauschsteuerPflicht(int jobticketModus, int jahrescode, int entfernZus) {
+  if (jobticketModus != 1 || jahrescode < 119) return 1;
+  if (jahrescode == 119) return 0;
+  return entfernZus == 1 ? 0 : 1;
+}
+
 }  // namespace mv::rules

@@ -22,6 +22,13 @@ namespace mv::rules {
 // nullopt for other years.
 std::optional<Currency> SachbezugMahlzeit(int jahrescode);
 
+// Whether the commuting benefit is flat-taxed (1) or not (0). Without a job
+// ticket (`jobticketModus` other than 1) it always is. A job ticket was
+// flat-taxed until 2018 and tax-free in 2019; from 2020 it is tax-free when
+// paid on top of the pay (§ 3 Nr. 15 EStG, setting `entfernZus` = 1) and
+// flat-taxed when financed by converting pay (§ 40 Abs. 2 Satz 2 EStG).
+int EntfernungPauschsteuerPflicht(int jobticketModus, int jahrescode, int entfernZus);
+
 // Value of a ticked check box (the original's True).
 inline constexpr int kAngekreuzt = -1;
 

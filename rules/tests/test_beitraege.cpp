@@ -212,3 +212,16 @@ TEST(SachbezugMahlzeit, OfficialLunchValuesOf2009To2026) {
   EXPECT_EQ(SachbezugMahlzeit(108), std::nullopt);
   EXPECT_EQ(SachbezugMahlzeit(127), std::nullopt);
 }
+
+// ---- Job ticket -------------------------------------------------------------
+
+TEST(EntfernungPauschsteuerPflicht, JobTicketByYearAndHowItIsFinanced) {
+  struct Fall {
+    int jobticket, jahrescode, entfernZus, erwartet;
+  };
+  for (const Fall& f : {Fall{0, 126, 1, 1}, Fall{0, 119, 0, 1}, Fall{1, 118, 1, 1}, Fall{1, 119, 0, 0},
+                        Fall{1, 119, 1, 0}, Fall{1, 120, 1, 0}, Fall{1, 120, 0, 1}, Fall{1, 126, 0, 1}}) {
+    EXPECT_EQ(EntfernungPauschsteuerPflicht(f.jobticket, f.jahrescode, f.entfernZus), f.erwartet)
+        << f.jobticket << " " << f.jahrescode << " " << f.entfernZus;
+  }
+}

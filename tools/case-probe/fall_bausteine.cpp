@@ -19,14 +19,6 @@ namespace {
 
 using modules::Zahltext;
 
-// Whether the commuting flat tax applies (the window's job-ticket rule).
-int EntfernungPauschsteuerPflicht(int jobticket, int jahrescode, int entfernZus) {
-  if (jobticket != 1) return 1;
-  if (jahrescode < 119) return 1;
-  if (jahrescode == 119) return 0;
-  return entfernZus == 1 ? 0 : 1;
-}
-
 }  // namespace
 
 void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingaben& e) {
@@ -52,7 +44,7 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   n.JobticketModus = c.JobticketModus;
   n.JobticketBetrag = c.JobticketBetrag;
   n.EntfernungKm = c.EntfernungKm;
-  n.EntfernungPauschsteuerPflicht = EntfernungPauschsteuerPflicht(c.JobticketModus, jahr, c.EntfernZus);
+  n.EntfernungPauschsteuerPflicht = rules::EntfernungPauschsteuerPflicht(c.JobticketModus, jahr, c.EntfernZus);
   n.EssenPauschAG = c.EssenPauschAG;
   n.EssenPauschAN = c.EssenPauschAN;
   n.InternetPauschAG = c.InternetPauschAG;
