@@ -17,15 +17,7 @@ const std::array<Staffelroute, 3> kStaffelrouten = {{{"U-Kasse", 1}, {"Pensionsk
 bool Staffelberechnung::mnuStaffel_Click() {
   const LohnFall& f = formular_.fall();
   const LohnZustand& z = formular_.zustand();
-  if (f.Jahrescode == 115 && f.RechenMonat == 12) {
-    if (f.OhneWarnungen == 0)
-      Melden(dialoge_,
-             "Die Berechnung für den Monat Dezember 2015 berücksichtigt die kumulierten Änderungen der rückwirkenden "
-             "Steuersenkungen ab 1.1.2015! Diese nur für diesen speziellen Monat erfolgten Lohnsteuerberechnungen "
-             "können daher keine Grundlage für zukünftige Betrachtungen sein!",
-             "Vergleich nicht sinnvoll möglich!", MessageIcon::Information);
-    return false;
-  }
+  if (varianten::Dezember2015(dialoge_, f)) return false;
   if (z.lauf.DVBeitragPauschal > 0) {
     Melden(dialoge_,
            "Bitte vor der Berechnung Direktversicherung entfernen!\rAusgangswerte nur ohne Direktversicherung möglich!",

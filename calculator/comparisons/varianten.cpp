@@ -117,18 +117,6 @@ std::string DreissigtausendText(const LohnFall& f) {
   return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, rules::Waehrungsanzeige{f.Jahrescode, f.EURStattZeichen}) + "!";
 }
 
-}  // namespace varianten
-
-namespace {
-
-using varianten::AusgangswerteOhneBAV;
-using varianten::DreissigtausendText;
-using varianten::Melden;
-using varianten::OhneBrutto;
-
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
-
-// Check A: December 2015 carries the retroactive tax cuts of the whole year.
 bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
   if (f.Jahrescode != 115 || f.RechenMonat != 12) return false;
   if (f.OhneWarnungen == 0)
@@ -139,6 +127,18 @@ bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
            "Vergleich nicht sinnvoll möglich!", MessageIcon::Information);
   return true;
 }
+
+}  // namespace varianten
+
+namespace {
+
+using varianten::AusgangswerteOhneBAV;
+using varianten::Dezember2015;
+using varianten::DreissigtausendText;
+using varianten::Melden;
+using varianten::OhneBrutto;
+
+rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
 
 bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
   if (!(f.EinmalzahlungMonat > 0)) return false;

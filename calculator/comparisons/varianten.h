@@ -166,6 +166,9 @@ bool OhneBrutto(UserDialogs& dialoge, double brutto);
 bool AusgangswerteOhneBAV(UserDialogs& dialoge, const engine::LohnFall& f);
 // "Brutto-Einkommen liegt über 30000 €!" in the case's currency.
 std::string DreissigtausendText(const engine::LohnFall& f);
+// Check A: December 2015 carries the retroactive tax cuts of the whole year.
+// True (said unless warnings are off) when the case is in that month.
+bool Dezember2015(UserDialogs& dialoge, const engine::LohnFall& f);
 }  // namespace varianten
 
 }  // namespace mv::rechner
