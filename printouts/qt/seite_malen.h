@@ -44,6 +44,10 @@ QRectF Druckbereich(QPrinter& drucker, const std::string& auftragsname);
 // cannot be read is left out with a hint under the job's name (once).
 void LogosLaden(std::span<const Seite> seiten, std::map<std::string, QImage>& bilder, UserDialogs& hinweise,
                 const std::string& auftragsname);
+inline void LogosLaden(const Seite& seite, std::map<std::string, QImage>& bilder, UserDialogs& hinweise,
+                       const std::string& auftragsname) {
+  LogosLaden(std::span<const Seite>(&seite, 1), bilder, hinweise, auftragsname);
+}
 
 // Paints the pages, one sheet each, as the printer's whole job. The reason
 // (German, without a message number) when the job cannot start or the
