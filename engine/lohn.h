@@ -81,9 +81,10 @@ class Lohn {
   void zuruecklegen();
 
   // The published state stays at one address, so callers may keep references
-  // to it across runs.
-  LohnZustand zustand_;
-  Sicherung sicherung_;
+  // to it across runs. State and copy each start a cache line: the copies
+  // before a run then move whole lines instead of lines split between two.
+  alignas(64) LohnZustand zustand_;
+  alignas(64) Sicherung sicherung_;
   MeldungsPort* meldungen_ = nullptr;
   bool laeuft_ = false;
   bool nachlauf_ = false;
