@@ -16,19 +16,6 @@ namespace {
 constexpr int kKapitalProLaenge = 8;
 constexpr int kKapitZinsTxtLaenge = 7;
 
-// The first three blanks, from the left, become "_"; a fourth stays.
-std::string BlankeErsetzen(std::string text) {
-  int ersetzt = 0;
-  for (char& c : text) {
-    if (ersetzt == 3) break;
-    if (c == ' ') {
-      c = '_';
-      ++ersetzt;
-    }
-  }
-  return text;
-}
-
 // What the rate boxes take: digits, the comma, blanks and their own unit at
 // the end ("6,00 %" comes back from the box as it shows it).
 bool RatentextZulaessig(const std::string& text, int maxLaenge) {
@@ -54,13 +41,9 @@ std::string Ratentext(float wert) { return vb::Format(static_cast<double>(wert),
 std::string AusgleichAuftragsname(const std::string& anName, const std::string& anVorname,
                                   const std::string& kundeGeburtsdatum, int dateiNameDatum,
                                   const std::string& speichDatum) {
-  std::string geburt;
-  const std::size_t laenge = utf8::length(kundeGeburtsdatum);
-  for (std::size_t i = 1; i <= laenge; ++i) {
-    geburt += (i == 3 || i == 6) ? std::string("_") : utf8::mid(kundeGeburtsdatum, i, 1);
-  }
-  const std::string name = BlankeErsetzen(anName);
-  const std::string vorname = BlankeErsetzen(anVorname);
+  const std::string geburt = fall::AuftragsGeburtsdatum(kundeGeburtsdatum);
+  const std::string name = fall::AuftragsNamensteil(anName);
+  const std::string vorname = fall::AuftragsNamensteil(anVorname);
   std::string titel;
   if (dateiNameDatum != 0) {
     titel = utf8::left(name + "_" + vorname, 22) + "_A_" + speichDatum;

@@ -587,6 +587,25 @@ FallGelesen BerechnungsfallLesen(const std::filesystem::path& dateiPfad, const B
   return BerechnungsfallAusText(inhalt.bytes, dateiPfad.string(), bisher, umfeld);
 }
 
+std::string AuftragsNamensteil(std::string name) {
+  int ersetzt = 0;
+  for (char& c : name) {
+    if (ersetzt == 3) break;
+    if (c == ' ') {
+      c = '_';
+      ++ersetzt;
+    }
+  }
+  return name;
+}
+
+std::string AuftragsGeburtsdatum(std::string_view datum) {
+  const std::size_t laenge = utf8::length(datum);
+  std::string ergebnis;
+  for (std::size_t i = 1; i <= laenge; ++i) ergebnis += (i == 3 || i == 6) ? std::string("_") : utf8::mid(datum, i, 1);
+  return ergebnis;
+}
+
 std::string DateinameBereinigen(std::string_view name) {
   std::string sauber;
   sauber.reserve(name.size());

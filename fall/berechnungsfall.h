@@ -360,4 +360,10 @@ std::string DateinamenVorschlag(const Berechnungsfall& fall, int DateiNameVorgab
 // would hide the file, a trailing one is dropped by Windows).
 std::string DateinameBereinigen(std::string_view name);
 
+// The parts of a print job's name made from person data: a name with its
+// first three blanks as "_" (a fourth stays), and a birth date "dd.mm.yyyy"
+// with its points (characters 3 and 6) as "_".
+std::string AuftragsNamensteil(std::string name);
+std::string AuftragsGeburtsdatum(std::string_view datum);
+
 }  // namespace mv::fall

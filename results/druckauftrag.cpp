@@ -5,34 +5,6 @@
 
 namespace mv::results {
 
-namespace {
-
-// The first three blanks, from the left, become "_"; a fourth stays.
-std::string BlankeErsetzen(std::string text) {
-  int ersetzt = 0;
-  for (char& c : text) {
-    if (ersetzt == 3) break;
-    if (c == ' ') {
-      c = '_';
-      ++ersetzt;
-    }
-  }
-  return text;
-}
-
-// A date written day.month.year has its points at characters 3 and 6.
-std::string GeburtsdatumFuerNamen(const std::string& datum) {
-  if (datum.empty()) return datum;
-  const std::size_t laenge = utf8::length(datum);
-  std::string ergebnis;
-  for (std::size_t i = 1; i <= laenge; ++i) {
-    ergebnis += (i == 3 || i == 6) ? std::string("_") : utf8::mid(datum, i, 1);
-  }
-  return ergebnis;
-}
-
-}  // namespace
-
 const char* const kDezember2015Warnung =
     "Im Monat Dezember 2015 erfolgt gemäß gesetzlicher Vorgaben eine kumulierte Berücksichtigung der im Laufe des "
     "Jahres beschlossenen rückwirkenden Anhebung des steuerlichen Grundfreibetrages, des Kinderfreibetrages und des "
@@ -41,9 +13,9 @@ const char* const kDezember2015Warnung =
     "Verwendung im Rahmen einer Beratung wird nicht empfohlen! Soll trotzdem gedruckt werden?";
 
 std::string Auftragsname(const AuftragsnamenAngaben& a) {
-  const std::string geburt = GeburtsdatumFuerNamen(a.KundeGeburtsdatum);
-  const std::string name = BlankeErsetzen(a.ANName);
-  const std::string vorname = BlankeErsetzen(a.ANVorname);
+  const std::string geburt = fall::AuftragsGeburtsdatum(a.KundeGeburtsdatum);
+  const std::string name = fall::AuftragsNamensteil(a.ANName);
+  const std::string vorname = fall::AuftragsNamensteil(a.ANVorname);
   std::string titel;
   if (a.DateiNameDatum == 0) {
     titel = utf8::left(name, 20) + "_" + geburt;
