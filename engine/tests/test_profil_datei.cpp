@@ -10,6 +10,7 @@
 
 #include "engine/tests/start_fall.h"
 #include "fall/einkommensprofil.h"
+#include "fall/tests/profil_felder.h"
 
 namespace mv::engine::test {
 namespace {
@@ -40,21 +41,7 @@ struct Profilfall : StartFall {
   std::string text() { return fall::ProfilText(ProfilAusZustand(k())); }
 };
 
-// Field `nr` of record 1 of `bytes` replaced by `wert` (fields counted outside quotes).
-std::string feldErsetzt(std::string bytes, std::size_t nr, const std::string& wert) {
-  std::size_t gezaehlt = 1;
-  bool inText = false;
-  std::size_t anfang = 0;
-  for (std::size_t i = 0; i <= bytes.size(); ++i) {
-    const bool ende = i == bytes.size() || (!inText && (bytes[i] == ',' || bytes[i] == '\r'));
-    if (i < bytes.size() && bytes[i] == '"') inText = !inText;
-    if (!ende) continue;
-    if (gezaehlt == nr) return bytes.replace(anfang, i - anfang, wert);
-    ++gezaehlt;
-    anfang = i + 1;
-  }
-  return bytes;
-}
+using mv::testing::feldErsetzt;
 
 // Open, save, open the saved file, save again: the two saved files are the
 // same bytes, for the current layout and each older one. A file with a year

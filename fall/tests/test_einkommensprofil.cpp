@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fall/tests/profil_felder.h"
 #include "platform/tests/temp_folder.h"
 
 namespace mv::fall {
@@ -109,21 +110,7 @@ TEST(Einkommensprofil, WriterFormOfAFreshProfile) {
   EXPECT_NE(bytes.find("\"'zitiert'\""), std::string::npos);
 }
 
-// Field `nr` of record 1 of `bytes` replaced by `wert` (fields counted outside quotes).
-std::string feldErsetzt(std::string bytes, std::size_t nr, const std::string& wert) {
-  std::size_t gezaehlt = 1;
-  bool inText = false;
-  std::size_t anfang = 0;
-  for (std::size_t i = 0; i <= bytes.size(); ++i) {
-    const bool ende = i == bytes.size() || (!inText && (bytes[i] == ',' || bytes[i] == '\r'));
-    if (i < bytes.size() && bytes[i] == '"') inText = !inText;
-    if (!ende) continue;
-    if (gezaehlt == nr) return bytes.replace(anfang, i - anfang, wert);
-    ++gezaehlt;
-    anfang = i + 1;
-  }
-  return bytes;
-}
+using testing::feldErsetzt;
 
 // Field 60 decides: a year code is the current layout whatever the length;
 // without one the file is the 59-field profile of 1998. The fields a file
