@@ -55,12 +55,14 @@ std::optional<std::string> FakeUserDialogs::input(const InputRequest& request) {
 void FakeClipboard::clear() {
   currentText.clear();
   currentImage.clear();
+  currentSvg.clear();
   operations.emplace_back("clear");
 }
 
 void FakeClipboard::setText(const std::string& text) {
   currentText = text;
   currentImage.clear();
+  currentSvg.clear();
   operations.emplace_back("text");
 }
 
@@ -68,7 +70,17 @@ bool FakeClipboard::setImage(const std::vector<std::uint8_t>& encoded) {
   if (encoded.empty()) return false;
   currentText.clear();
   currentImage = encoded;
+  currentSvg.clear();
   operations.emplace_back("image");
+  return true;
+}
+
+bool FakeClipboard::setImageWithSvg(const std::vector<std::uint8_t>& encoded, const std::string& svg) {
+  if (encoded.empty() || svg.find("<svg") == std::string::npos) return false;
+  currentText.clear();
+  currentImage = encoded;
+  currentSvg = svg;
+  operations.emplace_back("image+svg");
   return true;
 }
 

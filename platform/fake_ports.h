@@ -54,6 +54,7 @@ class FakeClipboard : public Clipboard {
  public:
   std::string currentText;
   std::vector<std::uint8_t> currentImage;
+  std::string currentSvg;
   // "clear", "text", "image" in call order (a refused image is not recorded).
   std::vector<std::string> operations;
 
@@ -61,6 +62,8 @@ class FakeClipboard : public Clipboard {
   void setText(const std::string& text) override;
   // Accepts any non-empty bytes (the fake does not decode).
   bool setImage(const std::vector<std::uint8_t>& encoded) override;
+  // Recorded as "image+svg"; refuses empty bytes or a text without "<svg".
+  bool setImageWithSvg(const std::vector<std::uint8_t>& encoded, const std::string& svg) override;
   std::string text() const override { return currentText; }
 };
 

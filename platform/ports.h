@@ -132,6 +132,10 @@ class Clipboard {
   // Replaces the content with a picture given as encoded image bytes (PNG);
   // false, with the clipboard unchanged, when the bytes are not a picture.
   virtual bool setImage(const std::vector<std::uint8_t>& encoded) = 0;
+  // The same picture together with its drawing as an SVG document, which
+  // drawing programs paste as shapes (where Windows offered a metafile);
+  // false, with the clipboard unchanged, when either is not what it claims.
+  virtual bool setImageWithSvg(const std::vector<std::uint8_t>& encoded, const std::string& svg) = 0;
   virtual std::string text() const = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QImage>
 #include <QUrl>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -26,6 +27,7 @@
 #include "app/programmordner.h"
 #include "app/rechner_programm.h"
 #include "calculator/comparisons/qt/berechnungsblatt_druck.h"
+#include "calculator/fenster/qt/rechner_zeichnungen.h"
 #include "printouts/qt/druckerauswahl_dialog.h"
 #include "calculator/settings/qt/op_dialog.h"
 #include "calculator/tabelle/qt/tab_schau_fenster.h"
@@ -242,6 +244,39 @@ TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
   m.Hinweis(rechnerfenster::Element::Check1);
   f.aktualisieren();
   EXPECT_EQ(f.statuszeile()->text(), QStringLiteral("Anzeige der Prozentanteile!"));
+}
+
+// The chart goes to the clipboard as a picture, and with its drawing as SVG
+// where the original offered a metafile.
+TEST(RechnerFenster, TortengrafikAlsBildUndAlsZeichnung) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  rechnerfenster::Rechnerfenster& m = lauf.p->modell();
+  if (m.mnuuhr.checked()) m.mnuuhr_Click();
+  if (!m.mnuTorte.checked()) m.mnuTorte_Click();
+  f.aktualisieren();
+  QApplication::processEvents();
+  ASSERT_NE(f.torte(), nullptr);
+  ASSERT_TRUE(f.aktion("mnuTortKop(1)")->isEnabled());
+  lauf.fakes.dialogs.messages.clear();
+  const FakeClipboard& ablage = lauf.fakes.clipboard;
+
+  f.aktion("mnuTortKop(0)")->trigger();
+  QImage bild;
+  ASSERT_TRUE(bild.loadFromData(ablage.currentImage.data(), static_cast<int>(ablage.currentImage.size())));
+  EXPECT_EQ(bild.size(), f.torte()->size());
+  EXPECT_TRUE(ablage.currentSvg.empty());
+
+  f.aktion("mnuTortKop(1)")->trigger();
+  ASSERT_TRUE(bild.loadFromData(ablage.currentImage.data(), static_cast<int>(ablage.currentImage.size())));
+  EXPECT_EQ(bild.size(), f.torte()->size());
+  EXPECT_NE(ablage.currentSvg.find("<svg"), std::string::npos);
+  EXPECT_NE(ablage.currentSvg.find("<title>Tortengrafik</title>"), std::string::npos);
+  EXPECT_NE(ablage.currentSvg.find("<path"), std::string::npos) << "the slices are drawn as shapes";
+  ASSERT_GE(ablage.operations.size(), 2u);
+  EXPECT_EQ(ablage.operations[ablage.operations.size() - 2], "clear");
+  EXPECT_EQ(ablage.operations.back(), "image+svg");
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
 }
 
 // The comparisons that first search their amount, the staggered calculation

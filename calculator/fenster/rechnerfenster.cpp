@@ -251,10 +251,12 @@ void Rechnerfenster::MenuesAufbauen() {
       trenner(),
       an("mnuTortKop(0)", "Tortengrafik kopieren (Bitmap)", mnuTortKop[0], [this] {
         protokoll.push_back("Tortengrafik kopieren");
-        u_.dienste.DiagrammKopieren();
+        u_.dienste.DiagrammKopieren(0);
       }),
-      an("mnuTortKop(1)", "Tortengrafik kopieren (Metafile)", mnuTortKop[1],
-         fehlt("mnuTortKop(1)", "Das Kopieren der Grafik als Metafile")),
+      an("mnuTortKop(1)", "Tortengrafik kopieren (Metafile)", mnuTortKop[1], [this] {
+        protokoll.push_back("Tortengrafik kopieren (Metafile)");
+        u_.dienste.DiagrammKopieren(1);
+      }),
   };
 
   Menue fern{"mnufern", "&Fernsteuerung", &mnufern, {}};

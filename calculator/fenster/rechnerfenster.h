@@ -58,7 +58,9 @@ class RechnerDienste {
   virtual void TabelleZeigen() = 0;       // the wage-tax table window, modal
   virtual void FensterbildKopieren() = 0; // a picture of the window to the clipboard
   virtual void FensterbildSpeichern() = 0;
-  virtual void DiagrammKopieren() = 0;    // the pie chart as a picture to the clipboard
+  // The pie chart to the clipboard: 0 as a picture, 1 as a picture with its
+  // drawing (SVG in place of the metafile).
+  virtual void DiagrammKopieren(int format) = 0;
   virtual void VorherNachherZeigen() = 0; // the before/after pension comparison and its window
   // A variant comparison or projection by its menu name ("mnualterver",
   // "mnugenion", "mnuerhoh", "mnuLebensAZ", "mnuLAZnetto", "mnuStatistik",

@@ -1,10 +1,13 @@
 #include "platform/qt/fensterhilfen.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPainter>
 #include <QScreen>
+#include <QSvgGenerator>
 #include <QTimer>
 
 namespace mv {
@@ -58,6 +61,21 @@ void BeiFokusMarkieren(QLineEdit& feld) { feld.installEventFilter(new FokusMarki
 void VordergrundAus(QWidget& fenster) { ObenHalten(fenster, false); }
 
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben) { ObenHalten(fenster, immerOben == -1); }
+
+QByteArray SvgZeichnung(QWidget& widget, const QString& titel) {
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&puffer);
+  svg.setSize(widget.size());
+  svg.setViewBox(QRect(QPoint(0, 0), widget.size()));
+  svg.setTitle(titel);
+  QPainter maler(&svg);
+  widget.render(&maler);
+  maler.end();
+  return daten;
+}
 
 Sanduhr::Sanduhr() {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {

@@ -1,7 +1,8 @@
 #pragma once
 // Small window operations every window uses: centring on the screen, selecting
 // a box's whole text when it gets the focus, the always-on-top switch of the
-// calculator window around its dialogs, and the hourglass of a long step.
+// calculator window around its dialogs, the hourglass of a long step, and a
+// window's drawing as an SVG document.
 #include <QLineEdit>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ void VordergrundAus(QWidget& fenster);
 // Puts it back on top when `immerOben` is -1; any other value leaves it
 // not on top.
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben);
+
+// What the widget paints, as an SVG document of its size with `titel` as its
+// title: the vector form of a chart for the clipboard.
+QByteArray SvgZeichnung(QWidget& widget, const QString& titel);
 
 // The hourglass pointer for the object's lifetime (only where a GUI
 // application runs; without one it does nothing).

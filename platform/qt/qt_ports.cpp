@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -197,6 +198,17 @@ bool QtClipboard::setImage(const std::vector<std::uint8_t>& encoded) {
   QImage image;
   if (encoded.empty() || !image.loadFromData(encoded.data(), static_cast<int>(encoded.size()))) return false;
   QGuiApplication::clipboard()->setImage(image);
+  return true;
+}
+
+bool QtClipboard::setImageWithSvg(const std::vector<std::uint8_t>& encoded, const std::string& svg) {
+  QImage image;
+  if (encoded.empty() || !image.loadFromData(encoded.data(), static_cast<int>(encoded.size()))) return false;
+  if (svg.find("<svg") == std::string::npos) return false;
+  auto* data = new QMimeData();
+  data->setImageData(image);
+  data->setData(QStringLiteral("image/svg+xml"), QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  QGuiApplication::clipboard()->setMimeData(data);
   return true;
 }
 

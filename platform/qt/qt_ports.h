@@ -50,6 +50,7 @@ class QtClipboard : public Clipboard {
   void clear() override;
   void setText(const std::string& text) override;
   bool setImage(const std::vector<std::uint8_t>& encoded) override;
+  bool setImageWithSvg(const std::vector<std::uint8_t>& encoded, const std::string& svg) override;
   std::string text() const override;
 };
 

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -229,6 +230,19 @@ TEST(QtClipboard, TextAndPictureRoundTrip) {
 
   clipboard.clear();
   EXPECT_EQ(clipboard.text(), "");
+
+  // A picture with its drawing: both formats on the clipboard at once.
+  const std::string svg = "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\"/>";
+  ASSERT_TRUE(clipboard.setImageWithSvg(std::vector<std::uint8_t>(png.begin(), png.end()), svg));
+  const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(daten, nullptr);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(40, 20));
+  EXPECT_EQ(daten->data(QStringLiteral("image/svg+xml")).toStdString(), svg);
+
+  clipboard.setText("bleibt");
+  EXPECT_FALSE(clipboard.setImageWithSvg({'n', 'o'}, svg));
+  EXPECT_FALSE(clipboard.setImageWithSvg(std::vector<std::uint8_t>(png.begin(), png.end()), "kein Bild"));
+  EXPECT_EQ(clipboard.text(), "bleibt") << "a refused drawing leaves the clipboard as it was";
 }
 
 TEST(QtScreenAndPrinters, AnswerWithoutADisplayOrPrintService) {

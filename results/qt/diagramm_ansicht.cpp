@@ -14,10 +14,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QStackedBarSeries>
-#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+
+#include "platform/qt/fensterhilfen.h"
 
 namespace mv::results {
 
@@ -196,20 +197,7 @@ std::vector<std::uint8_t> DiagrammAnsicht::alsPng() {
   return {daten.begin(), daten.end()};
 }
 
-QByteArray DiagrammAnsicht::alsSvg() {
-  QByteArray daten;
-  QBuffer puffer(&daten);
-  puffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&puffer);
-  svg.setSize(size());
-  svg.setViewBox(QRect(QPoint(0, 0), size()));
-  svg.setTitle(QStringLiteral("Ergebnisgrafik"));
-  QPainter maler(&svg);
-  render(&maler);
-  maler.end();
-  return daten;
-}
+QByteArray DiagrammAnsicht::alsSvg() { return SvgZeichnung(*this, QStringLiteral("Ergebnisgrafik")); }
 
 bool DiagrammAnsicht::inZwischenablage(int format) {
   QClipboard* ablage = QApplication::clipboard();
@@ -227,3 +215,4 @@ bool DiagrammAnsicht::inZwischenablage(int format) {
 }
 
 }  // namespace mv::results
+

@@ -49,6 +49,7 @@
 #include "calculator/werkzeuge/fensterbild.h"
 #include "calculator/werkzeuge/qt/qt_fensterbild.h"
 #include "calculator/settings/lohn_op.h"
+#include "platform/qt/fensterhilfen.h"
 #include "platform/qt/steuerelement_bindung.h"
 #include "printouts/qt/druckerauswahl_dialog.h"
 
@@ -260,16 +261,24 @@ void QtRechnerDienste::FensterbildSpeichern() {
   (void)calc::FensterbildSpeichern(bild, ports_.files, ports_.dialogs, einstellungen_.OrdnerGrafiken);
 }
 
-void QtRechnerDienste::DiagrammKopieren() {
+void QtRechnerDienste::DiagrammKopieren(int format) {
   auto* fenster = dynamic_cast<RechnerAnsichtQt*>(eltern_);
   if (fenster == nullptr || fenster->torte() == nullptr) return;
+  QWidget& torte = *fenster->torte();
   QByteArray bytes;
   QBuffer puffer(&bytes);
   puffer.open(QIODevice::WriteOnly);
-  fenster->torte()->grab().save(&puffer, "PNG");
+  torte.grab().save(&puffer, "PNG");
+  const std::vector<std::uint8_t> bild(bytes.begin(), bytes.end());
   ports_.clipboard.clear();
-  if (!ports_.clipboard.setImage(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
-    ports_.dialogs.warn("Die Grafik konnte nicht in die Zwischenablage kopiert werden.");
+  bool kopiert = false;
+  if (format == 1) {
+    const QByteArray svg = SvgZeichnung(torte, QStringLiteral("Tortengrafik"));
+    kopiert = ports_.clipboard.setImageWithSvg(bild, std::string(svg.constData(), static_cast<std::size_t>(svg.size())));
+  } else {
+    kopiert = ports_.clipboard.setImage(bild);
+  }
+  if (!kopiert) ports_.dialogs.warn("Die Grafik konnte nicht in die Zwischenablage kopiert werden.");
 }
 
 void QtRechnerDienste::VorherNachherZeigen() {

@@ -69,7 +69,7 @@ class QtRechnerDienste : public RechnerDienste {
   void TabelleZeigen() override;
   void FensterbildKopieren() override;
   void FensterbildSpeichern() override;
-  void DiagrammKopieren() override;
+  void DiagrammKopieren(int format) override;
   void VorherNachherZeigen() override;
   bool VarianteZeigen(const std::string& name, int maustaste) override;
   rechner::Druckwahl DruckoptionenZeigen(const rechner::Druckwahl& bisher) override;

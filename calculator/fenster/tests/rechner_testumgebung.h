@@ -35,7 +35,9 @@ class AufgezeichneteDienste : public RechnerDienste {
   void TabelleZeigen() override { aufrufe.push_back("Tabelle"); }
   void FensterbildKopieren() override { aufrufe.push_back("Fensterbild kopieren"); }
   void FensterbildSpeichern() override { aufrufe.push_back("Fensterbild speichern"); }
-  void DiagrammKopieren() override { aufrufe.push_back("Tortengrafik kopieren"); }
+  void DiagrammKopieren(int format) override {
+    aufrufe.push_back(format == 1 ? "Tortengrafik kopieren (Metafile)" : "Tortengrafik kopieren");
+  }
   void VorherNachherZeigen() override { aufrufe.push_back("Vorher/Nachher"); }
   // Answers for the variants the program offers, as the Qt services do.
   bool VarianteZeigen(const std::string& name, int) override {

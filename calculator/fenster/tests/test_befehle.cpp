@@ -337,8 +337,9 @@ TEST(Menues, KopienUndBilder) {
   t.m().item("mnuBild(0)").click();
   t.m().item("mnuBild(1)").click();
   t.m().item("mnuTortKop(0)").click();
-  EXPECT_EQ(t.dienste.aufrufe,
-            (std::vector<std::string>{"Fensterbild kopieren", "Fensterbild speichern", "Tortengrafik kopieren"}));
+  t.m().item("mnuTortKop(1)").click();
+  EXPECT_EQ(t.dienste.aufrufe, (std::vector<std::string>{"Fensterbild kopieren", "Fensterbild speichern",
+                                                         "Tortengrafik kopieren", "Tortengrafik kopieren (Metafile)"}));
 }
 
 TEST(Menues, AufbauUndUnfertigeBefehle) {
@@ -353,9 +354,8 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnuAnfSteu"), &t.start.form().mnuAnfSteu);
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
-  for (const char* name : {"mnuDat(2)", "mnuDat(3)", "mnuorte", "mnumerk", "mnuStund", "mnuSteuerklasse",
-                           "mnuTortKop(1)",
-                           "mnuVerknuepfung"}) {
+  for (const char* name :
+       {"mnuDat(2)", "mnuDat(3)", "mnuorte", "mnumerk", "mnuStund", "mnuSteuerklasse", "mnuVerknuepfung"}) {
     t.meldungen().clear();
     t.m().item(name).click();
     ASSERT_EQ(t.meldungen().size(), 1u) << name;
