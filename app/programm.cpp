@@ -205,7 +205,7 @@ engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOr
   u.dialoge = &ports.dialogs;
   u.drucker = &ports.printers;
   u.bildschirm = &ports.screen;
-  u.orte = {orte.Benutzerordner, orte.Programmordner};
+  u.orte = {orte.Benutzerordner, orte.Programmordner, orte.Dokumentenordner};
   // Every start-up (and every profile it reads) runs the hidden opening of
   // the calculator's settings dialog, which sets case variables the engine
   // computes with.

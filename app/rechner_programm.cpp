@@ -51,7 +51,7 @@ RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::
   u.dialoge = &ports_.dialogs;
   u.drucker = &ports_.printers;
   u.bildschirm = &ports_.screen;
-  u.orte = {orte_.Benutzerordner, orte_.Programmordner};
+  u.orte = {orte_.Benutzerordner, orte_.Programmordner, orte_.Dokumentenordner};
   u.kommandozeile = std::move(kommandozeile);
   u.einstellungenVerborgenOeffnen = rechner::EinstellungenVerborgenOeffnen(ports_.dialogs, ports_.clock);
   // After a change of year with a company-pension route the engine shows the settings dialog.

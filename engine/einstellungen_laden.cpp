@@ -184,7 +184,10 @@ GeleseneEinstellungen VoreinstellungenLesen(const IniFile& datei, const Einstell
     e.ZuletztDateien[i] = l.Text("Dateien", std::to_string(i + 1), "", 127);
   }
 
-  e.Datenordner = l.Text("Ordner", "Daten", OrdnerVorgabe(umgebung.Einstellungsordner, "Daten"), 199);
+  e.Datenordner = l.Text("Ordner", "Daten",
+                         umgebung.Falleordner.empty() ? OrdnerVorgabe(umgebung.Einstellungsordner, "Daten")
+                                                      : umgebung.Falleordner,
+                         199);
   e.OrdnerGrafiken = l.Text("Ordner", "Grafiken", OrdnerVorgabe(umgebung.Einstellungsordner, "Grafiken"), 199);
   return ergebnis;
 }

@@ -98,6 +98,7 @@ struct EngineEinstellungen {
 // What the loader needs besides the file.
 struct EinstellungsUmgebung {
   std::filesystem::path Einstellungsordner;  // the folder that holds the file
+  std::string Falleordner;                   // default of [Ordner] "Daten"; empty: Einstellungsordner/Daten
   std::string Fenstertitel;                  // caption of the calculator window at loading
   std::string Versionstext = "34.00";        // caption of its version label `Bezeichnung26`
 };

@@ -298,6 +298,7 @@ void VoreinstellungenLaden(LohnStartKontext& k, StartBericht& bericht) {
   EinstellungsdateiLaden(k);
   EinstellungsUmgebung umgebung;
   umgebung.Einstellungsordner = k.werte.Einstellungsordner;
+  umgebung.Falleordner = k.werte.Falleordner;
   umgebung.Fenstertitel = form.Fenstertitel;
   umgebung.Versionstext = k.werte.Bezeichnung26;
   GeleseneEinstellungen gelesen = VoreinstellungenLesen(k.einstellungsdatei, umgebung);
@@ -375,8 +376,10 @@ StartBericht LohnStarten(LohnStartKontext& k) {
 
   // Settings folder, month and labels
   const fall::Einstellungsort ort =
-      fall::EinstellungsortFinden({k.umgebung.orte.Benutzerordner, k.umgebung.orte.Programmordner});
+      fall::EinstellungsortFinden({k.umgebung.orte.Benutzerordner, k.umgebung.orte.Programmordner,
+                                   k.umgebung.orte.Dokumentenordner});
   w.Einstellungsordner = ort.Einstellungsordner;
+  w.Falleordner = ort.Falleordner;
   f.RechenMonat = VormonatDerUhr(heute);
   w.Wota = Wochentag(heute);
   k.daten.ProfilReserve35 = 0;

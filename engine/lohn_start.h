@@ -64,10 +64,11 @@ struct Zahltrenner {
   std::string tausender = ".";
 };
 
-// The two folders a settings file may lie in.
+// The two folders a settings file may lie in, and the user's documents folder.
 struct StartOrte {
   std::filesystem::path Benutzerordner;   // per-user configuration folder, e.g. ~/.config/Brevanto
   std::filesystem::path Programmordner;   // the program's own share folder
+  std::filesystem::path Dokumentenordner{}; // empty: profiles default to Einstellungsordner/Daten
 };
 
 // The ports and switches start-up uses. The objects outlive the engine.
@@ -93,6 +94,7 @@ struct LohnStartwerte {
   std::string Dezimaltrenner = ",";       // of the user's locale (checked only)
   std::string Einstellungsordner;         // empty: no settings file
   std::string IniPfad;                    // Einstellungsordner/brevanto.ini, or empty
+  std::string Falleordner;                // default folder of profiles (fall::Einstellungsort)
   std::string Bezeichnung26 = "34.00";    // version label
   std::string DruckJahrZusatz;
   std::string Wota;                       // today's weekday, "Montag"

@@ -102,8 +102,8 @@ bool zuweisen(const EinstellungsSchluesselEintrag& k, std::string_view text, Ein
 
 std::string kontextvorgabe(const EinstellungsSchluesselEintrag& k, const LeseKontext& kontext) {
   switch (k.VorgabeAusKontext) {
-    case K::StandardDatenordner:
-      return kontext.StandardDatenordner;
+    case K::Falleordner:
+      return kontext.Falleordner;
     case K::AktuellerDrucker:
       return kontext.AktuellerDrucker;
     case K::Keine:
@@ -201,7 +201,7 @@ std::vector<EinstellungsSchluesselEintrag> EinstellungsSchluessel(int edition) {
       feld("Pausch1", &E::PauschNTStart, 1),
       zahl("Check", "GSGF", "1", 3, &E::GsGfTabelle),
       zahl("Check", "VorgabeMin", "4", 3, &E::VorgabeMin),
-      text("VVL", "Werteordner", "", 255, &E::Werteordner, K::StandardDatenordner),
+      text("VVL", "Werteordner", "", 255, &E::Werteordner, K::Falleordner),
       text("Check", "Überschrift", "", 255, &E::Ueberschrift),
       zahl("VVL", "Ordnerspeichern", "0", 3, &E::Ordnerspeichern),
       zahl("Check", "DateiNameVorgabe", "0", 2, &E::DateiNameVorgabe),
@@ -333,17 +333,66 @@ void KleintexteLesen(const std::string& standardDatenordner, Einstellungen& e) {
   e.KleinText = e.Kleinspezial != 0 ? EingebauterKleintext() : e.KleinTextEigen;
 }
 
+std::optional<std::filesystem::path> DokumentenordnerAusUserDirs(std::string_view text,
+                                                                 const std::filesystem::path& home) {
+  constexpr std::string_view kSchluessel = "XDG_DOCUMENTS_DIR=";
+  std::optional<std::filesystem::path> ordner;
+  while (!text.empty()) {
+    const std::size_t ende = text.find('\n');
+    std::string_view zeile = text.substr(0, ende);
+    text = ende == std::string_view::npos ? std::string_view() : text.substr(ende + 1);
+    while (!zeile.empty() && (zeile.front() == ' ' || zeile.front() == '\t')) zeile.remove_prefix(1);
+    while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ' || zeile.back() == '\t')) zeile.remove_suffix(1);
+    if (zeile.substr(0, kSchluessel.size()) != kSchluessel) continue;
+    std::string_view wert = zeile.substr(kSchluessel.size());
+    if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
+    std::filesystem::path p;
+    if (wert.substr(0, 5) == "$HOME") {
+      if (home.empty() || !home.is_absolute()) continue;
+      std::string_view rest = wert.substr(5);
+      while (!rest.empty() && rest.front() == '/') rest.remove_prefix(1);
+      p = rest.empty() ? home : home / std::filesystem::path(rest);
+    } else {
+      p = std::filesystem::path(wert);
+    }
+    // The last assignment counts, as when the shell reads the file.
+    ordner = p.is_absolute() ? std::optional<std::filesystem::path>(p.lexically_normal()) : std::nullopt;
+  }
+  return ordner;
+}
+
 EinstellungsOrte StandardOrte(const std::filesystem::path& programmordner) {
   EinstellungsOrte orte;
   orte.Programmordner = programmordner;
+  std::filesystem::path home;
+  if (const char* h = std::getenv("HOME"); h && std::filesystem::path(h).is_absolute()) home = h;
   std::filesystem::path basis;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) {
     basis = xdg;
-  } else if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute()) {
-    basis = std::filesystem::path(home) / ".config";
+  } else if (!home.empty()) {
+    basis = home / ".config";
   }
   if (!basis.empty()) orte.Benutzerordner = basis / "Brevanto";
+
+  if (!basis.empty()) {
+    const FileContent dirs = readFile(basis / "user-dirs.dirs", 64 * 1024);
+    if (dirs.status == FileContent::Status::Read)
+      if (auto d = DokumentenordnerAusUserDirs(dirs.bytes, home)) orte.Dokumentenordner = *d;
+  }
+  if (orte.Dokumentenordner.empty() && !home.empty()) orte.Dokumentenordner = home / "Documents";
   return orte;
+}
+
+void FalleordnerAnlegen(const std::string& ordner, const std::string& falleordner) {
+  if (falleordner.empty() || ordner.empty()) return;
+  const auto ohneTrenner = [](std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+  };
+  if (ohneTrenner(ordner) != ohneTrenner(falleordner)) return;
+  std::error_code ec;
+  // A folder that cannot be made shows up in the dialog, which then opens elsewhere.
+  std::filesystem::create_directories(ohneTrenner(ordner), ec);
 }
 
 Einstellungsort EinstellungsortFinden(const EinstellungsOrte& orte) {
@@ -361,6 +410,8 @@ Einstellungsort EinstellungsortFinden(const EinstellungsOrte& orte) {
   ort.Einstellungsordner = ordner.string();
   ort.IniPfad = (ordner / kEinstellungsdateiName).string();
   ort.StandardDatenordner = (ordner / "Daten").string();
+  ort.Falleordner = orte.Dokumentenordner.is_absolute() ? (orte.Dokumentenordner / "Merovant").string()
+                                                        : ort.StandardDatenordner;
   return ort;
 }
 

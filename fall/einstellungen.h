@@ -165,9 +165,9 @@ struct EinstellungsSchluessel_ {
                std::array<int, 2> Einstellungen::*>
       Ziel;
   int ArrayIndex = 0;         // for the array targets
-  // Defaults that depend on the start: the standard data folder ("Werteordner")
+  // Defaults that depend on the start: the folder of cases ("Werteordner")
   // and the current printer ("Drucker").
-  enum class Kontextvorgabe { Keine, StandardDatenordner, AktuellerDrucker } VorgabeAusKontext = Kontextvorgabe::Keine;
+  enum class Kontextvorgabe { Keine, Falleordner, AktuellerDrucker } VorgabeAusKontext = Kontextvorgabe::Keine;
 };
 using EinstellungsSchluesselEintrag = EinstellungsSchluessel_;
 
@@ -175,7 +175,7 @@ using EinstellungsSchluesselEintrag = EinstellungsSchluessel_;
 struct LeseKontext {
   int Edition = 2;
   std::string ProduktName;           // replaces an empty "Überschrift"
-  std::string StandardDatenordner;   // default of "Werteordner"
+  std::string Falleordner;           // default of "Werteordner" (Einstellungsort::Falleordner)
   std::string AktuellerDrucker;      // default of "Drucker"
 };
 
@@ -227,20 +227,38 @@ struct EinstellungsOrte {
   std::filesystem::path Benutzerordner;
   // The program's own share folder (read-only defaults, documents).
   std::filesystem::path Programmordner;
+  // The user's documents folder; empty when it is not known.
+  std::filesystem::path Dokumentenordner{};
 };
 
 inline constexpr std::string_view kEinstellungsdateiName = "brevanto.ini";
 
 // The per-user folder from XDG_CONFIG_HOME (when absolute) or HOME/.config,
-// plus "Brevanto"; the program folder as given. Only absolute paths count.
+// plus "Brevanto"; the program folder as given; the documents folder as the
+// desktop names it (XDG_DOCUMENTS_DIR of "user-dirs.dirs" in the
+// configuration folder), else HOME/Documents. Only absolute paths count.
 EinstellungsOrte StandardOrte(const std::filesystem::path& programmordner);
 
 struct Einstellungsort {
   std::string Einstellungsordner;
   std::string IniPfad;
-  std::string StandardDatenordner;  // Einstellungsordner/Daten
+  std::string StandardDatenordner;  // Einstellungsordner/Daten: the small-print files
+  // Where cases and income profiles go by default: "Merovant" in the user's
+  // documents folder (made by the first save into it), never the program
+  // folder; StandardDatenordner when the documents folder is not known.
+  std::string Falleordner;
   int Warnen = 99;                  // as read from the user's file
 };
+
+// The documents folder named by a "user-dirs.dirs" text: the value of
+// XDG_DOCUMENTS_DIR with a leading "$HOME" replaced by `home`; nullopt when
+// the text names none or not an absolute folder.
+std::optional<std::filesystem::path> DokumentenordnerAusUserDirs(std::string_view text,
+                                                                 const std::filesystem::path& home);
+
+// Makes `ordner` when it is the default folder of cases `falleordner` and is
+// missing, so that a save dialog opens in it; any other folder is left alone.
+void FalleordnerAnlegen(const std::string& ordner, const std::string& falleordner);
 
 // The folder rule: the user folder when its "brevanto.ini" holds [Warnungen]
 // "Warnen" (at most 4 characters, default "99") other than 99, else the

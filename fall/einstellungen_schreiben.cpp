@@ -189,6 +189,7 @@ void SchreibortUebernehmen(const Schreibort& ort, ProgrammZustand& p, Einstellun
   p.IniPfad = ort.IniPfad;
   p.StandardDatenordner = ort.StandardDatenordner;
   if (p.Datenordner == alterStandard) p.Datenordner = ort.StandardDatenordner;
+  if (p.Falleordner == alterStandard) p.Falleordner = ort.StandardDatenordner;
   if (e.Werteordner == alterStandard) e.Werteordner = ort.StandardDatenordner;
 }
 

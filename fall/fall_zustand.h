@@ -48,6 +48,7 @@ struct ProgrammZustand {
   std::string Einstellungsordner;  // folder of the settings file
   std::string IniPfad;             // Einstellungsordner + "/brevanto.ini"
   std::string StandardDatenordner; // Einstellungsordner + "/Daten": small-print files
+  std::string Falleordner;         // default folder of cases ("Merovant" in the documents folder)
   std::string Datenordner;         // folder the file dialogs open in; follows "Werteordner"
   std::string Programmordner;      // the program's own share folder (documents such as "kuvendo.pdf")
 

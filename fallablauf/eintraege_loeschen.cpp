@@ -22,7 +22,7 @@ fall::Einstellungen EinstellungenNeuGelesen(const fall::ProgrammZustand& p) {
   fall::LeseKontext kontext;
   kontext.Edition = p.Edition;
   kontext.ProduktName = p.ProduktName;
-  kontext.StandardDatenordner = p.StandardDatenordner;
+  kontext.Falleordner = p.Falleordner;
   kontext.AktuellerDrucker = p.AktuellerDrucker;
   fall::Einstellungen gelesen;
   fall::EinstellungenLesen(datei, kontext, gelesen);

@@ -103,6 +103,7 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
   } else {
     const fall::Falldialog dialog = fall::SpeicherDialog(p.Edition, p.EditionsFirma);
     ordner = p.Datenordner;
+    fall::FalleordnerAnlegen(ordner, p.Falleordner);
     const std::string vorschlag = fall::DateinamenVorschlag(fall, e.DateiNameVorgabe, e.DateiNameDatum);
     name = DateiSpeichern(v.ports().files, unterNeuemNamen ? dialog.titel + " unter" : dialog.titel, ordner, vorschlag,
                           dialog.filter, fall::kFallEndung);
@@ -115,6 +116,7 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
     nameMerken = unterNeuemNamen || !p.FallDateiName.empty();
   }
   const std::string pfad = ordner + name;
+  fall::FalleordnerAnlegen(ordner, p.Falleordner);
 
   const FileResult geschrieben = fall::BerechnungsfallSchreiben(pfad, fall, ProgrammVersionstext());
   if (!geschrieben) {

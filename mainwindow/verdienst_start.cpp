@@ -291,7 +291,8 @@ void Verdienst::EinstellungsortSetzen() {
   p.Einstellungsordner = ort.Einstellungsordner;
   p.IniPfad = ort.IniPfad;
   p.StandardDatenordner = ort.StandardDatenordner;
-  p.Datenordner = ort.StandardDatenordner;
+  p.Falleordner = ort.Falleordner;
+  p.Datenordner = ort.Falleordner;
   p.Programmordner = orte_.Programmordner.string();
   einstellungen().Warnen = ort.Warnen;
 }
@@ -305,7 +306,7 @@ void Verdienst::EinstellungenEinlesen() {
   fall::LeseKontext kontext;
   kontext.Edition = p.Edition;
   kontext.ProduktName = p.ProduktName;
-  kontext.StandardDatenordner = p.StandardDatenordner;
+  kontext.Falleordner = p.Falleordner;
   kontext.AktuellerDrucker = p.AktuellerDrucker;
   // Editions with a fixed goods-voucher caption keep it.
   const std::string fest = e.Warengutscheinname;

@@ -423,7 +423,7 @@ void VVLEinst::Check4Geklickt() { f.Command2Aktiv = f.Check4 == 0; }
 
 void VVLEinst::StandardordnerSetzen() {
   fall::ProgrammZustand& p = z_.programm;
-  p.Datenordner = p.StandardDatenordner;
+  p.Datenordner = p.Falleordner;
   f.Label7 = p.Datenordner;
   z_.einstellungen.Werteordner = p.Datenordner;
 }

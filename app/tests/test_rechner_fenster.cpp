@@ -48,11 +48,13 @@ struct Programmlauf {
   FakePorts fakes;
   std::unique_ptr<RechnerProgramm> p;
 
-  Programmlauf() {
+  // `dokumente`: the user has a documents folder ("Dokumente" in the run's folder).
+  explicit Programmlauf(bool dokumente = false) {
     fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
     fall::EinstellungsOrte orte;
     orte.Benutzerordner = ordner / "benutzer";
     orte.Programmordner = ordner / "programm";
+    if (dokumente) orte.Dokumentenordner = ordner / "Dokumente";
     p = std::make_unique<RechnerProgramm>(fakes.ports(), orte, std::vector<std::string>{});
     if (!p->starten()) throw std::runtime_error("start");
     p->fenster().show();
@@ -516,6 +518,22 @@ TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {
   EXPECT_EQ(Programmordner(wurzel / "bin"), wurzel / "bin");
   std::filesystem::create_directories(wurzel / "share" / "merovant");
   EXPECT_EQ(Programmordner(wurzel / "bin"), std::filesystem::weakly_canonical(wurzel / "share" / "merovant"));
+}
+
+// A new profile is saved into the documents folder unless the user goes
+// elsewhere; the first save makes the folder.
+TEST(RechnerFenster, NeueProfileImDokumentenordner) {
+  Programmlauf lauf(true);
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::filesystem::path falleordner = lauf.ordner / "Dokumente" / "Merovant";
+  EXPECT_FALSE(std::filesystem::exists(falleordner));
+  lauf.fakes.files.answers = {(falleordner / "neu.ein").string()};
+  f.aktion("mnuDat(3)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.files.calls.size(), 1u);
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.folder, falleordner.string());
+  EXPECT_TRUE(std::filesystem::exists(falleordner / "neu.ein"));
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
 }
 
 // The file menu, as a user goes: open a profile, change the gross, answer

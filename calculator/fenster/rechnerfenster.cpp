@@ -9,6 +9,7 @@
 #include "engine/fensterzustand.h"
 #include "engine/lauf_ergebnis.h"
 #include "engine/profil_datei.h"
+#include "fall/einstellungen.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/geldtext.h"
@@ -527,6 +528,7 @@ std::string Rechnerfenster::SpeichernDialog() {
   anfrage.folder = u_.daten.Datenordner;
   anfrage.filter = engine::kProfilFilter;
   anfrage.defaultExtension = "ein";
+  fall::FalleordnerAnlegen(anfrage.folder, u_.werte.Falleordner);
   return u_.ports.files.save(anfrage);
 }
 

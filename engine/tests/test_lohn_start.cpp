@@ -188,6 +188,26 @@ TEST(StartEinstellungen, EmptySettingsFileGivesEveryDefault) {
   EXPECT_EQ(d.zuruecksetzungen, 5);
 }
 
+// Profiles go into the documents folder by default; a folder the settings
+// name stays theirs.
+TEST(StartEinstellungen, ProfilesDefaultToTheDocumentsFolder) {
+  {
+    StartFall s;
+    s.umgebung.orte.Dokumentenordner = s.wurzel / "Dokumente";
+    ASSERT_TRUE(s.starten().gestartet());
+    EXPECT_EQ(s.host->rechnerDaten().Datenordner, (s.wurzel / "Dokumente" / "Merovant").string());
+    EXPECT_EQ(s.host->startwerte().Falleordner, (s.wurzel / "Dokumente" / "Merovant").string());
+    EXPECT_FALSE(std::filesystem::exists(s.wurzel / "Dokumente")) << "made by the first save, not by the start";
+  }
+  {
+    StartFall s;
+    s.umgebung.orte.Dokumentenordner = s.wurzel / "Dokumente";
+    s.programmIni("[Ordner]\nDaten=/srv/profile/\n");
+    ASSERT_TRUE(s.starten().gestartet());
+    EXPECT_EQ(s.host->rechnerDaten().Datenordner, "/srv/profile/");
+  }
+}
+
 TEST(StartEinstellungen, MalformedValuesFallBackWithOneWarningEach) {
   StartFall s;
   s.programmIni(

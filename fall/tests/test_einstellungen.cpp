@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/cp1252.h"
@@ -24,7 +25,7 @@ LeseKontext kontext() {
   LeseKontext k;
   k.Edition = 2;
   k.ProduktName = "ZQ Merovant";
-  k.StandardDatenordner = "/home/anna/.config/Brevanto/Daten";
+  k.Falleordner = "/home/anna/Dokumente/Merovant";
   k.AktuellerDrucker = "Laser Büro";
   return k;
 }
@@ -81,7 +82,7 @@ TEST(Einstellungen, FehlendeOderLeereDateiGibtJedemSchluesselSeineVorgabe) {
     // The 20-character default is cut like a value, as the profile call did.
     EXPECT_EQ(e.Warengutscheinname, "Waren/Tankgutschein");
     EXPECT_EQ(e.Firmenangabe, " ");
-    EXPECT_EQ(e.Werteordner, "/home/anna/.config/Brevanto/Daten");
+    EXPECT_EQ(e.Werteordner, "/home/anna/Dokumente/Merovant");
     EXPECT_EQ(e.Drucker, "Laser Büro");
     EXPECT_EQ(e.Logo1Pfad, "");
     EXPECT_EQ(e.SteuerNTStart[1], 0);
@@ -349,6 +350,85 @@ TEST(Einstellungsort, SchreibenLegtDenOrdnerAnUndScheitertOhneAbsturz) {
   const FileResult r = EinstellungSchreiben((wurzel / "blockiert" / "brevanto.ini").string(), "Check", "gross", "0");
   EXPECT_FALSE(r);
   EXPECT_FALSE(r.error.empty());
+}
+
+
+// The documents folder as the desktop's "user-dirs.dirs" names it.
+TEST(Falleordner, DokumentenordnerAusUserDirs) {
+  const std::filesystem::path home = "/home/anna";
+  struct Fall {
+    const char* text;
+    std::optional<std::filesystem::path> erwartet;
+  };
+  const Fall faelle[] = {
+      {"# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+       "/home/anna/Dokumente"},
+      {"XDG_DOCUMENTS_DIR=\"/daten/anna/Büro\"\r\n", "/daten/anna/Büro"},
+      {"  XDG_DOCUMENTS_DIR=\"$HOME/\"", "/home/anna"},
+      {"XDG_DOCUMENTS_DIR=\"$HOME/a\"\nXDG_DOCUMENTS_DIR=\"$HOME/b\"\n", "/home/anna/b"},
+      {"XDG_DOCUMENTS_DIR=\"Dokumente\"\n", std::nullopt},
+      {"XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n", std::nullopt},
+      {"# XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.text);
+    EXPECT_EQ(DokumentenordnerAusUserDirs(f.text, home), f.erwartet);
+  }
+  EXPECT_EQ(DokumentenordnerAusUserDirs("XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"", {}), std::nullopt);
+}
+
+// Cases and profiles go into the documents folder by default, whichever
+// folder holds the settings file; without one, into the settings' data folder.
+TEST(Falleordner, ImDokumentenordnerSonstImDatenordnerDerEinstellungen) {
+  TempFolder wurzel;
+  EinstellungsOrte orte{wurzel / "benutzer" / "Brevanto", wurzel / "programm", wurzel / "Dokumente"};
+  const Einstellungsort ort = EinstellungsortFinden(orte);
+  EXPECT_EQ(ort.Einstellungsordner, (wurzel / "programm").string());
+  EXPECT_EQ(ort.Falleordner, (wurzel / "Dokumente" / "Merovant").string());
+  EXPECT_FALSE(std::filesystem::exists(wurzel / "Dokumente")) << "finding the folder creates nothing";
+
+  orte.Dokumentenordner.clear();
+  EXPECT_EQ(EinstellungsortFinden(orte).Falleordner, (wurzel / "programm" / "Daten").string());
+  orte.Dokumentenordner = "Dokumente";  // a relative folder is never trusted
+  EXPECT_EQ(EinstellungsortFinden(orte).Falleordner, (wurzel / "programm" / "Daten").string());
+}
+
+TEST(Falleordner, StandardOrteLesenDieOrdnerDesDesktops) {
+  TempFolder wurzel;
+  const std::filesystem::path home = wurzel / "anna";
+  const auto umgebung = [](const char* name) -> std::optional<std::string> {
+    const char* wert = std::getenv(name);
+    return wert ? std::optional<std::string>(wert) : std::nullopt;
+  };
+  const std::optional<std::string> homeVorher = umgebung("HOME");
+  const std::optional<std::string> xdgVorher = umgebung("XDG_CONFIG_HOME");
+  ::setenv("HOME", home.c_str(), 1);
+  ::unsetenv("XDG_CONFIG_HOME");
+
+  EXPECT_EQ(StandardOrte("/usr/share/merovant").Dokumentenordner, home / "Documents");
+  std::filesystem::create_directories(home / ".config");
+  writeBytes(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+  const EinstellungsOrte orte = StandardOrte("/usr/share/merovant");
+  EXPECT_EQ(orte.Benutzerordner, home / ".config" / "Brevanto");
+  EXPECT_EQ(orte.Dokumentenordner, home / "Dokumente");
+
+  if (homeVorher) ::setenv("HOME", homeVorher->c_str(), 1); else ::unsetenv("HOME");
+  if (xdgVorher) ::setenv("XDG_CONFIG_HOME", xdgVorher->c_str(), 1);
+}
+
+// The first save into the default folder makes it; no other folder is made.
+TEST(Falleordner, AnlegenNurDenStandardordner) {
+  TempFolder wurzel;
+  const std::string falleordner = (wurzel / "Dokumente" / "Merovant").string();
+  FalleordnerAnlegen((wurzel / "anderswo").string(), falleordner);
+  EXPECT_FALSE(std::filesystem::exists(wurzel / "anderswo"));
+  FalleordnerAnlegen(falleordner + "/", falleordner);
+  EXPECT_TRUE(std::filesystem::is_directory(falleordner));
+  FalleordnerAnlegen(falleordner, falleordner);  // already there: nothing happens
+  EXPECT_TRUE(std::filesystem::is_directory(falleordner));
+  FalleordnerAnlegen((wurzel / "x").string(), "");
+  EXPECT_FALSE(std::filesystem::exists(wurzel / "x"));
 }
 
 }  // namespace

@@ -29,9 +29,11 @@ struct Ablaufumgebung {
   std::unique_ptr<modules::Cafe> cafe;
   std::unique_ptr<fallablauf::Fallablauf> ablauf;
 
-  // `heute`: the clock of this run (the case file records today's date).
-  explicit Ablaufumgebung(Date heute = {2026, 3, 10}) {
+  // `heute`: the clock of this run (the case file records today's date);
+  // `dokumente`: the user has a documents folder ("Dokumente" in the run's folder).
+  explicit Ablaufumgebung(Date heute = {2026, 3, 10}, bool dokumente = false) {
     start.fakes.clock.current = {heute, 9, 30, 0};
+    if (dokumente) start.orte.Dokumentenordner = start.wurzel / "Dokumente";
     start.starten();
     hauptfenster = std::make_unique<fallablauf::VerdienstHauptfenster>(start.v());
     cafe = std::make_unique<modules::Cafe>(start.z, b, start.fakes.ports(), nachbarn, rechner, modules::CafeOrte{},

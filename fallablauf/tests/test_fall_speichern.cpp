@@ -68,6 +68,26 @@ TEST(FallSpeichern, PlainSaveOfANewCaseAsksEveryTimeSaveUnderRemembersTheName) {
   EXPECT_EQ(u.z().programm.DateiNameNeu, 0);
 }
 
+// A user with a documents folder finds the dialog there; the first save makes
+// the folder, which the program never made before (the settings stay where
+// they are).
+TEST(FallSpeichern, TheDefaultFolderIsInTheDocumentsFolderAndMadeByTheFirstSave) {
+  Ablaufumgebung u({2026, 3, 10}, true);
+  const std::filesystem::path falleordner = u.ordner() / "Dokumente" / "Merovant";
+  EXPECT_EQ(u.z().programm.Datenordner, falleordner.string());
+  EXPECT_EQ(u.z().einstellungen.Werteordner, falleordner.string());
+  EXPECT_FALSE(std::filesystem::exists(falleordner));
+  u.v().KundenName.setText("Muster");
+  u.z().programm.DatenGeaendert = 1;
+
+  u.dialogAntwort(falleordner / "muster.kvr");
+  ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
+  ASSERT_EQ(u.fakes().files.calls.size(), 1u);
+  EXPECT_EQ(u.fakes().files.calls[0].request.folder, falleordner.string());
+  EXPECT_TRUE(std::filesystem::exists(falleordner / "muster.kvr"));
+  EXPECT_NE(u.z().programm.StandardDatenordner, u.z().programm.Datenordner);
+}
+
 TEST(FallSpeichern, ARenamedCaseSavedUnderANewFileNeverOverwritesTheOldOne) {
   Ablaufumgebung u;
   const auto ordner = u.ordner() / "faelle";

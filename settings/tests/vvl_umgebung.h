@@ -64,9 +64,10 @@ struct VVLUmgebung {
     p.Einstellungsordner = ort.Einstellungsordner;
     p.IniPfad = ort.IniPfad;
     p.StandardDatenordner = ort.StandardDatenordner;
+    p.Falleordner = ort.Falleordner;
     p.Programmordner = orte.Programmordner.string();
     p.AktuellerDrucker = ports.printers.defaultName();
-    fall::LeseKontext k{2, p.ProduktName, p.StandardDatenordner, p.AktuellerDrucker};
+    fall::LeseKontext k{2, p.ProduktName, p.Falleordner, p.AktuellerDrucker};
     fall::EinstellungenLesen(IniFile::load(p.IniPfad), k, z.einstellungen);
     fall::KleintexteLesen(p.StandardDatenordner, z.einstellungen);
     p.Datenordner = z.einstellungen.Werteordner;
