@@ -16,8 +16,6 @@ using mainwindow::Verdienst;
 
 namespace {
 
-constexpr int kErsterListenJahrescode = 109;  // 2009, the first entry of the year list
-
 void Melden(Verdienst& v, std::string_view text) {
   v.ports().dialogs.message({std::string(text), "", MessageIcon::None, MessageButtons::Ok, MessageAnswer::Ok});
 }
