@@ -8,6 +8,7 @@
 
 #include "platform/number_text.h"
 #include "platform/textblock.h"
+#include "printouts/fallzeilen.h"
 #include "printouts/logo_feld.h"
 #include "printouts/modellflaeche.h"
 #include "printouts/seitenschluss.h"
@@ -74,16 +75,6 @@ void LogoSetzen(Modellflaeche& f, const AuswirkungBerichtDaten& d, double oben,
     b.x = printouts::kLogoRechterRand - b.breite;
   }
   f.PaintPicture(b.quelle, b.x, b.y, b.breite, b.hoehe);
-}
-
-// The health-insurance line C of the standard report.
-std::string Krankenversicherungszeile(const AuswirkungBerichtDaten& d) {
-  if (d.StatusIndex == 0 || d.StatusIndex == 2) {
-    const std::string mitte =
-        d.EingabeJahr >= 115 ? "% +" + vb::SingleText(d.KVZusatzbeitrag) + "%,  " : std::string("% +0,9%,  ");
-    return "Krankenvers.-Satz: " + vb::Format(static_cast<double>(d.KVAllgSatz), "0.0") + mitte + d.StatusText;
-  }
-  return "Priv. KV-Beitrag: " + Geld(d, d.PKVPVGesamt) + " " + d.StatusText;
 }
 
 // The long report's page primitives on one page model.
@@ -232,19 +223,11 @@ std::array<std::string, 7> StandardFallzeilen(const AuswirkungBerichtDaten& d) {
   std::array<std::string, 7> z;
   // Without the results window's label the effects window's own names the
   // same person, without the birth date.
-  if (d.ErgebnisKundenName) {
-    z[0] = "Beispiel für: " + *d.ErgebnisKundenName;
-    if (!d.KundeGeburtsdatum.empty()) z[0] += ", geb.: " + d.KundeGeburtsdatum;
-    if (!d.ANPersNr.empty()) z[0] += ", PNr.: " + d.ANPersNr;
-  } else {
-    z[0] = "Beispiel für: " + d.AusgleichKundenName;
-  }
-  z[1] = (d.Kirchensteuerpflicht == 1 ? "Kirchensteuerpflichtig, " : "Nicht kirchensteuerpflichtig, ") + d.Bundland;
-  z[2] = Krankenversicherungszeile(d);
-  z[3] = d.StKlasse;
-  z[4] = d.StFreibetragMonat > Currency() ? "Monatlicher Steuerfreibetrag: " + Geld(d, d.StFreibetragMonat)
-                                          : std::string(" ");
-  z[5] = "Berechnet für: " + d.MonatStaff;
+  z[0] = d.ErgebnisKundenName
+             ? printouts::Personenzeile(*d.ErgebnisKundenName, d.KundeGeburtsdatum, d.ANPersNr)
+             : printouts::Personenzeile(d.AusgleichKundenName, "", "");
+  const std::array<std::string, 5> fall = printouts::FallzeilenNachDerPerson(d);
+  std::copy(fall.begin(), fall.end(), z.begin() + 1);
   z[6] = "";
   return z;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "platform/textblock.h"
+#include "printouts/fallzeilen.h"
 #include "printouts/logo_feld.h"
 #include "printouts/modellflaeche.h"
 #include "printouts/seitenschluss.h"
@@ -48,20 +49,6 @@ std::string Versionstext(const Programmversion& v) {
   return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + revision;
 }
 
-std::string Krankenversicherungszeile(const AltesFormularDaten& d) {
-  if (d.StatusIndex == 0 || d.StatusIndex == 2) {
-    std::string text = "Krankenvers.-Satz: " + vb::Format(static_cast<double>(d.KVAllgSatz), "0.0");
-    // The add-on rate of the insurer exists from 2015; before, everyone paid 0.9 on top.
-    if (d.EingabeJahr >= 115) {
-      text += "% +" + vb::SingleText(d.KVZusatzbeitrag) + "%,  ";
-    } else {
-      text += "% +0,9%,  ";
-    }
-    return text + d.StatusText;
-  }
-  return "Priv. KV-Beitrag: " + rules::BetragMitWaehrung(d.PKVPVGesamt, d.waehrung) + " " + d.StatusText;
-}
-
 // The printer's print position: each text is one line at x (20 unless the
 // layout names another), and a CR LF inside a text starts a further line.
 class Formularflaeche {
@@ -100,14 +87,9 @@ std::vector<std::string> AltesFormularKopf(const AltesFormularDaten& d) {
   std::vector<std::string> h(10);
   h[0] = d.Ueberschrift.empty() ? d.ProduktName : d.Ueberschrift;
   h[1] = d.AGFirma + std::string(kZeilenende);
-  h[2] = "Beispiel für: " + d.KundenName;
-  if (!d.KundeGeburtsdatum.empty()) h[2] += ", geb.: " + d.KundeGeburtsdatum;
-  if (!d.ANPersNr.empty()) h[2] += ", PNr.: " + d.ANPersNr;
-  h[3] = (d.Kirchensteuerpflicht == 1 ? "Kirchensteuerpflichtig, " : "Nicht kirchensteuerpflichtig, ") + d.Bundland;
-  h[4] = Krankenversicherungszeile(d);
-  h[5] = d.StKlasse;
-  h[6] = d.StFreibetragMonat > Currency() ? "Monatlicher Steuerfreibetrag: " + Geld(d, d.StFreibetragMonat) : " ";
-  h[7] = "Berechnet für: " + d.MonatStaff;
+  h[2] = Personenzeile(d.KundenName, d.KundeGeburtsdatum, d.ANPersNr);
+  const std::array<std::string, 5> fall = FallzeilenNachDerPerson(d);
+  std::copy(fall.begin(), fall.end(), h.begin() + 3);
   if (d.BAValtGesamt > Currency()) {
     h[8] = "Es besteht " + d.BAValtWeg + " über " + Geld(d, d.BAValtGesamt);
     if (d.BAValtAGZuschuss > Currency()) h[8] += " (davon AG-Zuschuss von " + Geld(d, d.BAValtAGZuschuss) + ")";
