@@ -62,6 +62,15 @@ void VordergrundAus(QWidget& fenster) { ObenHalten(fenster, false); }
 
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben) { ObenHalten(fenster, immerOben == -1); }
 
+std::vector<std::uint8_t> Bildbytes(const QPixmap& bild, const char* format) {
+  if (bild.isNull()) return {};
+  QByteArray daten;
+  QBuffer puffer(&daten);
+  puffer.open(QIODevice::WriteOnly);
+  if (!bild.toImage().save(&puffer, format)) return {};
+  return {daten.begin(), daten.end()};
+}
+
 QByteArray SvgZeichnung(QWidget& widget, const QString& titel) {
   QByteArray daten;
   QBuffer puffer(&daten);

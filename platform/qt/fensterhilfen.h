@@ -4,7 +4,10 @@
 // calculator window around its dialogs, the hourglass of a long step, and a
 // window's drawing as an SVG document.
 #include <QLineEdit>
+#include <QPixmap>
 #include <QWidget>
+#include <cstdint>
+#include <vector>
 
 namespace mv {
 
@@ -24,6 +27,9 @@ void VordergrundAus(QWidget& fenster);
 // Puts it back on top when `immerOben` is -1; any other value leaves it
 // not on top.
 void VordergrundWiederherstellen(QWidget& fenster, int immerOben);
+
+// The picture encoded as `format` ("PNG", "BMP"); empty when it cannot be.
+std::vector<std::uint8_t> Bildbytes(const QPixmap& bild, const char* format = "PNG");
 
 // What the widget paints, as an SVG document of its size with `titel` as its
 // title: the vector form of a chart for the clipboard.

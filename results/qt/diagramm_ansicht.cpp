@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QBuffer>
 #include <QChart>
 #include <QClipboard>
 #include <QGraphicsLayout>
@@ -189,13 +188,7 @@ void DiagrammAnsicht::mouseDoubleClickEvent(QMouseEvent* event) {
   QChartView::mouseDoubleClickEvent(event);
 }
 
-std::vector<std::uint8_t> DiagrammAnsicht::alsPng() {
-  QByteArray daten;
-  QBuffer puffer(&daten);
-  puffer.open(QIODevice::WriteOnly);
-  if (!grab().save(&puffer, "PNG")) return {};
-  return {daten.begin(), daten.end()};
-}
+std::vector<std::uint8_t> DiagrammAnsicht::alsPng() { return Bildbytes(grab()); }
 
 QByteArray DiagrammAnsicht::alsSvg() { return SvgZeichnung(*this, QStringLiteral("Ergebnisgrafik")); }
 

@@ -1,6 +1,5 @@
 #include "calculator/comparisons/qt/vornach2_dialog.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "calculator/settings/qt/op_bindung.h"
+#include "platform/qt/fensterhilfen.h"
 
 namespace mv::rechner {
 
@@ -204,11 +204,7 @@ std::vector<std::uint8_t> Vornach2Dialog::Fensterbild() {
   const QPixmap bild = grab();
   if (merk != nullptr) merk->setVisible(modell_.MerkNamVergl.visible());
   if (knopf != nullptr) knopf->setVisible(knopfSichtbar && modell_.AGANschalt.visible());
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  bild.save(&puffer, "PNG");
-  return {bytes.begin(), bytes.end()};
+  return Bildbytes(bild);
 }
 
 void Vornach2Dialog::Knopf(int index) {

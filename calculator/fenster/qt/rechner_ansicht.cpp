@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -265,11 +264,7 @@ void QtRechnerDienste::DiagrammKopieren(int format) {
   auto* fenster = dynamic_cast<RechnerAnsichtQt*>(eltern_);
   if (fenster == nullptr || fenster->torte() == nullptr) return;
   QWidget& torte = *fenster->torte();
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  torte.grab().save(&puffer, "PNG");
-  const std::vector<std::uint8_t> bild(bytes.begin(), bytes.end());
+  const std::vector<std::uint8_t> bild = Bildbytes(torte.grab());
   ports_.clipboard.clear();
   bool kopiert = false;
   if (format == 1) {

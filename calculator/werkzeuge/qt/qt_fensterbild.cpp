@@ -1,20 +1,12 @@
 #include "calculator/werkzeuge/qt/qt_fensterbild.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QPixmap>
+#include "platform/qt/fensterhilfen.h"
 
 namespace mv::calc {
 
 std::vector<std::uint8_t> QtFensterbild::kodieren(const char* format) {
   if (!fenster_) return {};
-  const QPixmap bild = fenster_->window()->grab();
-  if (bild.isNull()) return {};
-  QByteArray bytes;
-  QBuffer puffer(&bytes);
-  puffer.open(QIODevice::WriteOnly);
-  if (!bild.toImage().save(&puffer, format)) return {};
-  return {bytes.begin(), bytes.end()};
+  return Bildbytes(fenster_->window()->grab(), format);
 }
 
 }  // namespace mv::calc
