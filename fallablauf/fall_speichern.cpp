@@ -98,6 +98,7 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
       ordner = fall::MitTrenner(bekannt.parent_path().string());
     } else {
       ordner = fall::MitTrenner(e.Werteordner);
+      fall::FalleordnerAnlegen(ordner, p.Falleordner);
     }
     name = p.FallDateiName;
   } else {
@@ -116,7 +117,6 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
     nameMerken = unterNeuemNamen || !p.FallDateiName.empty();
   }
   const std::string pfad = ordner + name;
-  fall::FalleordnerAnlegen(ordner, p.Falleordner);
 
   const FileResult geschrieben = fall::BerechnungsfallSchreiben(pfad, fall, ProgrammVersionstext());
   if (!geschrieben) {
