@@ -17,8 +17,8 @@ PKGS=(
   xvfb xauth poppler-utils fonts-dejavu-core fonts-liberation2
   # the fuzz targets: clang and its runtime with libFuzzer and the sanitizers
   clang libclang-rt-dev
-  # reuses compiled objects between builds of the same sources
-  ccache
+  # reuses compiled objects between builds of the same sources; a faster linker
+  ccache mold
 )
 
 missing=()
