@@ -3,6 +3,7 @@
 # runs each for a bounded time on its seed corpus (fuzz/korpus/).
 #
 # Usage: fuzz.sh [seconds per target, default 30] [target...]
+# With MEROVANT_FUZZ_TREE=<dir> the targets are built in that clang tree.
 # A finding (crash, sanitizer report, broken property, timeout, memory limit)
 # fails the step; its input stays in build-fuzz/funde/<target>-... . Without
 # clang and libFuzzer the step says so and is skipped.
@@ -36,11 +37,17 @@ if ! command -v clang++ >/dev/null || ! clang++ -fsanitize=fuzzer,address,undefi
   exit 0
 fi
 
-launcher=()
-if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-# -O1 with line tables: the usual fuzzing build, quick to compile, readable stacks.
-cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMEROVANT_FUZZ=ON -DMEROVANT_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" "${launcher[@]}" >/dev/null
+if [[ -n "${MEROVANT_FUZZ_TREE:-}" ]]; then
+  # A clang tree already configured with MEROVANT_FUZZ=ON (the test command's
+  # sanitizer tree): its targets are built there, not in a tree of their own.
+  dir="$MEROVANT_FUZZ_TREE"
+else
+  launcher=()
+  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+  # -O1 with line tables: the usual fuzzing build, quick to compile, readable stacks.
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMEROVANT_FUZZ=ON -DMEROVANT_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" "${launcher[@]}" >/dev/null
+fi
 cmake --build "$dir" --target "${ziele[@]}" -j"${MEROVANT_FUZZ_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -17,10 +17,15 @@ bash scripts/check_layers.sh
 bash scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
 
+# One clang tree carries both the sanitizer test run and the fuzz targets:
+# every library is built with AddressSanitizer, UBSan and libFuzzer's
+# coverage, the tests link the sanitizers, the fuzz targets libFuzzer too.
+# -O1 keeps both the tests and the fuzzing quick.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-bash scripts/build.sh build-sanitize -DMEROVANT_SANITIZE=ON -DMEROVANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+bash scripts/build.sh build-sanitize -DCMAKE_CXX_COMPILER=clang++ -DMEROVANT_SANITIZE=ON -DMEROVANT_FUZZ=ON \
+  -DMEROVANT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" --timeout 600
 
 # Every reader and writer round trip under libFuzzer, 30 s per target.
-bash scripts/fuzz.sh 30
+MEROVANT_FUZZ_TREE=build-sanitize bash scripts/fuzz.sh 30
