@@ -480,6 +480,14 @@ TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzer
   EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0") << "the next start takes the user's file";
 }
 
+// The user's and the program's folders of a test run, in its temporary folder.
+fall::EinstellungsOrte OrteIn(const mv::testing::TempFolder& wurzel) {
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "benutzer";
+  orte.Programmordner = wurzel / "programm";
+  return orte;
+}
+
 TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   mv::testing::TempFolder wurzel;
   const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
@@ -487,10 +495,7 @@ TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
   FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
   {
     RechnerProgramm aus(fakes.ports(), orte, {});
     ASSERT_TRUE(aus.starten());
@@ -554,10 +559,7 @@ TEST(RechnerVerknuepfung, BruttoFolgtDerLohnsteuerEinesAnderenRechners) {
 
   // This calculator: its own service stays off, its gross is linked to the other's wage tax.
   FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
   TestLinkablage ablage;
   ablage.inhalt = "brevanto|Form1!SteuernDDE";
   RechnerProgramm hier(fakes.ports(), orte, {});
@@ -598,10 +600,7 @@ TEST(RechnerVerknuepfung, BenutzerdateiOhneWarnenWirdGenannt) {
   std::filesystem::create_directories(wurzel / "benutzer");
   mv::testing::writeBytes(wurzel / "benutzer" / "brevanto.ini", "[Fernsteuerung]\r\nDienst=1\r\n");
   FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
   {
     RechnerProgramm p(fakes.ports(), orte, {});
     ASSERT_TRUE(p.starten());

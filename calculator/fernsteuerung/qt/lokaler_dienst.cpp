@@ -135,6 +135,9 @@ void LokalerDienst::beenden() {
       socket->deleteLater();
     }
   }
+  // Refused connections still waiting for their end no longer report to us.
+  for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly)) socket->disconnect(this);
+  abgewiesen_ = 0;
   server_.close();
 }
 
@@ -187,7 +190,7 @@ void LokalerDienst::neueVerbindung() {
       continue;
     }
     const Nummer nummer = naechste_++;
-    Verbindung& v = verbindungen_[nummer];
+    Verbindung& v = verbindungen_.try_emplace(nummer).first->second;
     v.socket = socket;
     v.zuletzt = uhr_.elapsed();
     connect(socket, &QLocalSocket::readyRead, this, [this, nummer] { lesen(nummer); });
@@ -217,12 +220,24 @@ void LokalerDienst::lesen(Nummer nummer) {
   const QByteArray neu = it->second.socket->readAll();
   it->second.puffer.append(neu.constData(), static_cast<std::size_t>(neu.size()));
   it->second.zuletzt = uhr_.elapsed();
+  // Data that arrives while this connection's requests run (a box's loop) waits
+  // for the loop below, so that the answers keep the order of the requests.
+  // (The socket does not report new data inside its own handler at all; the
+  // loop below reads what came meanwhile.)
+  if (it->second.liest) return;
+  it->second.liest = true;
   bool geschrieben = false;
   for (;;) {
     it = verbindungen_.find(nummer);
     if (it == verbindungen_.end() || it->second.socket.isNull()) break;
     std::string& puffer = it->second.puffer;
-    const std::size_t ende = puffer.find('\n');
+    std::size_t ende = puffer.find('\n');
+    if (ende == std::string::npos && it->second.socket->bytesAvailable() > 0) {
+      // Data that came while a request ran (the socket does not report it twice).
+      const QByteArray mehr = it->second.socket->readAll();
+      puffer.append(mehr.constData(), static_cast<std::size_t>(mehr.size()));
+      ende = puffer.find('\n');
+    }
     if (ende == std::string::npos) {
       if (puffer.size() > kHoechsteZeile && senden(nummer, "NACK zeile-zu-lang")) trennen(nummer);
       break;
@@ -246,6 +261,8 @@ void LokalerDienst::lesen(Nummer nummer) {
     if (a.abbestellt) it->second.abos.erase(*a.abbestellt);
     if (!senden(nummer, a.zeile)) break;
   }
+  it = verbindungen_.find(nummer);
+  if (it != verbindungen_.end()) it->second.liest = false;
   if (geschrieben) aenderungenMelden();
 }
 

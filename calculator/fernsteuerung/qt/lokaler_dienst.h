@@ -88,6 +88,7 @@ class LokalerDienst : public QObject {
     std::string puffer;
     std::map<std::string, std::string> abos;  // item -> text last sent
     qint64 zuletzt = 0;                       // the watch's time of the last request
+    bool liest = false;                       // its requests are being carried out
   };
   bool zuhoeren(std::string& grund);
   void neueVerbindung();

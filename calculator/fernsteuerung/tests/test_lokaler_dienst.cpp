@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -93,14 +94,17 @@ struct Dienst {
   LokalerDienst dienst{items};
   QTemporaryDir ordner;
   QString pfad;
-  Dienst() {
+  // `starten`: the service listens in "<temporary folder>/links".
+  explicit Dienst(bool starten = true) {
     lohn.fall().Jahrescode = 124;
     lohn.fall().RechenMonat = 6;
     formular.Option3D1.select(124 - 92);
     formular.JetztBerechnen();
     pfad = ordner.path() + QStringLiteral("/links/brevanto");
     std::string grund;
-    EXPECT_TRUE(dienst.starten(pfad, grund)) << grund;
+    if (starten) {
+      EXPECT_TRUE(dienst.starten(pfad, grund)) << grund;
+    }
   }
 };
 
@@ -157,18 +161,14 @@ TEST(LokalerDienst, PeerOfAnotherUserIsRefused) {
 }
 
 TEST(LokalerDienst, RefusesAFolderOpenToOthers) {
-  engine::Lohn lohn;
-  engine::LohnFormular formular{lohn, engine::FormularDienste{}};
-  MotorVerknuepfung items{formular, nullptr};
-  LokalerDienst dienst{items};
-  QTemporaryDir ordner;
-  const QString offen = ordner.path() + QStringLiteral("/offen");
+  Dienst d(false);
+  const QString offen = d.ordner.path() + QStringLiteral("/offen");
   ASSERT_EQ(mkdir(QFile::encodeName(offen).constData(), 0755), 0);
   chmod(QFile::encodeName(offen).constData(), 0755);
   std::string grund;
-  EXPECT_FALSE(dienst.starten(offen + QStringLiteral("/brevanto"), grund));
+  EXPECT_FALSE(d.dienst.starten(offen + QStringLiteral("/brevanto"), grund));
   EXPECT_FALSE(grund.empty());
-  EXPECT_FALSE(dienst.laeuft());
+  EXPECT_FALSE(d.dienst.laeuft());
 }
 
 // A client started while the test goes on; its output is read when it ends.
@@ -240,6 +240,28 @@ TEST(LokalerDienst, OneBoxAtATimeAndNoWriteUnderAnOpenBox) {
   EXPECT_DOUBLE_EQ(d.lohn.fall().BruttoMonat, 35000);
 }
 
+// A request that arrives on the same connection while its write's box is
+// open is answered after the write, in the order it was asked.
+TEST(LokalerDienst, AnswersKeepTheOrderOfTheRequestsWhileABoxIsOpen) {
+  Dienst d;
+  QLocalSocket client;
+  client.connectToServer(d.pfad);
+  ASSERT_TRUE(client.waitForConnected(2000));
+  d.kasten.dauerMs = 300;
+  d.kasten.imKasten = [&] {
+    client.write("REQUEST Form1 DDE\n");
+    client.flush();
+  };
+  client.write("POKE Form1 DDE 35000\n");
+  client.flush();
+  std::string antwort;
+  ASSERT_TRUE(Warten([&] {
+    antwort += client.readAll().toStdString();
+    return std::count(antwort.begin(), antwort.end(), '\n') >= 2;
+  }));
+  EXPECT_EQ(antwort, "ACK\nDATA Form1 DDE 35000\n");
+}
+
 TEST(LokalerDienst, CapsItsConnectionsAndDropsIdleOnes) {
   Dienst d;
   // 70 held connections: those above the cap are refused with an answer, and
@@ -303,14 +325,10 @@ TEST(LokalerDienst, ASecondCalculatorLeavesTheLiveServiceItsPath) {
 }
 
 TEST(LokalerDienst, ASocketLeftWithoutOwnerIsTakenOver) {
-  engine::Lohn lohn;
-  engine::LohnFormular formular{lohn, engine::FormularDienste{}};
-  MotorVerknuepfung items{formular, nullptr};
-  LokalerDienst dienst{items};
-  QTemporaryDir ordner;
-  const QString links = ordner.path() + QStringLiteral("/links");
-  ASSERT_EQ(mkdir(QFile::encodeName(links).constData(), 0700), 0);
-  const QString pfad = links + QStringLiteral("/brevanto");
+  Dienst d(false);
+  ASSERT_EQ(mkdir(QFile::encodeName(d.ordner.path() + QStringLiteral("/links")).constData(), 0700), 0);
+  const QString& pfad = d.pfad;
+  LokalerDienst& dienst = d.dienst;
   // A socket bound by a program that ended without removing it.
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un adresse{};
