@@ -124,7 +124,7 @@ class Linkpartner {
   // replacing the box's link. Every later text of the partner's item reaches
   // `aenderung`, after the handler that received it has returned. Returns the
   // item's current text; nullopt when no partner answers or it refuses the
-  // item, and the box stays unlinked.
+  // item (the box stays unlinked), or when the first text is still on its way.
   virtual std::optional<std::string> verknuepfen(int kasten, const Linkziel& ziel,
                                                  std::function<void(const std::string&)> aenderung) = 0;
 };

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   if (!gehalten.empty()) {
     QElapsedTimer uhr;
     uhr.start();
-    while (uhr.elapsed() < 1000) gehalten.back()->waitForReadyRead(100);
+    while (uhr.elapsed() < 2000) gehalten.back()->waitForReadyRead(100);
     for (auto& s : gehalten) s->waitForReadyRead(0);
     GehalteneLesen(gehalten);
   }
