@@ -593,6 +593,26 @@ TEST(RechnerVerknuepfung, BruttoFolgtDerLohnsteuerEinesAnderenRechners) {
   if (alt.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", alt);
 }
 
+// The window's menu "&Fernsteuerung": the paste items with their keys, the
+// copy items hidden.
+TEST(RechnerFenster, FernsteuerungsmenueMitTastenUndVerborgenenKopien) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::pair<const char*, QKeyCombination> sichtbar[] = {{"mnuDDE", Qt::SHIFT | Qt::Key_F1},
+                                                              {"mnuDDEStK", Qt::SHIFT | Qt::Key_F2},
+                                                              {"mnuDDEKind", Qt::SHIFT | Qt::Key_F3}};
+  for (const auto& [name, taste] : sichtbar) {
+    ASSERT_NE(f.aktion(name), nullptr) << name;
+    EXPECT_TRUE(f.aktion(name)->isVisible()) << name;
+    EXPECT_EQ(f.aktion(name)->shortcut(), QKeySequence(taste)) << name;
+  }
+  EXPECT_EQ(f.aktion("mnuDDE")->text(), QStringLiteral("Einfügen: &Brutto"));
+  for (const char* name : {"mnuDDELohn", "mnuDDESoli", "mnuDDEKi"}) {
+    ASSERT_NE(f.aktion(name), nullptr) << name;
+    EXPECT_FALSE(f.aktion(name)->isVisible()) << name;
+  }
+}
+
 // A settings file of the user's own that the folder rule passes over (no
 // "Warnen" line) is named once at the start, with what to add.
 TEST(RechnerVerknuepfung, BenutzerdateiOhneWarnenWirdGenannt) {

@@ -6,7 +6,9 @@
 // connections than it takes, a second calculator at the same path).
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,6 +26,7 @@
 
 #include "calculator/fernsteuerung/motor_verknuepfung.h"
 #include "calculator/fernsteuerung/qt/lokaler_dienst.h"
+#include "calculator/fernsteuerung/qt/qt_linkablage.h"
 #include "calculator/fernsteuerung/qt/verzoegerte_meldungen.h"
 #include "platform/number_text.h"
 
@@ -385,6 +388,16 @@ TEST(LokalerDienst, AWriteIsAnsweredBeforeItsBoxOpens) {
   EXPECT_EQ(Client(pfad, {QStringLiteral("POKE Form1 DDE 37000")}).zeilen, QStringList{QStringLiteral("ACK")});
   ASSERT_TRUE(Warten([&] { return kasten.texte.size() == 2 && kasten.offen == 0; }));
   EXPECT_DOUBLE_EQ(lohn.fall().BruttoMonat, 37000);
+}
+
+// The link travels on the desktop's clipboard in its own format beside the text.
+TEST(Linkablage, LinkAndTextTravelTogetherOnTheClipboard) {
+  QtLinkablage ablage;
+  ablage.setzen("brevanto|Form1!DDEKi", "12,5");
+  EXPECT_EQ(ablage.link(), "brevanto|Form1!DDEKi");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12,5"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("brevanto|Form1!DDEKi"));
+  EXPECT_FALSE(ablage.link().has_value()) << "plain text is no link";
 }
 
 }  // namespace
