@@ -1,5 +1,6 @@
 #include "app/rechner_programm.h"
 
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <utility>
@@ -44,6 +45,18 @@ FileResult EinstellungSchreiben(const std::string& iniPfad, const fall::Einstell
 
 }  // namespace
 
+void RechnerProgramm::BenutzerdateiPruefen(const std::string& iniPfad) {
+  if (orte_.Benutzerordner.empty()) return;
+  const std::filesystem::path benutzerdatei = orte_.Benutzerordner / fall::kEinstellungsdateiName;
+  std::error_code fehler;
+  if (!std::filesystem::is_regular_file(benutzerdatei, fehler) || benutzerdatei.string() == iniPfad) return;
+  ports_.dialogs.warn("Die Einstellungsdatei \"" + benutzerdatei.string() +
+                          "\" wird nicht verwendet: Sie enthält im Abschnitt [Warnungen] keinen Eintrag "
+                          "\"Warnen\" mit einem anderen Wert als 99.\nEs gelten die Einstellungen aus \"" +
+                          iniPfad + "\". Tragen Sie in Ihrer Datei [Warnungen] Warnen=0 ein, damit sie gilt.",
+                      "Merovant-Rechner");
+}
+
 RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::vector<std::string> kommandozeile)
     : ports_(ports), orte_(std::move(orte)) {
   engine::LohnStartUmgebung u;
@@ -63,9 +76,11 @@ RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::
 
 RechnerProgramm::~RechnerProgramm() {
   dienst_.reset();
-  verknuepfung_.reset();
+  client_.reset();
   fenster_.reset();
   modell_.reset();
+  verknuepfung_.reset();
+  meldungen_.reset();
   dienste_.reset();
 }
 
@@ -78,12 +93,22 @@ bool RechnerProgramm::starten() {
   }
   dienste_ = std::make_unique<rechnerfenster::QtRechnerDienste>(host_->formular(), host_->einstellungen(), ports_);
   const std::string iniPfad = host_->startwerte().IniPfad;
+  BenutzerdateiPruefen(iniPfad);
+  // The boxes that take linked values, shared by the window's paste commands
+  // and the local link service; their messages wait until the handler that
+  // caused them has returned, and nothing linked changes under an open box.
+  meldungen_ = std::make_unique<calc::VerzoegerteMeldungen>(ports_.dialogs);
+  verknuepfung_ = std::make_unique<calc::MotorVerknuepfung>(host_->formular(), meldungen_.get());
+  client_ = std::make_unique<calc::VerknuepfungsClient>();
+  const auto beschaeftigt = [this] { return meldungen_->offen() || QApplication::activeModalWidget() != nullptr; };
+  client_->setBeschaeftigt(beschaeftigt);
   modell_ = std::make_unique<rechnerfenster::Rechnerfenster>(rechnerfenster::RechnerUmgebung{
       host_->formular(), host_->fenster(), host_->startwerte(), host_->rechnerDaten(), ports_, *dienste_,
       [iniPfad, this](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
         return EinstellungSchreiben(iniPfad, orte_, benutzerdateiAngelegt_, abschnitt, schluessel, wert);
       },
-      orte_.Programmordner.string(), "gnome-calculator", {}, &host_->rechnerKontext()});
+      orte_.Programmordner.string(), "gnome-calculator", {}, &host_->rechnerKontext(), verknuepfung_.get(),
+      linkablage_, client_.get()});
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);
   dienste_->setEltern(fenster_.get());
   dienste_->setFensterzustand(&host_->fenster());
@@ -104,10 +129,12 @@ bool RechnerProgramm::starten() {
   const std::string dienstWert =
       ini.empty() ? std::string() : IniFile::load(ini).read(calc::kDienstAbschnitt, calc::kDienstSchluessel, "", MaxChars{8});
   if (calc::DienstEingeschaltet(dienstWert)) {
-    verknuepfung_ = std::make_unique<calc::MotorVerknuepfung>(host_->formular(), &ports_.dialogs);
     dienst_ = std::make_unique<calc::LokalerDienst>(*verknuepfung_);
+    dienst_->setBeschaeftigt(beschaeftigt);
+    dienst_->setMeldung([this](const std::string& text) { meldungen_->warn(text, "Merovant-Rechner"); });
     std::string grund;
     if (dienst_->starten(calc::LokalerDienst::Standardpfad(), grund)) {
+      client_->setEigenerPfad(dienst_->pfad());
       fenster_->nachAktualisieren = [this] { dienst_->aenderungenMelden(); };
     } else {
       ports_.dialogs.warn("Der Verknüpfungsdienst wurde nicht gestartet.\n" + grund, "Merovant-Rechner");

@@ -12,6 +12,9 @@
 #include "calculator/fenster/rechnerfenster.h"
 #include "calculator/fernsteuerung/motor_verknuepfung.h"
 #include "calculator/fernsteuerung/qt/lokaler_dienst.h"
+#include "calculator/fernsteuerung/qt/qt_linkablage.h"
+#include "calculator/fernsteuerung/qt/verknuepfungs_client.h"
+#include "calculator/fernsteuerung/qt/verzoegerte_meldungen.h"
 #include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/lohn_host.h"
 #include "fall/einstellungen.h"
@@ -35,8 +38,15 @@ class RechnerProgramm {
   rechnerfenster::QtRechnerDienste& dienste() { return *dienste_; }
   // The local link service; null unless the settings switch it on ([Fernsteuerung] "Dienst" = "1").
   calc::LokalerDienst* verknuepfungsdienst() { return dienst_.get(); }
+  // The links of the window's boxes to other programs' items.
+  calc::VerknuepfungsClient& verknuepfungen() { return *client_; }
+  // The clipboard's link format (tests put a link there without a desktop clipboard).
+  void setLinkablage(calc::Linkablage* ablage) { linkablage_ = ablage; }
 
  private:
+  // Warns once when the user has a settings file that the folder rule passes over.
+  void BenutzerdateiPruefen(const std::string& iniPfad);
+
   Ports ports_;
   fall::EinstellungsOrte orte_;
   bool benutzerdateiAngelegt_ = false;  // settings go to the user's file created at the first write
@@ -45,7 +55,12 @@ class RechnerProgramm {
   std::unique_ptr<rechnerfenster::QtRechnerDienste> dienste_;
   std::unique_ptr<rechnerfenster::Rechnerfenster> modell_;
   std::unique_ptr<rechnerfenster::RechnerAnsichtQt> fenster_;
+  // Messages of linked values, shown after the handler that caused them.
+  std::unique_ptr<calc::VerzoegerteMeldungen> meldungen_;
   std::unique_ptr<calc::MotorVerknuepfung> verknuepfung_;
+  std::unique_ptr<calc::VerknuepfungsClient> client_;
+  calc::QtLinkablage qtLinkablage_;
+  calc::Linkablage* linkablage_ = &qtLinkablage_;
   std::unique_ptr<calc::LokalerDienst> dienst_;
 };
 

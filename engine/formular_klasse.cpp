@@ -13,6 +13,10 @@ namespace mv::engine {
 
 namespace {
 
+// The free entry of child allowances takes four characters ("99,5", see the
+// box's length in the form): a larger count is not one the box can hold.
+constexpr double kHoechsteKinderfreibetraege = 99.5;
+
 // Entlastungsbetrag für Alleinerziehende (§ 24b EStG), per year; before 2004
 // the Haushaltsfreibetrag (5616 DM, 2340 €).
 float AlleinerzEntlastungDesJahres(int jahrescode) {
@@ -135,9 +139,10 @@ void LohnFormular::MehrKind_Change() {
   MehrKind.setVisible(true);
   Kinder.select(9);
   if (MehrKind.text().empty()) MehrKind.setText("0");
-  // Halves only, rounded down; text that is no count leaves the number as it was.
+  // Halves only, rounded down; text that is no count, or a count beyond what
+  // the box takes, leaves the number as it was, whoever wrote the text.
   const auto wert = vb::ParseGerman(MehrKind.text());
-  if (wert && *wert >= 0) f.KinderfreibetragZahl = static_cast<float>(vb::Int(2 * *wert) / 2);
+  if (wert && *wert >= 0 && *wert <= kHoechsteKinderfreibetraege) f.KinderfreibetragZahl = static_cast<float>(vb::Int(2 * *wert) / 2);
   KindergeldAlsNettobezugSetzen(f);
   KinderfreibetragSummeZeigen();
 }

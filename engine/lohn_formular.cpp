@@ -65,6 +65,7 @@ void LohnFormular::Anlegen() {
   Kinder.select(s.Kinder);
   MehrKind.setText(s.MehrKind);
   MehrKind.setVisible(false);
+  MehrKind.setMaxLength(4);  // up to "99,5" allowances
 
   Kindgeldwahl.setCaption("Kindergeld");
   Kindgeldwahl.setValue(s.Kindgeldwahl);

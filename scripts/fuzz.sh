@@ -22,9 +22,10 @@ declare -A korpus=(
   [mitarbeiterdatei_fuzz]=mitarbeiterdatei
   [dateiname_fuzz]=dateiname
   [fall_laden_fuzz]=berechnungsfall
+  [verknuepfung_fuzz]=verknuepfung
 )
 alle=(fall_laden_fuzz berechnungsfall_fuzz einkommensprofil_fuzz mitarbeiterdatei_fuzz einstellungen_fuzz
-  wertedatei_fuzz dateiname_fuzz)
+  wertedatei_fuzz dateiname_fuzz verknuepfung_fuzz)
 if (($# > 0)); then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 # libFuzzer comes with clang's runtime; a tiny program tells whether it links.

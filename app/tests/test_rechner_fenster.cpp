@@ -14,13 +14,17 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QDropEvent>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QImage>
 #include <QUrl>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -476,6 +480,14 @@ TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzer
   EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0") << "the next start takes the user's file";
 }
 
+// The user's and the program's folders of a test run, in its temporary folder.
+fall::EinstellungsOrte OrteIn(const mv::testing::TempFolder& wurzel) {
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "benutzer";
+  orte.Programmordner = wurzel / "programm";
+  return orte;
+}
+
 TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   mv::testing::TempFolder wurzel;
   const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
@@ -483,10 +495,7 @@ TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
   FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
   {
     RechnerProgramm aus(fakes.ports(), orte, {});
     ASSERT_TRUE(aus.starten());
@@ -510,6 +519,122 @@ TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   EXPECT_EQ(antwort, "DATA Form1 SteuernDDE " + an.host().zustand().ansicht.SteuernDDE + "\n");
   client.disconnectFromServer();
   if (alt.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", alt);
+}
+
+// The clipboard's link format, without the desktop's clipboard.
+struct TestLinkablage : calc::Linkablage {
+  std::optional<std::string> inhalt;
+  std::optional<std::string> link() const override { return inhalt; }
+  void setzen(const std::string& l, const std::string&) override { inhalt = l; }
+};
+
+// Runs the event loop until `fertig` holds or `ms` have passed.
+bool WartenBis(const std::function<bool()>& fertig, int ms) {
+  QElapsedTimer uhr;
+  uhr.start();
+  while (!fertig() && uhr.elapsed() < ms) QTest::qWait(20);
+  return fertig();
+}
+
+// Two calculators, each in a process of its own: the gross of the one in this
+// process is linked to the wage tax of the other, and a change there arrives here.
+TEST(RechnerVerknuepfung, BruttoFolgtDerLohnsteuerEinesAnderenRechners) {
+  mv::testing::TempFolder wurzel;
+  const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+  std::filesystem::create_directories(wurzel / "laufzeit");
+  std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
+  qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
+  std::filesystem::create_directories(wurzel / "konfig" / "Brevanto");
+  mv::testing::writeBytes(wurzel / "konfig" / "Brevanto" / "brevanto.ini",
+                          "[Warnungen]\r\nWarnen=0\r\n[Fernsteuerung]\r\nDienst=1\r\n");
+  QProcess quelle;
+  QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+  umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((wurzel / "konfig").string()));
+  umgebung.insert(QStringLiteral("HOME"), QString::fromStdString(wurzel.path().string()));
+  umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  quelle.setProcessEnvironment(umgebung);
+  quelle.start(QStringLiteral(RECHNER_PROGRAMM), {});
+  const QString pfad = calc::LokalerDienst::Standardpfad();
+  ASSERT_TRUE(WartenBis([&] { return calc::DienstAntwortet(pfad); }, 30000)) << "the other calculator serves";
+
+  // This calculator: its own service stays off, its gross is linked to the other's wage tax.
+  FakePorts fakes;
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
+  TestLinkablage ablage;
+  ablage.inhalt = "brevanto|Form1!SteuernDDE";
+  RechnerProgramm hier(fakes.ports(), orte, {});
+  hier.setLinkablage(&ablage);
+  ASSERT_TRUE(hier.starten());
+  hier.modell().item("mnuDDE").click();
+  EXPECT_TRUE(hier.verknuepfungen().verknuepft(rechnerfenster::Rechnerfenster::kLinkBrutto));
+  EXPECT_EQ(hier.modell().verknuepfung().DDE(), "0") << "the other calculator starts without wage tax";
+
+  // The other calculator's gross changes (through its service, as any program may write it).
+  QLocalSocket schreiber;
+  schreiber.connectToServer(pfad);
+  ASSERT_TRUE(schreiber.waitForConnected(2000));
+  schreiber.write("POKE Form1 DDE 5000\nREQUEST Form1 SteuernDDE\n");
+  std::string antwort;
+  WartenBis([&] {
+    antwort += schreiber.readAll().toStdString();
+    return std::count(antwort.begin(), antwort.end(), '\n') >= 2;
+  }, 10000);
+  const std::string kopf = "ACK\nDATA Form1 SteuernDDE ";
+  ASSERT_EQ(antwort.substr(0, kopf.size()), kopf) << antwort;
+  const std::string lohnsteuer = antwort.substr(kopf.size(), antwort.size() - kopf.size() - 1);
+  ASSERT_TRUE(WartenBis([&] { return hier.modell().verknuepfung().DDE() == lohnsteuer; }, 10000))
+      << hier.modell().verknuepfung().DDE() << " / " << lohnsteuer;
+  EXPECT_DOUBLE_EQ(hier.host().zustand().fall.BruttoMonat, *vb::ParseGerman(lohnsteuer));
+  EXPECT_GT(hier.host().zustand().fall.BruttoMonat, 0);
+  EXPECT_TRUE(fakes.dialogs.messages.empty());
+  schreiber.disconnectFromServer();
+  quelle.kill();
+  quelle.waitForFinished();
+  if (alt.isEmpty()) qunsetenv("XDG_RUNTIME_DIR"); else qputenv("XDG_RUNTIME_DIR", alt);
+}
+
+// The window's menu "&Fernsteuerung": the paste items with their keys, the
+// copy items hidden.
+TEST(RechnerFenster, FernsteuerungsmenueMitTastenUndVerborgenenKopien) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::pair<const char*, QKeyCombination> sichtbar[] = {{"mnuDDE", Qt::SHIFT | Qt::Key_F1},
+                                                              {"mnuDDEStK", Qt::SHIFT | Qt::Key_F2},
+                                                              {"mnuDDEKind", Qt::SHIFT | Qt::Key_F3}};
+  for (const auto& [name, taste] : sichtbar) {
+    ASSERT_NE(f.aktion(name), nullptr) << name;
+    EXPECT_TRUE(f.aktion(name)->isVisible()) << name;
+    EXPECT_EQ(f.aktion(name)->shortcut(), QKeySequence(taste)) << name;
+  }
+  EXPECT_EQ(f.aktion("mnuDDE")->text(), QStringLiteral("Einfügen: &Brutto"));
+  for (const char* name : {"mnuDDELohn", "mnuDDESoli", "mnuDDEKi"}) {
+    ASSERT_NE(f.aktion(name), nullptr) << name;
+    EXPECT_FALSE(f.aktion(name)->isVisible()) << name;
+  }
+}
+
+// A settings file of the user's own that the folder rule passes over (no
+// "Warnen" line) is named once at the start, with what to add.
+TEST(RechnerVerknuepfung, BenutzerdateiOhneWarnenWirdGenannt) {
+  mv::testing::TempFolder wurzel;
+  std::filesystem::create_directories(wurzel / "benutzer");
+  mv::testing::writeBytes(wurzel / "benutzer" / "brevanto.ini", "[Fernsteuerung]\r\nDienst=1\r\n");
+  FakePorts fakes;
+  const fall::EinstellungsOrte orte = OrteIn(wurzel);
+  {
+    RechnerProgramm p(fakes.ports(), orte, {});
+    ASSERT_TRUE(p.starten());
+    EXPECT_EQ(p.verknuepfungsdienst(), nullptr);
+  }
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_NE(fakes.dialogs.messages[0].text.find("wird nicht verwendet"), std::string::npos);
+  EXPECT_NE(fakes.dialogs.messages[0].text.find("Warnen=0"), std::string::npos);
+  // With the line the file counts, and nothing is said.
+  mv::testing::writeBytes(wurzel / "benutzer" / "brevanto.ini", "[Warnungen]\r\nWarnen=0\r\n");
+  fakes.dialogs.messages.clear();
+  RechnerProgramm q(fakes.ports(), orte, {});
+  ASSERT_TRUE(q.starten());
+  EXPECT_TRUE(fakes.dialogs.messages.empty());
 }
 
 TEST(Programmordner, InstalliertNebenBinSonstDerEigeneOrdner) {

@@ -30,12 +30,56 @@ std::string OhneEndung(std::string_view text, std::size_t zeichen, std::string_v
 
 }  // namespace
 
+// --- Links with other programs ----------------------------------------------------------
+
+void Rechnerfenster::LinkEinfuegen(LinkKasten kasten) {
+  protokoll.push_back(kasten == kLinkBrutto ? "mnuDDE" : kasten == kLinkSteuerklasse ? "mnuDDEStK" : "mnuDDEKind");
+  // Every step that fails is passed over without a message.
+  const std::optional<std::string> link = u_.linkablage != nullptr ? u_.linkablage->link() : std::nullopt;
+  if (!link) return;
+  if (const std::optional<calc::Linkziel> ziel = calc::LinkZerlegen(*link); ziel && u_.linkpartner != nullptr) {
+    const std::optional<std::string> text = u_.linkpartner->verknuepfen(
+        kasten, *ziel, [this, kasten](const std::string& neu) { LinkTextErhalten(kasten, neu); });
+    if (text) LinkTextErhalten(kasten, *text);
+  }
+  // The box's text is applied again, also when it did not change.
+  calc::MotorVerknuepfung& v = *verknuepfung_;
+  if (kasten == kLinkBrutto)
+    v.BruttoUebernehmen(std::string(v.DDE()));
+  else if (kasten == kLinkSteuerklasse)
+    v.SteuerklasseUebernehmen(std::string(v.DDEStK()));
+  else
+    v.KinderUebernehmen(std::string(u_.form.MehrKind.text()));
+  aenderungen_.notify();
+}
+
+void Rechnerfenster::LinkTextErhalten(LinkKasten kasten, const std::string& text) {
+  calc::MotorVerknuepfung& v = *verknuepfung_;
+  if (kasten == kLinkBrutto) {
+    if (text != v.DDE()) v.BruttoUebernehmen(text);
+  } else if (kasten == kLinkSteuerklasse) {
+    if (text != v.DDEStK()) v.SteuerklasseUebernehmen(text);
+  } else if (text != u_.form.MehrKind.text()) {
+    v.KinderUebernehmen(text);
+  }
+  aenderungen_.notify();
+}
+
+void Rechnerfenster::LinkKopieren(const std::string& element) {
+  if (u_.linkablage == nullptr) return;
+  u_.linkablage->setzen(calc::LinkText(element), verknuepfung_->lesen(element).value_or(""));
+}
+
 std::string Rechnerfenster::NochNichtVerfuegbar(const std::string& funktion) {
   return funktion + " ist in dieser Version noch nicht verfügbar.";
 }
 
 Rechnerfenster::Rechnerfenster(RechnerUmgebung umgebung)
     : u_(std::move(umgebung)), loeser_(u_.form, u_.ports.dialogs) {
+  if (u_.verknuepfung == nullptr) eigeneVerknuepfung_ = std::make_unique<calc::MotorVerknuepfung>(u_.form, &u_.ports.dialogs);
+  verknuepfung_ = u_.verknuepfung != nullptr ? u_.verknuepfung : eigeneVerknuepfung_.get();
+  for (MenuItem* m : {&mnuDDE, &mnuDDEStK, &mnuDDEKind, &mnuDDETrenner, &mnuDDELohn, &mnuDDESoli, &mnuDDEKi})
+    m->alsoNotify(&aenderungen_);
   for (int i = 0; i < kKnoepfe; ++i) {
     CommandButton& b = Button[static_cast<std::size_t>(i)];
     b.alsoNotify(&aenderungen_);
@@ -261,7 +305,23 @@ void Rechnerfenster::MenuesAufbauen() {
   };
 
   Menue fern{"mnufern", "&Fernsteuerung", &mnufern, {}};
-  fern.eintraege = {e("mnuVerknuepfung", "&Verknüpfungen", fehlt("mnuVerknuepfung", "Die Verknüpfung mit anderen Programmen"))};
+  const auto kopieLink = [this](std::string name, const char* element) {
+    return [this, name = std::move(name), element] {
+      protokoll.push_back(name);
+      LinkKopieren(element);
+    };
+  };
+  fern.eintraege = {
+      an("mnuDDE", "Einfügen: &Brutto\tShift+F1", mnuDDE, [this] { LinkEinfuegen(kLinkBrutto); }),
+      an("mnuDDEStK", "Einfügen: &St.-Klasse\tShift+F2", mnuDDEStK, [this] { LinkEinfuegen(kLinkSteuerklasse); }),
+      an("mnuDDEKind", "Einfügen: &Kinder\tShift+F3", mnuDDEKind, [this] { LinkEinfuegen(kLinkKinder); }),
+      E{"mnuDDETrenner", "-", &mnuDDETrenner, false, true, {}},
+      an("mnuDDELohn", "Kopieren: &Lohnsteuer\tShift+F4", mnuDDELohn, kopieLink("mnuDDELohn", "SteuernDDE")),
+      an("mnuDDESoli", "Kopieren: S&oli\tShift+F5", mnuDDESoli, kopieLink("mnuDDESoli", "DDESoli")),
+      an("mnuDDEKi", "Kopieren: K&irchen-St.\tShift+F6", mnuDDEKi, kopieLink("mnuDDEKi", "DDEKi")),
+  };
+  // The separator and the copy items are hidden and nothing shows them.
+  for (MenuItem* m : {&mnuDDETrenner, &mnuDDELohn, &mnuDDESoli, &mnuDDEKi}) m->setVisible(false);
 
   Menue ansicht{"mnuansicht", "&Ansicht", &mnuansicht, {}};
   E ober = an("mnuOber", "Programmoberfläche", mnuOber, [] {});

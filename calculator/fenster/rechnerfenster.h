@@ -34,6 +34,8 @@
 #include "calculator/comparisons/berechnungsblatt.h"
 #include "calculator/comparisons/loeser.h"
 #include "calculator/fenster/rechner_tabellen.h"
+#include "calculator/fernsteuerung/motor_verknuepfung.h"
+#include "calculator/fernsteuerung/verknuepfung.h"
 #include "engine/eingaben_zuruecksetzen.h"
 #include "engine/lohn_formular.h"
 #include "engine/lohn_start.h"
@@ -115,6 +117,13 @@ struct RechnerUmgebung {
   // The engine's reset, profile reader and recent list (the file menu); nullptr: the
   // file commands answer "noch nicht verfügbar".
   engine::RechnerKontext* rechner = nullptr;
+  // The boxes that take linked values (gross, tax class, child allowances),
+  // shared with the local link service; nullptr: the window keeps its own.
+  calc::MotorVerknuepfung* verknuepfung = nullptr;
+  // The clipboard's link format and the links to other programs' items;
+  // nullptr: no link is read or made (a paste applies the box's text again).
+  calc::Linkablage* linkablage = nullptr;
+  calc::Linkpartner* linkpartner = nullptr;
 };
 
 class Rechnerfenster {
@@ -183,6 +192,16 @@ class Rechnerfenster {
   int VorschauDrucken = 0;                    // 1 while the page asked for in the preview prints
   rechner::Druckwahl druckwahl;               // the print options as last chosen
 
+  // --- Links with other programs ("&Fernsteuerung") ----------------------------------
+  // The boxes the paste commands link, in the link client's numbering.
+  enum LinkKasten { kLinkBrutto = 0, kLinkSteuerklasse = 1, kLinkKinder = 2 };
+  MenuItem mnuDDE, mnuDDEStK, mnuDDEKind, mnuDDETrenner, mnuDDELohn, mnuDDESoli, mnuDDEKi;
+  // "Einfügen": links the box to the clipboard's link, then applies the box's text.
+  void LinkEinfuegen(LinkKasten kasten);
+  // "Kopieren": the link to one of this window's items with its text beside it.
+  void LinkKopieren(const std::string& element);
+  calc::MotorVerknuepfung& verknuepfung() { return *verknuepfung_; }
+
   // --- Switches --------------------------------------------------------------------
   void OptionUmschalten(MenuItem& eintrag);   // mnuwechsel, mnuagukk, mnuVWLfrag, mnuAbfrageZU, mnuGKVWechsel, mnuFolgejahr, mnuLAZweg
   void WarnungenUmschalten();                 // mnuWarnung
@@ -243,6 +262,8 @@ class Rechnerfenster {
 
  private:
   void MenuesAufbauen();
+  // A linked box's text arrived: its change handling runs when it differs.
+  void LinkTextErhalten(LinkKasten kasten, const std::string& text);
   void Knopfbefehl(int index);
   void EinstellungenOeffnen(std::optional<int> tab, const std::string& titel);
   void Variante(const std::string& name);  // a variant comparison, or "not available"
@@ -274,6 +295,8 @@ class Rechnerfenster {
   bool schreibfehlerGemeldet_ = false;
   std::vector<ChangeNotifier::Token> abos_;
   rechner::Loeser loeser_;
+  std::unique_ptr<calc::MotorVerknuepfung> eigeneVerknuepfung_;
+  calc::MotorVerknuepfung* verknuepfung_ = nullptr;
 };
 
 }  // namespace mv::rechnerfenster

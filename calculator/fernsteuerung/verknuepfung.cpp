@@ -26,6 +26,23 @@ bool NameGueltig(std::string_view name) {
   return true;
 }
 
+std::optional<Linkpartnername> PartnerAusLink(const Linkziel& ziel) {
+  const std::size_t strich = ziel.thema.find('|');
+  if (strich == std::string::npos) return std::nullopt;
+  Linkpartnername p{ziel.thema.substr(0, strich), ziel.thema.substr(strich + 1), ziel.element};
+  if (!NameGueltig(p.anwendung) || p.anwendung.front() == '.' || !NameGueltig(p.thema) || !NameGueltig(p.element))
+    return std::nullopt;
+  return p;
+}
+
+bool IstSchreibanfrage(std::string_view zeile) { return zeile.substr(0, zeile.find(' ')) == "POKE"; }
+
+std::optional<std::string> DatenAusZeile(std::string_view zeile, std::string_view thema, std::string_view element) {
+  const std::string kopf = "DATA " + std::string(thema) + " " + std::string(element) + " ";
+  if (zeile.substr(0, kopf.size()) != kopf) return std::nullopt;
+  return std::string(zeile.substr(kopf.size()));
+}
+
 std::string DatenZeile(std::string_view element, std::string_view text) {
   return std::string("DATA ") + kVerknuepfungsThema + " " + std::string(element) + " " + std::string(text);
 }

@@ -21,8 +21,14 @@
 //    "ADVISE <topic> <item>" -> DATA now and at every later change of the
 //    item's text (hot link); "UNADVISE <topic> <item>" -> "ACK";
 //    "POKE <topic> <item> <text>" -> "ACK"; "EXECUTE ..." and every other
-//    request -> "NACK nicht-unterstuetzt".
+//    request -> "NACK nicht-unterstuetzt". The service itself may answer
+//    "NACK beschaeftigt" (a write while a box is open), "NACK
+//    zu-viele-verbindungen" and "NACK zeitueberschreitung".
+//  - A link to another program's item names the program (the part before
+//    "|"), which is the file name of its socket in the links folder: it must
+//    be a valid name that does not start with ".".
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +40,8 @@ inline constexpr const char* kVerknuepfungsAnwendung = "brevanto";
 inline constexpr const char* kVerknuepfungsThema = "Form1";
 inline constexpr std::size_t kHoechsteZeile = 512;
 inline constexpr std::size_t kHoechsterName = 64;
+// Connections the service holds at a time.
+inline constexpr int kHoechsteVerbindungen = 64;
 
 // The settings key that switches the service on.
 inline constexpr const char* kDienstAbschnitt = "Fernsteuerung";
@@ -54,6 +62,23 @@ std::optional<Linkziel> LinkZerlegen(std::string_view linktext);
 std::string LinkText(std::string_view element);
 
 bool NameGueltig(std::string_view name);
+
+// The partner of a link target: program, topic and item as the protocol
+// names them; nullopt when the target names no program whose link the
+// service protocol can carry (no "|", or a name it refuses).
+struct Linkpartnername {
+  std::string anwendung;
+  std::string thema;
+  std::string element;
+};
+std::optional<Linkpartnername> PartnerAusLink(const Linkziel& ziel);
+
+// true for a request line that writes (POKE).
+bool IstSchreibanfrage(std::string_view zeile);
+
+// The text of a DATA line for `element` of topic `thema`; nullopt for any
+// other line.
+std::optional<std::string> DatenAusZeile(std::string_view zeile, std::string_view thema, std::string_view element);
 
 // The items and their handling, provided by the calculator's engine binding.
 class Verknuepfungsquelle {
@@ -77,5 +102,31 @@ Antwort Bearbeiten(std::string_view zeile, Verknuepfungsquelle& quelle);
 
 // The DATA line of an item's current text.
 std::string DatenZeile(std::string_view element, std::string_view text);
+
+// The clipboard's link format: a link text carried beside the plain text in
+// a format of its own, as the copy commands put it and the paste commands read it.
+class Linkablage {
+ public:
+  virtual ~Linkablage() = default;
+  // The link text the clipboard holds in the link format; nullopt when it holds none.
+  virtual std::optional<std::string> link() const = 0;
+  // Empties the clipboard, then puts the link and, beside it, the text.
+  virtual void setzen(const std::string& link, const std::string& text) = 0;
+};
+
+// The link of a box of this program to another program's item (the client
+// side of the links): the paste commands open it, the partner's changes
+// arrive through it. The local link service's client implements it.
+class Linkpartner {
+ public:
+  virtual ~Linkpartner() = default;
+  // Links box `kasten` (0 gross, 1 tax class, 2 child allowances) to `ziel`,
+  // replacing the box's link. Every later text of the partner's item reaches
+  // `aenderung`, after the handler that received it has returned. Returns the
+  // item's current text; nullopt when no partner answers or it refuses the
+  // item (the box stays unlinked), or when the first text is still on its way.
+  virtual std::optional<std::string> verknuepfen(int kasten, const Linkziel& ziel,
+                                                 std::function<void(const std::string&)> aenderung) = 0;
+};
 
 }  // namespace mv::calc

@@ -1,6 +1,7 @@
 #pragma once
 // A started engine with the calculator window model on top: fake ports, a
 // recording service port and a recording settings writer.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,9 +76,40 @@ class AufgezeichneteDienste : public RechnerDienste {
   void BlattExportieren() override { aufrufe.push_back("Export"); }
 };
 
+// The clipboard's link format, recorded.
+class AufgezeichneteLinkablage : public calc::Linkablage {
+ public:
+  std::optional<std::string> inhalt;   // the link the clipboard holds
+  std::string text;                    // the plain text beside it
+  std::optional<std::string> link() const override { return inhalt; }
+  void setzen(const std::string& link, const std::string& t) override {
+    inhalt = link;
+    text = t;
+  }
+};
+
+// A partner program whose items hold scripted texts; links it does not hold fail.
+class SkriptPartner : public calc::Linkpartner {
+ public:
+  std::map<std::string, std::string> elemente;  // "application|topic!item" -> text
+  std::vector<std::string> anfragen;            // "box: topic!item" in call order
+  std::map<int, std::function<void(const std::string&)>> links;
+  std::optional<std::string> verknuepfen(int kasten, const calc::Linkziel& ziel,
+                                         std::function<void(const std::string&)> aenderung) override {
+    anfragen.push_back(std::to_string(kasten) + ": " + ziel.thema + "!" + ziel.element);
+    links.erase(kasten);
+    const auto it = elemente.find(ziel.thema + "!" + ziel.element);
+    if (it == elemente.end()) return std::nullopt;
+    links[kasten] = std::move(aenderung);
+    return it->second;
+  }
+};
+
 struct RechnerFall {
   engine::test::StartFall start;
   AufgezeichneteDienste dienste;
+  AufgezeichneteLinkablage linkablage;
+  SkriptPartner partner;
   std::vector<std::string> geschrieben;  // "Abschnitt/Schlüssel=Wert"
   std::unique_ptr<Rechnerfenster> fenster;
 
@@ -92,7 +124,7 @@ struct RechnerFall {
           geschrieben.push_back(std::string(a) + "/" + std::string(s) + "=" + std::string(w));
           return FileResult{true, {}};
         },
-        "/opt/merovant/share", "gnome-calculator", {}});
+        "/opt/merovant/share", "gnome-calculator", {}, nullptr, nullptr, &linkablage, &partner});
     dienste.fenster = fenster.get();
     start.fakes.dialogs.messages.clear();
     start.fakes.dialogs.transcript.clear();

@@ -355,7 +355,7 @@ TEST(Menues, AufbauUndUnfertigeBefehle) {
   EXPECT_EQ(&t.m().item("mnualterver"), &t.start.form().Vergleichsmenues[0]);
   // Every command that is not offered yet says so and the program goes on.
   for (const char* name :
-       {"mnuDat(2)", "mnuDat(3)", "mnuorte", "mnumerk", "mnuStund", "mnuSteuerklasse", "mnuVerknuepfung"}) {
+       {"mnuDat(2)", "mnuDat(3)", "mnuorte", "mnumerk", "mnuStund", "mnuSteuerklasse"}) {
     t.meldungen().clear();
     t.m().item(name).click();
     ASSERT_EQ(t.meldungen().size(), 1u) << name;
