@@ -325,6 +325,39 @@ TEST(RechnerBedienung, DirekteingabeUeberDemReglerbereichBleibt) {
   EXPECT_EQ(brutto->value(), 3000) << "the scroll bars stay as they were";
 }
 
+// A gross typed into the box but not confirmed, then Ctrl+D (or a click on
+// the gross panel) and 45000: the typed gross counts first, the entered one
+// after it, and leaving the box later does not bring the typed one back.
+TEST(RechnerBedienung, DirekteingabeNachUnbestaetigtemBrutto) {
+  Rechnerlauf lauf;
+  auto* brutto = lauf.finde<QSpinBox>("GeldEingabe");
+  auto* cent = lauf.finde<QSpinBox>("PfgEingabe");
+  for (const bool mitTaste : {true, false}) {
+    SCOPED_TRACE(mitTaste ? "Ctrl+D" : "click on the gross panel");
+    Tippen(brutto, QStringLiteral("2500"));
+    lauf.warten();
+    ASSERT_EQ(lauf.fall().BruttoMonat, 2500);
+    brutto->setFocus();
+    QTest::keyClick(brutto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(brutto, QStringLiteral("3000"));
+    lauf.fakes.dialogs.inputs = {"45000"};
+    lauf.fakes.dialogs.transcript.clear();
+    if (mitTaste)
+      QTest::keyClick(brutto, Qt::Key_D, Qt::ControlModifier);
+    else
+      QTest::mousePress(lauf.f().panel(0), Qt::LeftButton);
+    lauf.warten();
+    ASSERT_TRUE(lauf.fakes.dialogs.inputs.empty());
+    EXPECT_EQ(lauf.fall().BruttoMonat, 45000);
+    cent->setFocus();
+    lauf.warten();
+    lauf.f().aktualisieren();
+    EXPECT_EQ(lauf.fall().BruttoMonat, 45000);
+    EXPECT_EQ(lauf.f().panel(0)->text(), QStringLiteral("45.000,00  €"));
+    EXPECT_EQ(brutto->value(), 3000);
+  }
+}
+
 // --- Person number and information window ---------------------------------------------------
 
 // The person number has its box: typed, it is the profile's and marks the

@@ -712,6 +712,13 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   auto* centEinheit = new QLabel(w);
   b_->beschriftung(f.Bezeichnung24, centEinheit);
   g->addWidget(centEinheit, r++, 2);
+  // A value typed into one of these boxes but not confirmed yet counts before
+  // a command started by a key or a click on a panel, as it would when the
+  // command's box took the focus: it must not come in after the command.
+  for (QSpinBox* feld : {monat, ganz, cent}) {
+    feld->installEventFilter(this);
+    drehfelder_.push_back(feld);
+  }
   widgets_[&f.GeldEingabe] = ganz;
   widgets_[&f.PfgEingabe] = cent;
   widgets_[&f.Monatsgeber] = monat;
@@ -1203,6 +1210,10 @@ void RechnerAnsichtQt::Layout() {
   });
 }
 
+void RechnerAnsichtQt::EingabenUebernehmen() {
+  for (QSpinBox* feld : drehfelder_) feld->interpretText();
+}
+
 // The toolbar's own hint stands only between its buttons: a button passes the
 // mouse moves it does not use on to the toolbar, and its own hint must stay.
 bool RechnerAnsichtQt::ToolbarZwischenraum(QEvent* e) const {
@@ -1218,6 +1229,11 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
     return Maus::Links;
   };
   try {
+    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QSpinBox*>(objekt) != nullptr) {
+      // A key that may start a command: the box's typed value first.
+      if (static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) EingabenUebernehmen();
+      return false;
+    }
     if (e->type() == QEvent::FocusIn && objekt == widget(modell_.form().Faktorverf)) {
       // Entering the box selects its text, so that a new factor replaces it.
       modell_.form().Faktorverf_GotFocus();
@@ -1263,6 +1279,7 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
       if (auto it = panelArten_.find(objekt); it != panelArten_.end()) {
         const Mausereignis art = e->type() == QEvent::MouseButtonPress ? Mausereignis::Druck : Mausereignis::Klick;
         if (art == Mausereignis::Klick && m->button() != Qt::LeftButton) return true;
+        EingabenUebernehmen();
         modell_.PanelMaus(it->second.first, art, taste(m));
         aktualisieren();
         return true;

@@ -36,6 +36,7 @@ class QIcon;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -200,6 +201,8 @@ class RechnerAnsichtQt : public QMainWindow {
   QLabel* Feld(int euroIndex, Panel art, Element hinweis);
   void Hinweisfeld(QWidget* w, Element hinweis);
   bool ToolbarZwischenraum(QEvent* e) const;
+  // Takes what was typed into the spin boxes and not yet confirmed.
+  void EingabenUebernehmen();
   void Planen();
   void Farben();
   void Layout();
@@ -227,6 +230,7 @@ class RechnerAnsichtQt : public QMainWindow {
   QPlainTextEdit* kommentar_ = nullptr;
   std::string kommentarGezeigt_ = "\x01";   // the comment the box was last given (none yet)
   QLineEdit* id_ = nullptr;
+  std::vector<QSpinBox*> drehfelder_;        // month, gross and hundredths
   double faktor_ = 1.0;                      // the enlargement the layout was last made for
   QSize normalGroesse_;                      // the window's size before the enlargement
   QWidget* abdeckung_ = nullptr;
