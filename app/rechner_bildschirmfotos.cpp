@@ -115,6 +115,24 @@ int main(int argc, char** argv) {
   m.SymbolleisteUmschalten();
   m.StatuszeileUmschalten();
 
+  // A toolbar button's hint; the constant-rate mode with its rate and "ohne
+  // Soli"; the enlarged window and the window after it (the person number in each).
+  programm.host().rechnerDaten().ID = "PN-4711";
+  m.KnopfHinweis(12);
+  f.aktualisieren();
+  ok = speichern(f, ordner, "10-knopfhinweis.png") && ok;
+  form.SteuersatzmodusUmschalten();
+  m.Hinweis(rechnerfenster::Element::Anfangsfeld);
+  f.aktualisieren();
+  ok = speichern(f, ordner, "11-steuersatz.png") && ok;
+  form.SteuersatzmodusUmschalten();
+  m.FenstergrossUmschalten();
+  f.aktualisieren();
+  ok = speichern(f, ordner, "12-vergroessert.png") && ok;
+  m.FenstergrossUmschalten();
+  f.aktualisieren();
+  ok = speichern(f, ordner, "13-wieder-normal.png") && ok;
+
   // A DM year in the Euro information view.
   form.Option3D1.select(1999 - 1992);
   form.GeldEingabe.setValue(7000);
@@ -129,7 +147,7 @@ int main(int argc, char** argv) {
 
   // The information windows.
   {
-    rechnerfenster::InfoFenster info(form.fall().Jahrescode, false, &f);
+    rechnerfenster::InfoFenster info(form.fall().Jahrescode, false, form.RechnerTitel, &f);
     info.show();
     ok = speichern(info, ordner, "info-0-autor.png") && ok;
     for (int reiter = 1; reiter < 5; ++reiter) {

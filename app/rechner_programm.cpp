@@ -107,7 +107,7 @@ bool RechnerProgramm::starten() {
       [iniPfad, this](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
         return EinstellungSchreiben(iniPfad, orte_, benutzerdateiAngelegt_, abschnitt, schluessel, wert);
       },
-      orte_.Programmordner.string(), "gnome-calculator", {}, &host_->rechnerKontext(), verknuepfung_.get(),
+      orte_.Programmordner.string(), &host_->rechnerKontext(), verknuepfung_.get(),
       linkablage_, client_.get()});
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);
   dienste_->setEltern(fenster_.get());

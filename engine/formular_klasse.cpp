@@ -107,9 +107,22 @@ void LohnFormular::SteuerklasseUebernehmen() {
   KinderfreibetragSummeZeigen();
 }
 
+// The constant-rate mode sets the child allowances to none; switching back
+// gives the user's choice back (half allowances and a typed count included).
 void LohnFormular::SteuersatzmodusUmschalten() {
-  fall().KonstanterSteuersatzModus = fall().KonstanterSteuersatzModus == 0 ? -1 : 0;
+  LohnFall& f = fall();
+  const bool einschalten = f.KonstanterSteuersatzModus == 0;
+  if (einschalten) kinderGeparkt_ = Kinderwahl{Kinder.selected(), f.KinderfreibetragZahl};
+  const std::optional<Kinderwahl> zurueck = einschalten ? std::nullopt : kinderGeparkt_;
+  f.KonstanterSteuersatzModus = einschalten ? -1 : 0;
   SteuersatzModusAnwenden();
+  if (!zurueck || zurueck->zahl <= 0 || f.AktSteuerklasse > 4) return;
+  if (zurueck->index == 9) {
+    Kinder.select(9);
+    MehrKind.setText(vb::Format(static_cast<double>(zurueck->zahl), "#0.0"));
+  } else {
+    Kinder.select(zurueck->index);
+  }
 }
 
 void LohnFormular::Kinder_Click(int index) {

@@ -43,6 +43,9 @@ void LohnFormular::SteuersatzModusAnwenden() {
     Steuerklassenwahl.setCaption("Steuerklasse");
     if (z.merker.FreibetragGeparkt > 0) f.EingetragenerFreibetrag = z.merker.FreibetragGeparkt;
     OhnSol.setValue(1);
+    // Only the user's switch gives parked child allowances back; a reset or a
+    // profile brings its own.
+    kinderGeparkt_.reset();
   }
   SonstFreiBetrag.setCaption(GeldtextGanz(z, vb::Int(static_cast<double>(f.EingetragenerFreibetrag))));
   for (int k = 1; k <= 6; ++k) Steuerklasse[k].setVisible(!konstant);
@@ -89,12 +92,16 @@ void LohnFormular::SteuerklasseAnwenden() {
 // The factor is at most 1 and, against the program's original rule, never
 // taken as 0 or below: text that is no number, or no factor above 0, is
 // refused and the previous factor stays (a profile's unreadable factor counts
-// as 1). Each replacement of the text runs this handler once more before the
-// outer call goes on, so the outer call stores and calculates again.
+// as 1). While the user types, such a text ("0", "0,") is the start of a
+// factor below 1: it stays in the box, the factor keeps its value, and the
+// text is judged when the entry is complete. Each replacement of the text
+// runs this handler once more before the outer call goes on, so the outer
+// call stores and calculates again.
 void LohnFormular::Faktorverf_Change() {
   if (Faktorverf.text().empty()) Faktorverf.setText("1");
   auto wert = vb::ParseGerman(Faktorverf.text());
   if (!wert || *wert <= 0) {
+    if (faktorInEingabe_) return;
     Faktorverf.setText(fall().ProfilWirdGeladen == 1 ? "1" : faktorText_);
     wert = vb::ParseGerman(Faktorverf.text());
     if (!wert) return;
@@ -110,7 +117,23 @@ void LohnFormular::Faktorverf_Change() {
   Gesamtberechnung();
 }
 
-void LohnFormular::Faktorverf_LostFocus() { Faktorverf.setText(vb::Format(fall().FaktorKlasse4, "0.000")); }
+void LohnFormular::Faktorverf_GotFocus() { faktorInEingabe_ = true; }
+
+void LohnFormular::Faktorverf_Eingegeben() {
+  const auto wert = vb::ParseGerman(Faktorverf.text());
+  if (wert && *wert > 0) return;
+  Meldung("Faktor muss größer als 0 sein! Bitte korrekt eingeben!", "Korrektur wird verlangt!", MessageIcon::Critical);
+  const bool eingabe = faktorInEingabe_;
+  faktorInEingabe_ = false;
+  Faktorverf.setText(faktorText_);
+  faktorInEingabe_ = eingabe;
+}
+
+void LohnFormular::Faktorverf_LostFocus() {
+  Faktorverf_Eingegeben();
+  faktorInEingabe_ = false;
+  Faktorverf.setText(vb::Format(fall().FaktorKlasse4, "0.000"));
+}
 
 int LohnFormular::Faktorverf_KeyPress(int taste) {
   if ((taste >= '0' && taste <= '9') || taste == kRuecktaste || taste == ',') return taste;

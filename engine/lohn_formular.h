@@ -167,6 +167,10 @@ class LohnFormular {
   void ZTAB_Click();
   void SteuerklasseAnwenden();
   void Faktorverf_Change();
+  // The user's entry in the box: it begins with the focus and ends with Enter
+  // or the focus leaving; a text that is no factor above 0 is judged then.
+  void Faktorverf_GotFocus();
+  void Faktorverf_Eingegeben();
   void Faktorverf_LostFocus();
   // The key filter: digits, backspace and the decimal comma pass; 0 swallows.
   static int Faktorverf_KeyPress(int taste);
@@ -225,6 +229,14 @@ class LohnFormular {
   FormularDienste dienste_;
   int sammeln_ = 0;
   std::string faktorText_ = "1,000";  // the last factor text the box accepted
+  bool faktorInEingabe_ = false;      // the user is typing into the factor box
+  // The child allowances as the constant-rate mode found them, given back
+  // when the user switches back to the tax classes.
+  struct Kinderwahl {
+    int index = 0;
+    float zahl = 0;
+  };
+  std::optional<Kinderwahl> kinderGeparkt_;
 };
 
 }  // namespace mv::engine

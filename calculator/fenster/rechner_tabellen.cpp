@@ -504,4 +504,43 @@ MessageRequest SonstigesBox(const engine::LohnZustand& z) {
   return {text, "Sonstiges", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
 }
 
+// --- Comment box ---------------------------------------------------------------------------------
+
+namespace {
+
+// The length of `text` cut to at most `laenge` bytes, never inside a UTF-8 character.
+std::size_t Schnitt(std::string_view text, std::size_t laenge) {
+  if (text.size() <= laenge) return text.size();
+  while (laenge > 0 && (static_cast<unsigned char>(text[laenge]) & 0xC0) == 0x80) --laenge;
+  return laenge;
+}
+
+}  // namespace
+
+Kommentaranzeige KommentarFuerDieAnzeige(const std::string& kommentar) {
+  Kommentaranzeige a;
+  bool langeZeile = false;
+  for (std::size_t anfang = 0; anfang <= kommentar.size() && !langeZeile;) {
+    const std::size_t ende = std::min(kommentar.find('\n', anfang), kommentar.size());
+    langeZeile = ende - anfang > kKommentarZeile;
+    anfang = ende + 1;
+  }
+  if (!langeZeile && kommentar.size() <= kKommentarZeichen) {
+    a.text = kommentar;
+    return a;
+  }
+  a.gekuerzt = true;
+  const std::string_view ganz(kommentar);
+  for (std::size_t anfang = 0; anfang < ganz.size() && a.text.size() < kKommentarZeichen;) {
+    const std::size_t ende = std::min(ganz.find('\n', anfang), ganz.size());
+    const std::string_view zeile = ganz.substr(anfang, ende - anfang);
+    a.text.append(zeile.substr(0, Schnitt(zeile, kKommentarZeile)));
+    if (zeile.size() > kKommentarZeile) a.text += "…";
+    if (ende < ganz.size()) a.text += '\n';
+    anfang = ende + 1;
+  }
+  a.text.resize(Schnitt(a.text, kKommentarZeichen));
+  return a;
+}
+
 }  // namespace mv::rechnerfenster

@@ -183,6 +183,23 @@ inline constexpr std::string_view kKrankenkassenZusatz =
     "Dies erfolgt jedoch auf direktem Wege zwischen der gesetzlichen Krankenversicherung und dem Versicherten und "
     "spielt in der Lohnabrechnung keine Rolle!";
 
+// --- Comment box ---------------------------------------------------------------------------------
+
+// What the comment box can lay out at once without keeping the window from
+// answering: this many characters, lines of at most this many.
+inline constexpr std::size_t kKommentarZeichen = 20000;
+inline constexpr std::size_t kKommentarZeile = 2000;
+// A comment the box shows as it is (`gekuerzt` false), or a shortened copy of
+// its beginning, each line cut at kKommentarZeile (`gekuerzt` true): the box
+// then only shows it, and the profile keeps the whole comment.
+struct Kommentaranzeige {
+  std::string text;
+  bool gekuerzt = false;
+};
+Kommentaranzeige KommentarFuerDieAnzeige(const std::string& kommentar);
+inline constexpr std::string_view kKommentarGekuerzt =
+    "Der Kommentar ist zu lang für dieses Feld und wird nur gekürzt angezeigt; gespeichert wird er vollständig.";
+
 // --- Detail boxes ------------------------------------------------------------------------------
 
 // The box of further personnel costs (after the employer side was computed).

@@ -1188,31 +1188,37 @@ void Rechnerfenster::Oeffnen(const std::string& datei) {
   if (!r.ok) u_.ports.dialogs.warn(r.reason.empty() ? "Die Datei " + pfad + " kann nicht geöffnet werden." : r.reason);
 }
 
-void Rechnerfenster::Starten(const std::string& programm, const std::vector<std::string>& argumente) {
-  protokoll.push_back("Starten " + programm);
-  const LaunchResult r = u_.ports.launcher.startProgram(programm, argumente);
-  if (!r.ok)
-    u_.ports.dialogs.warn(r.reason.empty() ? "Das Programm " + programm + " kann nicht gestartet werden." : r.reason);
-}
-
 void Rechnerfenster::Loesen(const std::string& name, rechner::Suchergebnis (rechner::Loeser::*eingabe)()) {
   protokoll.push_back(name);
   (void)(loeser_.*eingabe)();
   aenderungen_.notify();
 }
 
+const std::string Rechnerfenster::kOhneEinstellungsprogramm =
+    "Ein eigenes Programm für die Starteinstellungen gehört nicht zu diesem Programm und wird nicht mitgeliefert.\n\n"
+    "Die Einstellungen der Berechnung ändern Sie im Menü „Einstellungen“; Ansicht und Warnungen im Menü „Ansicht“.";
+const std::string Rechnerfenster::kOhneHandbuch =
+    "Ein Handbuch als PDF-Datei wird mit diesem Programm nicht mitgeliefert.\n\n"
+    "Hinweise zur Bedienung gibt „LIESMICH.TXT“ im Menü „Hilfe“; die Statuszeile erklärt jedes Feld, über dem die "
+    "Maus steht.";
+
 void Rechnerfenster::mnuLiesMich() { Oeffnen("liesmich.txt"); }
-void Rechnerfenster::mnuhandbuch() { Oeffnen("brevanto.pdf"); }
-void Rechnerfenster::mnuRechner() { Starten(u_.rechnerprogramm, {}); }
+
+void Rechnerfenster::mnuhandbuch() {
+  protokoll.push_back("Handbuch");
+  u_.ports.dialogs.message(
+      {kOhneHandbuch, "Handbuch", MessageIcon::Information, MessageButtons::Ok, MessageAnswer::Ok});
+}
+
+void Rechnerfenster::mnuRechner() {
+  protokoll.push_back("Taschenrechner");
+  u_.dienste.TaschenrechnerZeigen();
+}
 
 void Rechnerfenster::mnuini() {
-  std::string programm = u_.einstellungsprogramm;
-  if (programm.empty()) {
-    programm = u_.programmordner;
-    if (!programm.empty() && programm.back() != '/') programm += '/';
-    programm += "korvalix";
-  }
-  Starten(programm, {});
+  protokoll.push_back("Starteinstellungen");
+  u_.ports.dialogs.message({kOhneEinstellungsprogramm, "Starteinstellungen", MessageIcon::Information,
+                            MessageButtons::Ok, MessageAnswer::Ok});
 }
 
 }  // namespace mv::rechnerfenster

@@ -20,8 +20,9 @@
 //  - While the Euro information view is on, the panels show the converted
 //    texts kept here, inputs, toolbar and menus are locked, and nothing is
 //    recalculated; switching it off shows the engine's texts again unchanged.
-//  - Outside programs and documents start through the launcher port (no
-//    shell, argument lists only); a missing program or document is reported.
+//  - Documents open through the launcher port (no shell); a missing one is
+//    reported. The pocket calculator is the program's own; what this program
+//    does not ship (the start-settings tool, the manual) is said so.
 //  - Windows (settings dialog, information windows, questions) open through
 //    `RechnerDienste`, which the Qt view or a test supplies.
 #include <array>
@@ -54,6 +55,7 @@ class RechnerDienste {
   virtual void InfoZeigen() = 0;          // the information window, modal
   virtual void KrankenkassenZeigen() = 0; // the window of statutory health insurers, modal
   virtual void FaqZeigen() = 0;           // frequently asked questions, modal
+  virtual void TaschenrechnerZeigen() = 0;  // the program's own pocket calculator, modeless
   virtual void WebseiteOeffnen(const std::string& adresse) = 0;
   virtual void ImmerObenSetzen(bool an) = 0;
   virtual void Beenden() = 0;             // closes the calculator window
@@ -112,8 +114,6 @@ struct RechnerUmgebung {
   RechnerDienste& dienste;
   Schreiber schreiben;           // empty: nothing is written
   std::string programmordner;    // documents of the help menu
-  std::string rechnerprogramm = "gnome-calculator";  // the desktop calculator
-  std::string einstellungsprogramm;                  // the start-settings tool; "" = programmordner/korvalix
   // The engine's reset, profile reader and recent list (the file menu); nullptr: the
   // file commands answer "noch nicht verfügbar".
   engine::RechnerKontext* rechner = nullptr;
@@ -259,6 +259,9 @@ class Rechnerfenster {
 
   // The message of a command the program does not offer yet.
   static std::string NochNichtVerfuegbar(const std::string& funktion);
+  // The messages of the help entries whose outside files this program does not ship.
+  static const std::string kOhneEinstellungsprogramm;
+  static const std::string kOhneHandbuch;
 
  private:
   void MenuesAufbauen();
@@ -276,7 +279,6 @@ class Rechnerfenster {
   void EuroSperren(bool gesperrt);
   std::string LiveText(int index) const;
   void Oeffnen(const std::string& datei);
-  void Starten(const std::string& programm, const std::vector<std::string>& argumente);
   // The engine's context with this window's dialogs and settings writer.
   std::optional<engine::RechnerKontext> kontext();
   bool Speichern(const std::string& pfad);

@@ -85,6 +85,15 @@ MessageAnswer closeAnswer(const std::vector<MessageAnswer>& offered) {
   return offered.front();
 }
 
+// The program's texts break their lines with CR (and CR LF); a label breaks
+// only at LF and shows a lone CR as a blank.
+QString lines(const std::string& text) {
+  QString t = q(text);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return t;
+}
+
 QString notFound(const std::string& what, const std::string& path) {
   return QStringLiteral("%1 \"%2\" wurde nicht gefunden.").arg(q(what), q(path));
 }
@@ -106,7 +115,7 @@ MessageAnswer QtUserDialogs::message(const MessageRequest& request) {
   QMessageBox box(parent_);
   box.setWindowTitle(titleFor(request.title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(q(request.text));
+  box.setText(lines(request.text));
   box.setIcon(toQt(request.icon));
 
   const std::vector<MessageAnswer> offered = answersOf(request.buttons);
@@ -129,7 +138,7 @@ std::optional<std::string> QtUserDialogs::input(const InputRequest& request) {
   QInputDialog dialog(parent_);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(titleFor(request.title));
-  dialog.setLabelText(q(request.prompt));
+  dialog.setLabelText(lines(request.prompt));
   if (auto* label = dialog.findChild<QLabel*>()) {
     label->setTextFormat(Qt::PlainText);
     // A long prompt wraps: the box is as wide as its text, at most two thirds
@@ -137,7 +146,10 @@ std::optional<std::string> QtUserDialogs::input(const InputRequest& request) {
     label->setWordWrap(true);
     const QScreen* screen = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
     const int limit = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
-    const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->margin() + 4;
+    int text = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+      text = std::max(text, label->fontMetrics().horizontalAdvance(line));
+    text += 2 * label->margin() + 4;
     label->setMinimumWidth(std::max(200, std::min(text, limit)));
   }
   dialog.setTextValue(q(request.defaultText));

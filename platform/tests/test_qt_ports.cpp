@@ -183,6 +183,44 @@ TEST(QtUserDialogs, ALongPromptWrapsWithinTheScreen) {
   EXPECT_TRUE(ganz);
 }
 
+// Prompts and messages break their lines with CR, as the program's texts do:
+// each line stands on a line of its own, and the box is as wide as its
+// longest line, not as the whole text in one.
+TEST(QtUserDialogs, CarriageReturnsBreakTheLinesOfPromptsAndMessages) {
+  QtUserDialogs dialogs;
+  const std::string prompt =
+      "Bitte geben Sie Ihr Brutto-Monatseinkommen\rin EUR und Cent ein.\r(OHNE Sonderzahlungen!)\r\r"
+      "Beispiel: EEEE,CC\r\n(maximal 99.999,99 EUR!)";
+  QString shown;
+  int labelHeight = 0;
+  int lineHeight = 0;
+  int labelWidth = 0;
+  int wholeTextWidth = 0;
+  whenDialogShows<QInputDialog>([&](QInputDialog* dialog) {
+    if (auto* label = dialog->findChild<QLabel*>()) {
+      shown = label->text();
+      labelHeight = label->height();
+      lineHeight = label->fontMetrics().lineSpacing();
+      labelWidth = label->width();
+      wholeTextWidth = label->fontMetrics().horizontalAdvance(shown.simplified());
+    }
+    dialog->reject();
+  });
+  EXPECT_EQ(dialogs.input({prompt, "Eingabe in Euro", "0.00", false}), std::nullopt);
+  EXPECT_EQ(shown, QStringLiteral("Bitte geben Sie Ihr Brutto-Monatseinkommen\nin EUR und Cent ein.\n"
+                                  "(OHNE Sonderzahlungen!)\n\nBeispiel: EEEE,CC\n(maximal 99.999,99 EUR!)"));
+  EXPECT_GE(labelHeight, 6 * lineHeight);
+  EXPECT_LT(labelWidth, wholeTextWidth);
+
+  QString message;
+  whenDialogShows<QMessageBox>([&](QMessageBox* box) {
+    message = box->text();
+    box->accept();
+  });
+  dialogs.inform("Erste Zeile\rzweite Zeile", "Hinweis");
+  EXPECT_EQ(message, QStringLiteral("Erste Zeile\nzweite Zeile"));
+}
+
 // --- File dialogs ---------------------------------------------------------------------
 
 TEST(QtFileDialogs, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {

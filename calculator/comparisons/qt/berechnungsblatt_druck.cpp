@@ -1,7 +1,10 @@
 #include "calculator/comparisons/qt/berechnungsblatt_druck.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QShortcut>
 #include <algorithm>
+#include <array>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -147,13 +150,41 @@ void BlattExportieren(BlattRahmen& rahmen, FileDialogs& dateien, UserDialogs& di
   if (auto problem = BlattDruckenAuf(rahmen, drucker)) dialoge.message(*problem);
 }
 
+namespace {
+
+// The zoom steps of the preview, in per cent; the list's first two entries fit the page.
+constexpr std::array<int, 9> kZoomstufen = {25, 50, 75, 100, 125, 150, 200, 300, 400};
+constexpr int kSeitenbreite = 0;
+constexpr int kGanzeSeite = 1;
+constexpr int kErsteStufe = 2;
+
+}  // namespace
+
 BlattVorschauDialog::BlattVorschauDialog(const printouts::Seite& seite, bool vergroessert, QWidget* eltern)
-    : QDialog(eltern) {
+    : QDialog(eltern), seite_(seite) {
   setWindowTitle(QStringLiteral("Druckvorschau"));
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(0, 0, 0, 0);
   spalte->setSpacing(0);
   auto* zeile = new QHBoxLayout;
+  kleiner_ = new QPushButton(QStringLiteral("−"), this);
+  groesser_ = new QPushButton(QStringLiteral("+"), this);
+  kleiner_->setObjectName(QStringLiteral("Kleiner"));
+  groesser_->setObjectName(QStringLiteral("Groesser"));
+  kleiner_->setToolTip(QStringLiteral("Verkleinern (Strg+-)"));
+  groesser_->setToolTip(QStringLiteral("Vergrößern (Strg++)"));
+  for (QPushButton* k : {kleiner_, groesser_}) {
+    k->setFixedWidth(32);
+    k->setAutoDefault(false);
+  }
+  zoomwahl_ = new QComboBox(this);
+  zoomwahl_->setObjectName(QStringLiteral("Zoom"));
+  zoomwahl_->addItem(QStringLiteral("Seitenbreite"));
+  zoomwahl_->addItem(QStringLiteral("Ganze Seite"));
+  for (int stufe : kZoomstufen) zoomwahl_->addItem(QStringLiteral("%1 %").arg(stufe));
+  zeile->addWidget(kleiner_);
+  zeile->addWidget(zoomwahl_);
+  zeile->addWidget(groesser_);
   zeile->addStretch(1);
   knopfDrucken_ = new QPushButton(QStringLiteral("&Drucken"), this);
   knopfSchliessen_ = new QPushButton(QStringLiteral("&Schließen"), this);
@@ -165,20 +196,18 @@ BlattVorschauDialog::BlattVorschauDialog(const printouts::Seite& seite, bool ver
   zeile->addWidget(knopfSchliessen_);
   spalte->addLayout(zeile);
 
-  QImage bild = LeeresBild();
-  {
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::TextAntialiasing);
-    printouts::SeiteMalen(maler, seite, {});
-  }
   bild_ = new QLabel;
   bild_->setObjectName(QStringLiteral("printervor"));
-  bild_->setPixmap(QPixmap::fromImage(bild));
-  bild_->setFixedSize(bild.size());
-  auto* flaeche = new QScrollArea(this);
-  flaeche->setWidget(bild_);
-  flaeche->setBackgroundRole(QPalette::Dark);
-  spalte->addWidget(flaeche, 1);
+  flaeche_ = new QScrollArea(this);
+  flaeche_->setWidget(bild_);
+  flaeche_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  flaeche_->setBackgroundRole(QPalette::Dark);
+  spalte->addWidget(flaeche_, 1);
+  {
+    const QSignalBlocker sperre(zoomwahl_);
+    zoomwahl_->setCurrentIndex(kErsteStufe + 3);  // 100 %
+  }
+  Zeigen(1.0);
 
   // The inner area 9675 x 7800 twips; 1.5-fold with the enlarged window when the screen is high enough.
   QSize groesse(static_cast<int>(9675 / kTwipsJePixel), static_cast<int>(7800 / kTwipsJePixel));
@@ -187,11 +216,70 @@ BlattVorschauDialog::BlattVorschauDialog(const printouts::Seite& seite, bool ver
     groesse = groesse * 3 / 2;
   resize(groesse);
 
+  connect(zoomwahl_, qOverload<int>(&QComboBox::activated), this, [this](int eintrag) { ZoomWaehlen(eintrag); });
+  connect(kleiner_, &QPushButton::clicked, this, [this] { Stufe(-1); });
+  connect(groesser_, &QPushButton::clicked, this, [this] { Stufe(+1); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus), this), &QShortcut::activated, this,
+          [this] { Stufe(-1); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Plus), this), &QShortcut::activated, this,
+          [this] { Stufe(+1); });
   connect(knopfDrucken_, &QPushButton::clicked, this, [this] {
     drucken_ = true;
     accept();
   });
   connect(knopfSchliessen_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void BlattVorschauDialog::Zeigen(double zoom) {
+  zoom_ = std::clamp(zoom, 0.1, 4.0);
+  // The page painted afresh at the zoomed resolution, so that text stays sharp.
+  const int breite = std::max(1, static_cast<int>(kBildBreite * zoom_ + 0.5));
+  const int hoehe = std::max(1, static_cast<int>(kBildHoehe * zoom_ + 0.5));
+  QImage bild(breite, hoehe, QImage::Format_RGB32);
+  const int punkteJeMeter = static_cast<int>(kBildDpi * zoom_ / kMillimeterJeZoll * 1000 + 0.5);
+  bild.setDotsPerMeterX(punkteJeMeter);
+  bild.setDotsPerMeterY(punkteJeMeter);
+  bild.fill(Qt::white);
+  {
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::TextAntialiasing);
+    printouts::SeiteMalen(maler, seite_, {});
+  }
+  bild_->setPixmap(QPixmap::fromImage(bild));
+  bild_->setFixedSize(bild.size());
+}
+
+void BlattVorschauDialog::ZoomWaehlen(int eintrag) {
+  if (eintrag >= kErsteStufe) {
+    Zeigen(kZoomstufen[static_cast<std::size_t>(eintrag - kErsteStufe)] / 100.0);
+    return;
+  }
+  // The page's width, or the whole page, in the visible area (without scroll bars).
+  const QSize platz = flaeche_->maximumViewportSize() - QSize(4, 4);
+  const double breite = static_cast<double>(platz.width()) / kBildBreite;
+  const double hoehe = static_cast<double>(platz.height()) / kBildHoehe;
+  Zeigen(eintrag == kSeitenbreite ? breite - 20.0 / kBildBreite : std::min(breite, hoehe));
+}
+
+void BlattVorschauDialog::Stufe(int richtung) {
+  // The next step above or below the zoom shown, whatever chose it.
+  int wahl = -1;
+  if (richtung > 0) {
+    for (std::size_t i = 0; i < kZoomstufen.size() && wahl < 0; ++i)
+      if (kZoomstufen[i] > zoom_ * 100 + 0.5) wahl = static_cast<int>(i);
+    if (wahl < 0) wahl = static_cast<int>(kZoomstufen.size()) - 1;
+  } else {
+    for (std::size_t i = kZoomstufen.size(); i-- > 0 && wahl < 0;)
+      if (kZoomstufen[i] < zoom_ * 100 - 0.5) wahl = static_cast<int>(i);
+    if (wahl < 0) wahl = 0;
+  }
+  zoomwahl_->setCurrentIndex(kErsteStufe + wahl);
+  ZoomWaehlen(kErsteStufe + wahl);
+}
+
+void BlattVorschauDialog::resizeEvent(QResizeEvent* ereignis) {
+  QDialog::resizeEvent(ereignis);
+  if (zoomwahl_->currentIndex() < kErsteStufe) ZoomWaehlen(zoomwahl_->currentIndex());
 }
 
 bool BlattVorschau(BlattRahmen& rahmen, UserDialogs& dialoge, bool vergroessert, QWidget* eltern,

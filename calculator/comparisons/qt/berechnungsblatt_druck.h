@@ -22,8 +22,10 @@
 #include "calculator/comparisons/berechnungsblatt.h"
 #include "platform/ports.h"
 #include "printouts/druckerauswahl.h"
+#include "printouts/seite.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QRadioButton;
 class QLabel;
@@ -64,6 +66,9 @@ void BlattDrucken(BlattRahmen& rahmen, const printouts::Druckziel& ziel, const P
 void BlattExportieren(BlattRahmen& rahmen, FileDialogs& dateien, UserDialogs& dialoge);
 
 // The preview window with the page picture.
+// The page is shown at a zoom the user chooses: a step between 25 and 400 %,
+// the page's width or the whole page in the window (both kept as the window
+// changes its size); "-" and "+" (Ctrl+- and Ctrl++) go a step down or up.
 class BlattVorschauDialog : public QDialog {
  public:
   BlattVorschauDialog(const printouts::Seite& seite, bool vergroessert, QWidget* eltern = nullptr);
@@ -71,11 +76,28 @@ class BlattVorschauDialog : public QDialog {
   QPushButton* Command2() const { return knopfDrucken_; }   // "&Drucken"
   QPushButton* Command1() const { return knopfSchliessen_; } // "&Schließen"
   QLabel* printervor() const { return bild_; }
+  QComboBox* Zoomwahl() const { return zoomwahl_; }
+  QPushButton* Kleiner() const { return kleiner_; }
+  QPushButton* Groesser() const { return groesser_; }
+  QScrollArea* Flaeche() const { return flaeche_; }
+  double zoom() const { return zoom_; }  // 1 = the page at the screen's 96 dpi
+
+ protected:
+  void resizeEvent(QResizeEvent* ereignis) override;
 
  private:
+  void ZoomWaehlen(int eintrag);
+  void Stufe(int richtung);
+  void Zeigen(double zoom);
+  printouts::Seite seite_;
   bool drucken_ = false;
+  double zoom_ = 1.0;
   QPushButton* knopfDrucken_;
   QPushButton* knopfSchliessen_;
+  QPushButton* kleiner_;
+  QPushButton* groesser_;
+  QComboBox* zoomwahl_;
+  QScrollArea* flaeche_;
   QLabel* bild_;
 };
 

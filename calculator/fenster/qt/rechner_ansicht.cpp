@@ -47,6 +47,7 @@
 #include "calculator/tabelle/tab_schau.h"
 #include "calculator/werkzeuge/fensterbild.h"
 #include "calculator/werkzeuge/qt/qt_fensterbild.h"
+#include "mainwindow/qt/taschenrechner_fenster.h"
 #include "calculator/settings/lohn_op.h"
 #include "platform/qt/fensterhilfen.h"
 #include "platform/qt/steuerelement_bindung.h"
@@ -177,7 +178,11 @@ void Auswahlliste(OptionGroup& gruppe, QComboBox* w, std::vector<std::function<v
 
 QtRechnerDienste::QtRechnerDienste(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen,
                                    Ports ports)
-    : form_(form), einstellungen_(einstellungen), ports_(ports) {}
+    : form_(form), einstellungen_(einstellungen), ports_(ports) {
+  // Not placed yet: the first opening puts it beside the screen's centre.
+  taschenrechnerZustand_.RechnerPosOben = -1000;
+  taschenrechnerZustand_.RechnerPosLinks = -1000;
+}
 
 QtRechnerDienste::~QtRechnerDienste() = default;
 
@@ -209,7 +214,8 @@ void QtRechnerDienste::EinstellungenZeigen(std::optional<int> tab, const std::st
 }
 
 void QtRechnerDienste::InfoZeigen() {
-  InfoFenster fenster(form_.fall().Jahrescode, fenster_ != nullptr && fenster_->mnuFenstergross, eltern_);
+  InfoFenster fenster(form_.fall().Jahrescode, fenster_ != nullptr && fenster_->mnuFenstergross, form_.RechnerTitel,
+                      eltern_);
   Modal(fenster);
 }
 
@@ -221,6 +227,18 @@ void QtRechnerDienste::KrankenkassenZeigen() {
 void QtRechnerDienste::FaqZeigen() {
   FaqFenster fenster(eltern_);
   Modal(fenster);
+}
+
+void QtRechnerDienste::TaschenrechnerZeigen() {
+  // Zoomed as the calculator window: 1.5-fold while it is enlarged.
+  const bool vergroessert = fenster_ != nullptr && fenster_->mnuFenstergross;
+  taschenrechnerEinstellungen_.FensterGross = vergroessert ? -1 : 0;
+  taschenrechnerEinstellungen_.FensterMass = 1;
+  if (!taschenrechner_)
+    taschenrechner_ = std::make_unique<qtview::TaschenrechnerVerwaltung>(
+        taschenrechnerZustand_, taschenrechnerEinstellungen_, ports_, taschenrechnerVerzeichnis_,
+        QApplication::windowIcon());
+  taschenrechner_->Zeigen();
 }
 
 void QtRechnerDienste::WebseiteOeffnen(const std::string& adresse) {
@@ -378,7 +396,8 @@ void QtRechnerDienste::Beenden() {
   if (beenden) beenden();
 }
 
-InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : QDialog(eltern) {
+InfoFenster::InfoFenster(int jahrescode, bool vergroessert, const std::string& rechnerTitel, QWidget* eltern)
+    : QDialog(eltern) {
   setWindowTitle(QStringLiteral("Info"));
   auto* raster = new QGridLayout(this);
   auto* bild = new QLabel(this);
@@ -386,7 +405,8 @@ InfoFenster::InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern) : Q
   bild->setFixedSize(32, 32);
   bild->installEventFilter(this);
   bild->setObjectName(QStringLiteral("Anzeige1"));
-  auto* titel = new QLabel(QStringLiteral("Merovant-Rechner"), this);
+  auto* titel = new QLabel(qtext(rechnerTitel).trimmed(), this);
+  titel->setObjectName(QStringLiteral("Bezeichnung6"));
   QFont f = titel->font();
   f.setBold(true);
   f.setPointSizeF(12);
@@ -577,6 +597,9 @@ void RechnerAnsichtQt::ToolbarAufbauen() {
     k->setAutoRaise(true);
     k->setCheckable(true);
     k->setObjectName(QStringLiteral("Button%1").arg(i));
+    // The button's hint from the toolbar table, in the status line and as its tooltip.
+    if (auto hinweis = rechnerfenster::KnopfHinweis(i))
+      k->setToolTip(QString::fromUtf8(hinweis->data(), static_cast<qsizetype>(hinweis->size())));
     knoepfe_[static_cast<std::size_t>(i)] = k;
     CommandButton& b = modell_.Button[static_cast<std::size_t>(i)];
     b_->knopf(b, k);
@@ -613,11 +636,37 @@ QWidget* RechnerAnsichtQt::ArbeitsflaecheAufbauen() {
   zeile->addWidget(MitteAufbauen(), 1);
   zeile->addWidget(ErgebnisseAufbauen());
   aussen->addLayout(zeile, 1);
+  // The person number and the comment travel with the income profile.
+  auto* nummer = new QHBoxLayout;
+  nummer->addWidget(Beschriftung("Nr.:", bild1_));
+  id_ = new QLineEdit(bild1_);
+  id_->setObjectName(QStringLiteral("ID"));
+  id_->setMaximumWidth(140);
+  id_->setText(qtext(daten_.ID));
+  connect(id_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    daten_.ID = qtview::utf8(text);
+    modell_.zustand().fall.DatenGeaendert = 1;
+  });
+  b_->hinweis(id_, [this] {
+    modell_.Status(std::string(engine::kHinweisID));
+    status_->setText(qtext(modell_.status()));
+  });
+  nummer->addWidget(id_);
+  nummer->addStretch(1);
+  aussen->addLayout(nummer);
   kommentar_ = new QPlainTextEdit(bild1_);
   kommentar_->setObjectName(QStringLiteral("Kommentar"));
   kommentar_->setPlaceholderText(QStringLiteral("Kommentar"));
-  connect(kommentar_, &QPlainTextEdit::textChanged, this,
-          [this] { daten_.Kommentartext = kommentar_->toPlainText().toStdString(); });
+  connect(kommentar_, &QPlainTextEdit::textChanged, this, [this] {
+    if (kommentar_->isReadOnly()) return;
+    daten_.Kommentartext = qtview::utf8(kommentar_->toPlainText());
+    kommentarGezeigt_ = daten_.Kommentartext;
+    modell_.zustand().fall.DatenGeaendert = 1;
+  });
+  b_->hinweis(kommentar_, [this] {
+    modell_.Status(std::string(kommentar_->isReadOnly() ? kKommentarGekuerzt : engine::kHinweisKommentar));
+    status_->setText(qtext(modell_.status()));
+  });
   aussen->addWidget(kommentar_);
   return bild1_;
 }
@@ -663,6 +712,13 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   auto* centEinheit = new QLabel(w);
   b_->beschriftung(f.Bezeichnung24, centEinheit);
   g->addWidget(centEinheit, r++, 2);
+  // A value typed into one of these boxes but not confirmed yet counts before
+  // a command started by a key or a click on a panel, as it would when the
+  // command's box took the focus: it must not come in after the command.
+  for (QSpinBox* feld : {monat, ganz, cent}) {
+    feld->installEventFilter(this);
+    drehfelder_.push_back(feld);
+  }
   widgets_[&f.GeldEingabe] = ganz;
   widgets_[&f.PfgEingabe] = cent;
   widgets_[&f.Monatsgeber] = monat;
@@ -688,9 +744,25 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   b_->feldBeschriftung(f.Faktorverf, faktorText, QStringLiteral("Faktor:"));
   kl->addWidget(faktorText, 2, 0);
   kl->addWidget(faktor, 2, 1, 1, 2);
+  // The constant-rate mode: the rate (a click asks for another one) and "ohne Soli".
+  auto* steuersatz = new QLabel(klassen);
+  steuersatz->setObjectName(QStringLiteral("Anfangsfeld"));
+  steuersatz->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold"));
+  steuersatz->setCursor(Qt::PointingHandCursor);
+  b_->beschriftung(f.Anfangsfeld, steuersatz);
+  Hinweisfeld(steuersatz, Element::Anfangsfeld);
+  kl->addWidget(steuersatz, 3, 0, 1, 3);
+  auto* ohneSoli = new QCheckBox(klassen);
+  ohneSoli->setObjectName(QStringLiteral("OhnSol"));
+  b_->kontrollkaestchen(f.OhnSol, ohneSoli);
+  kl->addWidget(ohneSoli, 4, 0, 1, 3);
   g->addWidget(klassen, r++, 0, 1, 3);
   Hinweisfeld(faktor, Element::Faktorverf);
+  b_->beimVerlassen(faktor, [&f] { f.Faktorverf_LostFocus(); });
+  connect(faktor, &QLineEdit::returnPressed, this, [&f] { f.Faktorverf_Eingegeben(); });
   widgets_[&f.Faktorverf] = faktor;
+  widgets_[&f.Anfangsfeld] = steuersatz;
+  widgets_[&f.OhnSol] = ohneSoli;
 
   // Children.
   auto* kinder = new QGroupBox(w);
@@ -929,7 +1001,7 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
   auto* personal = Feld(13, Panel::NettoP, Element::NettoP);
   netto->setParent(w);
   personal->setParent(w);
-  QFont fett = netto->font();
+  QFont fett;
   fett.setBold(true);
   netto->setFont(fett);
   personal->setFont(fett);
@@ -1060,7 +1132,8 @@ void RechnerAnsichtQt::aktualisieren() {
                                                                 &a.Bezeichnung21};
   for (std::size_t i = 0; i < sv.size(); ++i) {
     QLabel* l = svBezeichnungen_[i];
-    QFont fo = l->font();
+    // Only the underline is the label's own: size and face follow the window.
+    QFont fo;
     fo.setUnderline(sv[i]->Unterstrichen);
     l->setFont(fo);
     QPalette p = l->palette();
@@ -1069,10 +1142,16 @@ void RechnerAnsichtQt::aktualisieren() {
     l->setPalette(p);
   }
   status_->setText(qtext(modell_.status()));
-  if (kommentar_->toPlainText().toStdString() != daten_.Kommentartext) {
+  if (daten_.Kommentartext != kommentarGezeigt_) {
+    // A comment too long to lay out is shown shortened and only shown, so
+    // that it goes back into the profile whole.
+    const Kommentaranzeige anzeige = KommentarFuerDieAnzeige(daten_.Kommentartext);
     const QSignalBlocker sperre(kommentar_);
-    kommentar_->setPlainText(qtext(daten_.Kommentartext));
+    kommentar_->setPlainText(qtext(anzeige.text));
+    kommentar_->setReadOnly(anzeige.gekuerzt);
+    kommentarGezeigt_ = daten_.Kommentartext;
   }
+  if (id_->text() != qtext(daten_.ID)) id_->setText(qtext(daten_.ID));
   Farben();
   Layout();
   if (nachAktualisieren) nachAktualisieren();
@@ -1118,6 +1197,29 @@ void RechnerAnsichtQt::Layout() {
   QFont schrift = QApplication::font();
   if (faktor != 1.0) schrift.setPointSizeF(schrift.pointSizeF() * faktor);
   if (font() != schrift) setFont(schrift);
+  if (faktor == faktor_) return;
+  // The enlargement grows the window from its size of before, and switching
+  // it off gives that size back.
+  if (faktor_ == 1.0) normalGroesse_ = size();
+  faktor_ = faktor;
+  if (!normalGroesse_.isValid()) return;
+  // After the layouts have taken the new fonts and heights (their requests are queued).
+  QTimer::singleShot(0, this, [this] {
+    if (QLayout* l = layout()) l->activate();
+    resize(faktor_ == 1.0 ? normalGroesse_ : (QSizeF(normalGroesse_) * faktor_).toSize());
+  });
+}
+
+void RechnerAnsichtQt::EingabenUebernehmen() {
+  for (QSpinBox* feld : drehfelder_) feld->interpretText();
+}
+
+// The toolbar's own hint stands only between its buttons: a button passes the
+// mouse moves it does not use on to the toolbar, and its own hint must stay.
+bool RechnerAnsichtQt::ToolbarZwischenraum(QEvent* e) const {
+  if (e->type() != QEvent::MouseMove) return true;
+  const QPoint stelle = static_cast<QMouseEvent*>(e)->position().toPoint();
+  return toolbar_->childAt(stelle) == nullptr;
 }
 
 bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
@@ -1127,14 +1229,32 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
     return Maus::Links;
   };
   try {
+    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QSpinBox*>(objekt) != nullptr) {
+      // A key that may start a command: the box's typed value first.
+      if (static_cast<QKeyEvent*>(e)->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) EingabenUebernehmen();
+      return false;
+    }
+    if (e->type() == QEvent::FocusIn && objekt == widget(modell_.form().Faktorverf)) {
+      // Entering the box selects its text, so that a new factor replaces it.
+      modell_.form().Faktorverf_GotFocus();
+      if (auto* feld = qobject_cast<QLineEdit*>(objekt)) QTimer::singleShot(0, feld, &QLineEdit::selectAll);
+      return false;
+    }
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+      bool eigenerHinweis = true;
       if (auto it = panelArten_.find(objekt); it != panelArten_.end()) modell_.Hinweis(it->second.second);
       else if (auto h = hinweise_.find(objekt); h != hinweise_.end()) modell_.Hinweis(h->second);
-      else if (objekt == toolbar_) modell_.Hinweis(Element::picToolbar);
+      else if (objekt == toolbar_ && ToolbarZwischenraum(e)) modell_.Hinweis(Element::picToolbar);
+      else eigenerHinweis = false;
       if (objekt == krankBei_) {
         if (auto t = engine::KrankBei_Hinweis(modell_.zustand().fall.Jahrescode, true)) modell_.Status(*t);
       }
       status_->setText(qtext(modell_.status()));
+      // A label passes the mouse moves it does not use on to the widget
+      // around it, whose hint would replace the label's own.
+      if (eigenerHinweis && e->type() == QEvent::MouseMove && qobject_cast<QLabel*>(objekt) != nullptr &&
+          static_cast<QMouseEvent*>(e)->buttons() == Qt::NoButton)
+        return true;
       return false;
     }
     if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
@@ -1142,6 +1262,12 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
       if (objekt == bild1_ && e->type() == QEvent::MouseButtonPress) {
         const auto mod = m->modifiers();
         modell_.Bild1Maus(taste(m), mod & Qt::ShiftModifier, mod & Qt::ControlModifier, mod & Qt::AltModifier);
+        aktualisieren();
+        return true;
+      }
+      if (objekt == widget(modell_.form().Anfangsfeld) && e->type() == QEvent::MouseButtonRelease &&
+          m->button() == Qt::LeftButton) {
+        modell_.form().Anfangsfeld_Click();
         aktualisieren();
         return true;
       }
@@ -1153,6 +1279,7 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
       if (auto it = panelArten_.find(objekt); it != panelArten_.end()) {
         const Mausereignis art = e->type() == QEvent::MouseButtonPress ? Mausereignis::Druck : Mausereignis::Klick;
         if (art == Mausereignis::Klick && m->button() != Qt::LeftButton) return true;
+        EingabenUebernehmen();
         modell_.PanelMaus(it->second.first, art, taste(m));
         aktualisieren();
         return true;

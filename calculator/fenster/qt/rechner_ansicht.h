@@ -26,12 +26,17 @@
 #include "calculator/fenster/rechnerfenster.h"
 #include "calculator/tabelle/tabelle_ausgabe.h"
 #include "engine/einstellungen_laden.h"
+#include "fall/einstellungen.h"
+#include "fall/fall_zustand.h"
+#include "mainwindow/fensterverzeichnis.h"
 #include "printouts/druckerauswahl.h"
 
 class QAction;
 class QIcon;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -40,6 +45,7 @@ class QToolButton;
 
 namespace mv::qtview {
 class Bindungen;
+class TaschenrechnerVerwaltung;
 }
 
 namespace mv::rechnerfenster {
@@ -63,6 +69,7 @@ class QtRechnerDienste : public RechnerDienste {
   void InfoZeigen() override;
   void KrankenkassenZeigen() override;
   void FaqZeigen() override;
+  void TaschenrechnerZeigen() override;
   void WebseiteOeffnen(const std::string& adresse) override;
   void ImmerObenSetzen(bool an) override;
   void Beenden() override;
@@ -90,6 +97,9 @@ class QtRechnerDienste : public RechnerDienste {
   std::function<void(const std::string&)> status;
   calc::TabellenDrucker* tabellenDrucker = nullptr;
 
+  // The pocket calculator once opened (null before), for tests.
+  qtview::TaschenrechnerVerwaltung* taschenrechner() const { return taschenrechner_.get(); }
+
   // The information window open at the moment, for tests (null when none).
   QDialog* offenesFenster() const { return offen_; }
   // Called with every modal window just before it runs (tests close it).
@@ -112,12 +122,19 @@ class QtRechnerDienste : public RechnerDienste {
   std::string vergleichsEingabe_;  // the amount of the last variant comparison
   engine::RechnerDaten* daten_ = nullptr;
   printouts::Druckziel druckziel_;
+  // The pocket calculator's own program state and settings: its place while
+  // this window lives, its zoom with the enlarged window.
+  fall::ProgrammZustand taschenrechnerZustand_;
+  fall::Einstellungen taschenrechnerEinstellungen_;
+  mainwindow::Fensterverzeichnis taschenrechnerVerzeichnis_;
+  std::unique_ptr<qtview::TaschenrechnerVerwaltung> taschenrechner_;
 };
 
 // `Form2`: the information window with its five tabs.
 class InfoFenster : public QDialog {
  public:
-  InfoFenster(int jahrescode, bool vergroessert, QWidget* eltern = nullptr);
+  // `rechnerTitel`: the calculator's title text, the window's heading.
+  InfoFenster(int jahrescode, bool vergroessert, const std::string& rechnerTitel, QWidget* eltern = nullptr);
   QLabel* text() const { return text_; }
   void ReiterWaehlen(int reiter);
 
@@ -183,6 +200,9 @@ class RechnerAnsichtQt : public QMainWindow {
   QWidget* MitteAufbauen();
   QLabel* Feld(int euroIndex, Panel art, Element hinweis);
   void Hinweisfeld(QWidget* w, Element hinweis);
+  bool ToolbarZwischenraum(QEvent* e) const;
+  // Takes what was typed into the spin boxes and not yet confirmed.
+  void EingabenUebernehmen();
   void Planen();
   void Farben();
   void Layout();
@@ -208,6 +228,11 @@ class RechnerAnsichtQt : public QMainWindow {
   QWidget* bild1_ = nullptr;
   QLabel* status_ = nullptr;
   QPlainTextEdit* kommentar_ = nullptr;
+  std::string kommentarGezeigt_ = "\x01";   // the comment the box was last given (none yet)
+  QLineEdit* id_ = nullptr;
+  std::vector<QSpinBox*> drehfelder_;        // month, gross and hundredths
+  double faktor_ = 1.0;                      // the enlargement the layout was last made for
+  QSize normalGroesse_;                      // the window's size before the enlargement
   QWidget* abdeckung_ = nullptr;
   QWidget* erweitert_ = nullptr;
   Tortengrafik* torte_ = nullptr;

@@ -30,6 +30,7 @@ class AufgezeichneteDienste : public RechnerDienste {
   void InfoZeigen() override { aufrufe.push_back("Info"); }
   void KrankenkassenZeigen() override { aufrufe.push_back("Krankenkassen"); }
   void FaqZeigen() override { aufrufe.push_back("FAQ"); }
+  void TaschenrechnerZeigen() override { aufrufe.push_back("Taschenrechner"); }
   void WebseiteOeffnen(const std::string& adresse) override { aufrufe.push_back("Web " + adresse); }
   void ImmerObenSetzen(bool an) override { aufrufe.push_back(an ? "oben an" : "oben aus"); }
   void Beenden() override { aufrufe.push_back("Beenden"); }
@@ -124,7 +125,7 @@ struct RechnerFall {
           geschrieben.push_back(std::string(a) + "/" + std::string(s) + "=" + std::string(w));
           return FileResult{true, {}};
         },
-        "/opt/merovant/share", "gnome-calculator", {}, nullptr, nullptr, &linkablage, &partner});
+        "/opt/merovant/share", nullptr, nullptr, &linkablage, &partner});
     dienste.fenster = fenster.get();
     start.fakes.dialogs.messages.clear();
     start.fakes.dialogs.transcript.clear();

@@ -81,7 +81,7 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
   RechnerFall t;
   for (const Fall& f : {Fall{0, nullptr, true}, Fall{1, nullptr, true}, Fall{7, nullptr, true}, Fall{8, nullptr, true},
                         Fall{9, "Info", false}, Fall{10, "Beenden", false},
-                        Fall{12, nullptr, false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, "Druckoptionen", false},
+                        Fall{12, "Taschenrechner", false}, Fall{16, "Variante mnuStatistik", false}, Fall{17, "Druckoptionen", false},
                         Fall{21, "Tabelle", false}, Fall{22, "Variante mnualterver", false},
                         Fall{23, "Variante mnugenion", false}, Fall{15, "Variante mnuStaffel", false},
                         Fall{24, "Variante mnuerhoh", false}, Fall{25, "Variante mnuLebensAZ", false}}) {
@@ -96,10 +96,8 @@ TEST(Toolbar, BefehleUndNichtVerfuegbares) {
       EXPECT_NE(t.meldungen()[0].text.find("ist in dieser Version noch nicht verfügbar."), std::string::npos);
     }
   }
-  // The desktop calculator by its configured name, without a shell.
-  ASSERT_FALSE(t.start.fakes.launcher.calls.empty());
-  EXPECT_EQ(t.start.fakes.launcher.calls.back().path, "gnome-calculator");
-  EXPECT_FALSE(t.start.fakes.launcher.calls.back().document);
+  // The calculator button opens the program's own pocket calculator; nothing outside starts.
+  EXPECT_TRUE(t.start.fakes.launcher.calls.empty());
 
   // A click that reports "released" runs nothing.
   t.dienste.aufrufe.clear();
@@ -285,6 +283,9 @@ TEST(Schalter, ToolTipsVordergrundUndLeisten) {
   EXPECT_TRUE(t.geschrieben.empty());
 }
 
+// The read-me opens from the program folder without a shell; the pocket
+// calculator is the program's own; the start-settings tool and the manual,
+// which this program does not ship, are said so, without a path.
 TEST(Hilfe, DokumenteUndProgrammeOhneShell) {
   RechnerFall t;
   t.m().item("mnuLiesMich").click();
@@ -292,19 +293,18 @@ TEST(Hilfe, DokumenteUndProgrammeOhneShell) {
   t.m().item("mnuini").click();
   t.m().item("mnuRechner").click();
   const auto& aufrufe = t.start.fakes.launcher.calls;
-  ASSERT_EQ(aufrufe.size(), 4u);
+  ASSERT_EQ(aufrufe.size(), 1u);
   EXPECT_TRUE(aufrufe[0].document);
   EXPECT_EQ(aufrufe[0].path, "/opt/merovant/share/liesmich.txt");
-  EXPECT_EQ(aufrufe[1].path, "/opt/merovant/share/brevanto.pdf");
-  EXPECT_FALSE(aufrufe[2].document);
-  EXPECT_EQ(aufrufe[2].path, "/opt/merovant/share/korvalix");
-  EXPECT_TRUE(aufrufe[2].arguments.empty());
-  EXPECT_EQ(aufrufe[3].path, "gnome-calculator");
-
-  // A missing program is reported.
-  t.start.fakes.launcher.missing = {"gnome-calculator"};
-  t.m().item("mnuRechner").click();
-  ASSERT_EQ(t.meldungen().size(), 1u);
+  EXPECT_EQ(t.dienste.aufrufe, std::vector<std::string>{"Taschenrechner"});
+  ASSERT_EQ(t.meldungen().size(), 2u);
+  EXPECT_EQ(t.meldungen()[0].text, Rechnerfenster::kOhneHandbuch);
+  EXPECT_EQ(t.meldungen()[1].text, Rechnerfenster::kOhneEinstellungsprogramm);
+  for (const MessageRequest& m : t.meldungen()) {
+    EXPECT_NE(m.text.find("nicht mitgeliefert"), std::string::npos);
+    EXPECT_EQ(m.text.find('/'), std::string::npos) << "no path the user cannot act on";
+  }
+  t.dienste.aufrufe.clear();
 
   t.m().item("mnuForum").click();
   t.m().item("mnuhomepage").click();
