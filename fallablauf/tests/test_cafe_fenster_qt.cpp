@@ -176,6 +176,28 @@ TEST_F(HauptwegFenster, PastedTextThatIsNoNumberIsRefusedWithAMessage) {
   EXPECT_EQ(s.z.fall.EntgeltumwandlungBetrag, vb::CCur(1234.5));
 }
 
+// A check mark is offered only where the case file keeps it: the internet
+// amount and the commuting distance have none (a tick there changed nothing
+// and was gone after saving and loading); the marks that are saved stay.
+TEST_F(HauptwegFenster, OnlyCheckMarksThatTheCaseKeepsAreOffered) {
+  uebergeben();
+  fenster->reiter()->setCurrentIndex(1);
+  for (const Zahlfeld* ohne : {&cafe->InterNutzCmb, &cafe->EntfKM}) {
+    QWidget* haken = fenster->widgetFuer(ohne->Haken);
+    ASSERT_NE(haken, nullptr);
+    EXPECT_TRUE(haken->isHidden());
+  }
+  for (const Zahlfeld* mit : {&cafe->HandyGeldTxt, &cafe->EssScheck, &cafe->VerPflTageFreiTxt, &cafe->VerPflTagePauTxt,
+                              &cafe->KTGLeistANTxT, &cafe->ALVLeistANTxT, &cafe->GKVZusNeu, &cafe->BKVTarifTxT}) {
+    QWidget* haken = fenster->widgetFuer(mit->Haken);
+    ASSERT_NE(haken, nullptr);
+    EXPECT_FALSE(haken->isHidden());
+  }
+  // The internet row keeps its two flat-tax boxes, which the case saves.
+  EXPECT_FALSE(w<QCheckBox>(cafe->InetPauChk[0])->isHidden());
+  EXPECT_EQ(w<QCheckBox>(cafe->InetPauChk[0])->text().toStdString(), "AG");
+}
+
 TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {
   uebergeben();
   s.fakes.dialogs.answers.push_back(MessageAnswer::No);
