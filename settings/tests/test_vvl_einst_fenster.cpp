@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "rules/passwort.h"
 #include "settings/tests/vvl_umgebung.h"
 
 namespace mv::qtview {
@@ -92,6 +93,38 @@ TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
   w.findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
   EXPECT_TRUE(m.geschlossen());
   EXPECT_FALSE(std::filesystem::exists(u.ini()));
+}
+
+// The new start password is typed into two hidden boxes; a mismatch keeps
+// the window open with both boxes emptied, a match is saved.
+TEST(VVLEinstFenster, NewStartPasswordIsTypedTwiceHidden) {
+  VVLUmgebung u;
+  u.starten();
+  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
+  m.Laden();
+  VVLEinstFenster w(m, "ZQ Merovant");
+  w.show();
+  auto* erste = w.findChild<QLineEdit*>(QStringLiteral("Startpasswort"));
+  auto* zweite = w.findChild<QLineEdit*>(QStringLiteral("StartpasswortWiederholung"));
+  ASSERT_NE(erste, nullptr);
+  ASSERT_NE(zweite, nullptr);
+  EXPECT_EQ(erste->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(zweite->echoMode(), QLineEdit::Password);
+
+  QTest::keyClicks(erste, QStringLiteral("Sommer26"));
+  QTest::keyClicks(zweite, QStringLiteral("Sommer62"));
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_FALSE(m.geschlossen());
+  EXPECT_TRUE(erste->text().isEmpty());
+  EXPECT_TRUE(zweite->text().isEmpty());
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+
+  QTest::keyClicks(erste, QStringLiteral("Sommer26"));
+  QTest::keyClicks(zweite, QStringLiteral("Sommer26"));
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_TRUE(m.geschlossen());
+  const std::string gespeichert = IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255});
+  EXPECT_TRUE(rules::StartpasswortPasst("Sommer26", gespeichert, rules::VerschleierSchluessel::Standard()));
 }
 
 }  // namespace
