@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QClipboard>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -119,6 +121,33 @@ TEST_F(Fenstertest, TabelleKopierenLandetAufDerZwischenablage) {
   // The window's copy goes through the model to the (fake) clipboard port.
   QTest::mouseClick(Knopf(*fenster, QStringLiteral("&Tabelle kopieren")), Qt::LeftButton);
   EXPECT_NE(stand.ports.clipboard.currentText.find("Netto-Plus im Monat:\t\t"), std::string::npos);
+}
+
+// The legend names only series that draw a bar: a case without a value
+// account and without a pay reduction has no "Zeitkonto" and no "Lohnabs.".
+TEST(DiagrammLegende, NenntNurGezeichneteSerien) {
+  EffektWerte w;
+  w.nettoPlus = 26.57;
+  w.steuerersparnis = 63.26;
+  w.svErsparnis = 78.55;
+  w.EntgeltumwandlungBetrag = 100;
+  DiagrammAnsicht ansicht;
+  ansicht.resize(300, 500);
+  ansicht.zeigen(EffektDiagramm(w, {}));
+  QStringList namen;
+  for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
+    if (m->isVisible()) namen << m->label();
+  }
+  EXPECT_EQ(namen, (QStringList{"AN-Effekt", "Steuerspar", "SV-spar", "AN-BAV-EU"}));
+
+  w.WertkontoAN = 10;
+  w.FixBarlohnminderung = 200;
+  ansicht.zeigen(EffektDiagramm(w, {}));
+  namen.clear();
+  for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
+    if (m->isVisible()) namen << m->label();
+  }
+  EXPECT_EQ(namen, (QStringList{"AN-Effekt", "Lohnabs.", "Steuerspar", "SV-spar", "Zeitkonto", "AN-BAV-EU"}));
 }
 
 TEST_F(Fenstertest, SchliessenDurchDenBenutzerFragt) {
