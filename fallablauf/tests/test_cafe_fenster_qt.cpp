@@ -198,6 +198,35 @@ TEST_F(HauptwegFenster, OnlyCheckMarksThatTheCaseKeepsAreOffered) {
   EXPECT_EQ(w<QCheckBox>(cafe->InetPauChk[0])->text().toStdString(), "AG");
 }
 
+// A click into the window made it jump back to where the model had placed
+// it, and the model took the frame's place for the inside's: the window
+// keeps the place the user gave it, and the model keeps its inside's place.
+TEST_F(HauptwegFenster, TheWindowStaysWhereTheUserPutIt) {
+  uebergeben();
+  QApplication::processEvents();
+  const QPoint ort = fenster->geometry().topLeft();
+  EXPECT_EQ(QPoint(cafe->Left, cafe->Top) / 15, ort);
+  fenster->reiter()->setCurrentIndex(0);
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+
+  fenster->move(fenster->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const QPoint neu = fenster->geometry().topLeft();
+  ASSERT_EQ(neu, ort + QPoint(40, 30));
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  cafe->Form_Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), neu);
+  EXPECT_EQ(QPoint(cafe->Left, cafe->Top) / 15, neu);
+
+  // Back to the main window: it takes the benefit window's place, inside for inside.
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(fenster->widgetFuer(cafe->Command1[0])), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(hauptfenster->geometry().topLeft(), neu);
+}
+
 TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {
   uebergeben();
   s.fakes.dialogs.answers.push_back(MessageAnswer::No);

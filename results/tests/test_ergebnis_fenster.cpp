@@ -99,6 +99,33 @@ TEST_F(Fenstertest, DoppelklickWechseltDenStil) {
   EXPECT_EQ(stand.werte.GrafikTyp, NaechsterGrafikTyp(vorher));
 }
 
+// Every change the model announces places the window again: a click on the
+// chart or the view button, a dialog that closes. The window stays where it
+// is (its inside was taken for its frame and it moved down by the frame).
+TEST_F(Fenstertest, BleibtBeiJedemKlickAnSeinemPlatz) {
+  QApplication::processEvents();
+  const QPoint ort = fenster->geometry().topLeft();
+  // The model keeps the place of the window's inside, which Qt knows exactly
+  // at any moment (the frame's size only once the window manager framed the
+  // window): what is read back is what is written.
+  EXPECT_EQ(QPoint(stand.form->Left, stand.form->Top) / 15, ort);
+  QTest::mouseDClick(fenster->diagramm().viewport(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+  QTest::mouseClick(Knopf(*fenster, QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+
+  // Moved by the user, it stays at its new place.
+  fenster->move(fenster->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const QPoint neu = fenster->geometry().topLeft();
+  EXPECT_EQ(neu, ort + QPoint(40, 30));
+  QTest::mouseDClick(fenster->diagramm().viewport(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), neu);
+}
+
 TEST_F(Fenstertest, DiagrammAlsBildUndAlsSvg) {
   ASSERT_TRUE(fenster->diagramm().inZwischenablage(0));
   const QMimeData* bild = QApplication::clipboard()->mimeData();
