@@ -676,6 +676,7 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   for (int k = 1; k <= 6; ++k) {
     auto* rb = new QRadioButton(klassen);
     rb->setObjectName(QStringLiteral("Steuerklasse%1").arg(k));
+    rb->installEventFilter(this);  // the class's number typed on an option chooses it
     klasseKnoepfe.push_back(rb);
     kl->addWidget(rb, (k - 1) / 3, (k - 1) % 3);
   }
@@ -1127,6 +1128,21 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
     return Maus::Links;
   };
   try {
+    // Typing a class's number 1 to 6 on a tax-class option chooses that class,
+    // as clicking it does (and so the factor box follows the class); the
+    // options alone would only move the focus.
+    if (e->type() == QEvent::KeyPress && objekt->objectName().startsWith(QLatin1String("Steuerklasse"))) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      const bool ohneUmschalter = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      if (ohneUmschalter && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_6) {
+        auto* klasse = findChild<QRadioButton*>(QStringLiteral("Steuerklasse%1").arg(k->key() - Qt::Key_0));
+        if (klasse != nullptr && klasse->isEnabled() && klasse->isVisible()) {
+          klasse->setFocus(Qt::OtherFocusReason);
+          klasse->click();
+        }
+        return true;
+      }
+    }
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
       if (auto it = panelArten_.find(objekt); it != panelArten_.end()) modell_.Hinweis(it->second.second);
       else if (auto h = hinweise_.find(objekt); h != hinweise_.end()) modell_.Hinweis(h->second);
