@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QLabel>
 #include <QLocalSocket>
@@ -245,6 +246,43 @@ TEST(RechnerFenster, TastenWaehlenDieKlasseUndTextfelderBehaltenIhreTasten) {
   QTest::keyClick(fenster, Qt::Key_Z, Qt::ControlModifier);
   QApplication::processEvents();
   EXPECT_FALSE(status->isVisible());
+}
+
+// The one-off payment and its seven deductions each stand beside the row of
+// the month that names them, under the heading "Einmalzahlung"; without a
+// payment they and the heading are hidden.
+TEST(RechnerFenster, EinmalzahlungenStehenBeiIhrenNamen) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  auto* kopf = lauf.finde<QLabel>("EinmalKopf");
+  EXPECT_FALSE(kopf->isVisible());
+  lauf.p->host().zustand().fall.EinmalzahlungMonat = 1000;
+  lauf.p->host().formular().Gesamtberechnung();
+  f.aktualisieren();
+  QApplication::processEvents();
+  EXPECT_TRUE(kopf->isVisible());
+  EXPECT_EQ(kopf->text(), QStringLiteral("Einmalzahlung"));
+  const char* namen[] = {"Monatsbrutto:",  "Lohnsteuer:",         "Solidaritätszuschlag:",     "Kirchensteuer:",
+                         "Krankenv.:",     "Rentenversicherung:", "Arbeitslosenversicherung:", "Pflegev.:"};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    auto* feld = lauf.finde<QLabel>(QStringLiteral("Einmal(%1)").arg(i).toLatin1().constData());
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_FALSE(feld->text().isEmpty());
+    EXPECT_TRUE(feld->accessibleName().contains(QStringLiteral("Einmalzahlung")));
+    auto* gitter = qobject_cast<QGridLayout*>(feld->parentWidget()->layout());
+    ASSERT_NE(gitter, nullptr);
+    int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+    gitter->getItemPosition(gitter->indexOf(feld), &zeile, &spalte, &hoehe, &breite);
+    auto* name = qobject_cast<QLabel*>(gitter->itemAtPosition(zeile, 0)->widget());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(namen[i]));
+    int kopfZeile = 0, kopfSpalte = 0;
+    gitter->getItemPosition(gitter->indexOf(kopf), &kopfZeile, &kopfSpalte, &hoehe, &breite);
+    EXPECT_EQ(spalte, kopfSpalte) << "under the heading";
+  }
+  const QByteArray ordner = qgetenv("MEROVANT_SCREENSHOTS");
+  if (!ordner.isEmpty()) f.grab().save(QString::fromLocal8Bit(ordner) + "/rechner-einmalzahlung.png");
 }
 
 TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {

@@ -904,7 +904,25 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
       {"Vermögensbildung:", Element::Bezeichnung35, 10, Panel::VermLeistu, Element::Bezeichnung35},
       {"sonstige Be- und Abzüge:", Element::Bezeichnung37, 11, Panel::SonstigZuegli, Element::Bezeichnung37},
   };
-  int r = 0;
+  // The one-off payment and its seven deductions stand in a column of their
+  // own beside the rows of the month that name them (gross, wage tax,
+  // solidarity surcharge, church tax, the four insurances), under the
+  // heading "Einmalzahlung", which shows with them.
+  const std::pair<int, const char*> einmalZeilen[] = {
+      {0, "Einmalzahlung"},
+      {2, "Lohnsteuer auf die Einmalzahlung"},
+      {3, "Solidaritätszuschlag auf die Einmalzahlung"},
+      {4, "Kirchensteuer auf die Einmalzahlung"},
+      {6, "Krankenversicherung auf die Einmalzahlung"},
+      {7, "Rentenversicherung auf die Einmalzahlung"},
+      {8, "Arbeitslosenversicherung auf die Einmalzahlung"},
+      {9, "Pflegeversicherung auf die Einmalzahlung"},
+  };
+  einmalKopf_ = Beschriftung("Einmalzahlung", w);
+  einmalKopf_->setObjectName(QStringLiteral("EinmalKopf"));
+  einmalKopf_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  g->addWidget(einmalKopf_, 0, 2);
+  int r = 1;
   for (const Zeile& z : zeilen) {
     auto* t = Beschriftung(z.text, w);
     Hinweisfeld(t, z.beschriftung);
@@ -912,7 +930,17 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
     p->setParent(w);
     p->setObjectName(QString::fromUtf8(z.text));
     g->addWidget(t, r, 0);
-    g->addWidget(p, r++, 1);
+    g->addWidget(p, r, 1);
+    for (std::size_t i = 0; i < std::size(einmalZeilen); ++i) {
+      if (einmalZeilen[i].first != z.index) continue;
+      auto* e = Feld(14 + static_cast<int>(i), Panel::Einmal, i == 0 ? Element::Einmal0 : Element::Einmal1);
+      e->setParent(w);
+      e->setObjectName(QStringLiteral("Einmal(%1)").arg(i));
+      e->setAccessibleName(QString::fromUtf8(einmalZeilen[i].second));
+      e->setMinimumWidth(60);
+      g->addWidget(e, r, 2);
+    }
+    ++r;
     if (z.index >= 6 && z.index <= 9) svBezeichnungen_[static_cast<std::size_t>(z.index - 6)] = t;
     if (z.index == 6) krankBei_ = p;
   }
@@ -942,17 +970,6 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
   Hinweisfeld(command1_, Element::Command1);
   connect(command1_, &QToolButton::clicked, this, [this] { modell_.Command1_Click(); });
   g->addWidget(command1_, r++, 1);
-  // One-off payment panels.
-  auto* einmal = new QWidget(w);
-  auto* el = new QGridLayout(einmal);
-  el->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < 8; ++i) {
-    auto* p = Feld(14 + i, Panel::Einmal, i == 0 ? Element::Einmal0 : Element::Einmal1);
-    p->setParent(einmal);
-    p->setMinimumWidth(60);
-    el->addWidget(p, i / 4, i % 4);
-  }
-  g->addWidget(einmal, r++, 0, 1, 2);
   // The program picture at the lower left of the results.
   auto* bild = new QLabel(w);
   bild->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -1006,6 +1023,7 @@ void RechnerAnsichtQt::aktualisieren() {
   for (int i = 0; i < kEuroTexte; ++i) panels_[static_cast<std::size_t>(i)]->setText(qtext(modell_.PanelText(i)));
   for (int i = 0; i < 8; ++i)
     panels_[static_cast<std::size_t>(14 + i)]->setVisible(z.ansicht.EinmalSichtbar[static_cast<std::size_t>(i)]);
+  einmalKopf_->setVisible(z.ansicht.EinmalSichtbar[0]);
   panels_[22]->setVisible(daten_.VLSichtbar || !z.ansicht.VL.empty());
   panels_[12]->setVisible(daten_.NettoESichtbar);
   panels_[13]->setVisible(daten_.NettoPSichtbar);
