@@ -160,21 +160,18 @@ TEST(DiagrammLegende, NenntNurGezeichneteSerien) {
   w.EntgeltumwandlungBetrag = 100;
   DiagrammAnsicht ansicht;
   ansicht.resize(300, 500);
-  ansicht.zeigen(EffektDiagramm(w, {}));
-  QStringList namen;
-  for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
-    if (m->isVisible()) namen << m->label();
-  }
-  EXPECT_EQ(namen, (QStringList{"AN-Effekt", "Steuerspar", "SV-spar", "AN-BAV-EU"}));
-
+  const auto legende = [&ansicht](const EffektWerte& werte) {
+    ansicht.zeigen(EffektDiagramm(werte, {}));
+    QStringList namen;
+    for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
+      if (m->isVisible()) namen << m->label();
+    }
+    return namen;
+  };
+  EXPECT_EQ(legende(w), (QStringList{"AN-Effekt", "Steuerspar", "SV-spar", "AN-BAV-EU"}));
   w.WertkontoAN = 10;
   w.FixBarlohnminderung = 200;
-  ansicht.zeigen(EffektDiagramm(w, {}));
-  namen.clear();
-  for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
-    if (m->isVisible()) namen << m->label();
-  }
-  EXPECT_EQ(namen, (QStringList{"AN-Effekt", "Lohnabs.", "Steuerspar", "SV-spar", "Zeitkonto", "AN-BAV-EU"}));
+  EXPECT_EQ(legende(w), (QStringList{"AN-Effekt", "Lohnabs.", "Steuerspar", "SV-spar", "Zeitkonto", "AN-BAV-EU"}));
 }
 
 TEST_F(Fenstertest, SchliessenDurchDenBenutzerFragt) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
 #include "rules/passwort.h"
 #include "settings/tests/vvl_umgebung.h"
@@ -75,13 +76,25 @@ TEST(VVLEinstFenster, TitleTabsEditsAndSave) {
   EXPECT_FLOAT_EQ(u.z.einstellungen.BAVRenteProz, 5.5f);
 }
 
-TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
+// The window over a fresh settings file, shown.
+struct OffenesFenster {
   VVLUmgebung u;
-  u.starten();
-  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
-  m.Laden();
-  VVLEinstFenster w(m, "ZQ Merovant");
-  w.show();
+  std::unique_ptr<settings::VVLEinst> m;
+  std::unique_ptr<VVLEinstFenster> w;
+  OffenesFenster() {
+    u.starten();
+    m = std::make_unique<settings::VVLEinst>(u.z, u.ports.ports(), u.bilder, u.orte);
+    m->Laden();
+    w = std::make_unique<VVLEinstFenster>(*m, "ZQ Merovant");
+    w->show();
+  }
+};
+
+TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
+  OffenesFenster o;
+  VVLUmgebung& u = o.u;
+  settings::VVLEinst& m = *o.m;
+  VVLEinstFenster& w = *o.w;
   auto* fuss = w.findChild<QLineEdit*>(QStringLiteral("FussabTxt"));
   fuss->selectAll();
   QTest::keyClicks(fuss, QStringLiteral("abc"));
@@ -98,12 +111,10 @@ TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
 // The new start password is typed into two hidden boxes; a mismatch keeps
 // the window open with both boxes emptied, a match is saved.
 TEST(VVLEinstFenster, NewStartPasswordIsTypedTwiceHidden) {
-  VVLUmgebung u;
-  u.starten();
-  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
-  m.Laden();
-  VVLEinstFenster w(m, "ZQ Merovant");
-  w.show();
+  OffenesFenster o;
+  VVLUmgebung& u = o.u;
+  settings::VVLEinst& m = *o.m;
+  VVLEinstFenster& w = *o.w;
   auto* erste = w.findChild<QLineEdit*>(QStringLiteral("Startpasswort"));
   auto* zweite = w.findChild<QLineEdit*>(QStringLiteral("StartpasswortWiederholung"));
   ASSERT_NE(erste, nullptr);
