@@ -81,7 +81,7 @@ void Cafe::BKVBinden() {
           orte_.Programmordner.empty() ? std::string("in den Programmordner") : "in diesen Ordner:\n" + ordner.string();
       Melden("Die Produktblätter und Tarifbedingungen der bKV-Tarife liegen dem Programm nicht bei.\n\n"
              "Wer eigene zeigen will, legt " + art + " als PDF-Datei \"" + datei + "\" " + wohin +
-             "\n\nDann öffnet dieser Knopf sie.");
+             "\n\nDann öffnet diese Schaltfläche die Datei.");
       return;
     }
     const LaunchResult r = ports_.launcher.openDocument(pfad.string());
