@@ -216,9 +216,9 @@ void Cafe::Entwurfszustand() {
   for (std::size_t i = 0; i < SachLbl.size(); ++i) SachLbl[i].setCaption(sachLbl[i]);
   SachLbl[5].setVisible(false);   // lies right of the visible width
   SachLbl[10].setVisible(false);  // the recreation-aid row is hidden in this edition
+  // Of the row's check marks only the phone's means something and is saved
+  // with the case; the internet and distance boxes offer none.
   HandyGeldTxt.Haken.setVisible(true);
-  InterNutzCmb.Haken.setVisible(true);
-  EntfKM.Haken.setVisible(true);
   for (auto* paar : {&InetPauChk, &EntfPauChk, &EssenChk, &VerpflPau, &ErhPauChk}) {
     (*paar)[0].setCaption("AG");
     (*paar)[1].setCaption("AN");

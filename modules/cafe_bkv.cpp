@@ -1,6 +1,9 @@
 // The bKV tab: tariff, premiums, settlement kind, product sheets.
 #include "modules/cafe.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace mv::modules {
 
 void Cafe::BKVSichtAnpassen() {
@@ -67,19 +70,30 @@ void Cafe::BKVBinden() {
   bkvPauProzCmb.onChange = [this, &f] { f.BKVPauschalProzent = static_cast<float>(bkvPauProzCmb.Wert()); };
 
   // Product sheets and tariff conditions open with the desktop's viewer, no
-  // shell involved; a missing file is reported.
-  const auto oeffnen = [this](std::string datei) {
-    std::string pfad = orte_.Programmordner;
-    if (!pfad.empty() && pfad.back() != '/') pfad += '/';
-    pfad += datei;
-    const LaunchResult r = ports_.launcher.openDocument(pfad);
-    if (!r.ok) Melden(r.reason.empty() ? "Datei " + pfad + " nicht gefunden!" : r.reason);
+  // shell involved. The program ships none: a sheet that is not there is
+  // answered with where the user puts their own, not with a path to nowhere.
+  const auto oeffnen = [this](const std::string& art, const std::string& datei) {
+    const std::filesystem::path ordner(orte_.Programmordner);
+    const std::filesystem::path pfad = ordner / datei;
+    std::error_code fehler;
+    if (orte_.Programmordner.empty() || !std::filesystem::is_regular_file(pfad, fehler)) {
+      const std::string wohin =
+          orte_.Programmordner.empty() ? std::string("in den Programmordner") : "in diesen Ordner:\n" + ordner.string();
+      Melden("Die Produktblätter und Tarifbedingungen der bKV-Tarife liegen dem Programm nicht bei.\n\n"
+             "Wer eigene zeigen will, legt " + art + " als PDF-Datei \"" + datei + "\" " + wohin +
+             "\n\nDann öffnet diese Schaltfläche die Datei.");
+      return;
+    }
+    const LaunchResult r = ports_.launcher.openDocument(pfad.string());
+    if (!r.ok) Melden(r.reason);
   };
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    PBCmd[static_cast<std::size_t>(i)].onClick = [oeffnen, n] { oeffnen("Produktblatt_bKV_" + n + ".pdf"); };
+    PBCmd[static_cast<std::size_t>(i)].onClick = [oeffnen, n] {
+      oeffnen("das Produktblatt", "Produktblatt_bKV_" + n + ".pdf");
+    };
     TarBCmd[static_cast<std::size_t>(i)].onClick = [oeffnen, n] {
-      oeffnen("Tarifbedingungen_BKV_" + n + "_BK.pdf");
+      oeffnen("die Tarifbedingungen", "Tarifbedingungen_BKV_" + n + "_BK.pdf");
     };
     PBCmd[static_cast<std::size_t>(i)].onMouseMove = [this] {
       Hinweis("Es wird das Produktblatt als PDF angezeigt!");

@@ -61,6 +61,10 @@ Diagrammvorgabe Grundgeruest(const Darstellung& d) {
 
 }  // namespace
 
+bool SerieGezeichnet(const DiagrammSerie& serie) {
+  return std::any_of(serie.werte.begin(), serie.werte.end(), [](double wert) { return wert != 0; });
+}
+
 int GrafikTypGueltig(int grafikTyp) {
   return grafikTyp >= 0 && grafikTyp < kGrafikTypen ? grafikTyp : kGrafikTypVorgabe;
 }

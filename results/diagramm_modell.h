@@ -57,6 +57,10 @@ struct Diagrammvorgabe {
   std::array<std::string, 8> werteTexte;
 };
 
+// Whether a series draws a bar: one whose values are all 0 draws nothing and
+// is left out of the legend.
+bool SerieGezeichnet(const DiagrammSerie& serie);
+
 // A style number the cycle accepts: 0..5, anything else the default.
 int GrafikTypGueltig(int grafikTyp);
 // The bar look of a style: 0 -> 6, 1 -> 7, 2 -> 9, 3 -> 5, 4 -> 4, 5 -> 1.

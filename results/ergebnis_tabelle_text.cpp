@@ -13,13 +13,15 @@ std::string ErgebnisTabellenText(const ErgebnisForm& f) {
   const bool mitDiagramm = f.Werte().ErgebnisAnsicht == 1 || f.Werte().ErgebnisAnsicht == 2;
   // Between a row's before and after value: one TAB, or three without a chart.
   const std::string zwischen = mitDiagramm ? tab : tab + tab + tab;
+  // A cell the window does not show is empty in the copy too.
+  const auto zelle = [](const Label& l) { return l.visible() ? l.caption() : std::string(); };
   const auto zeile = [&](int r) {
     const auto k = static_cast<std::size_t>(r);
-    return f.Label1[k].caption() + tab + f.Label2[k].caption() + zwischen + f.Label5[k].caption();
+    return zelle(f.Label1[k]) + tab + zelle(f.Label2[k]) + zwischen + zelle(f.Label5[k]);
   };
-  const auto nurNachher = [&](int r) {
+  const auto gezeigt = [&](int r) {
     const auto k = static_cast<std::size_t>(r);
-    return f.Label1[k].caption() + tab + zwischen + f.Label5[k].caption();
+    return f.Label1[k].visible() || f.Label2[k].visible() || f.Label5[k].visible();
   };
 
   std::vector<std::string> zeilen;
@@ -43,12 +45,18 @@ std::string ErgebnisTabellenText(const ErgebnisForm& f) {
                      f.Label8.caption() + " " + f.Label22.caption() + tab + f.NettoKopfLbl.caption() + " " +
                      f.Label7.caption() + " + " + f.Label10.caption() + crlf);
   }
-  for (int r = 0; r <= 5; ++r) zeilen.push_back(zeile(r));
-  for (int r : {23, 30, 22, 24, 21, 25}) zeilen.push_back(nurNachher(r));
-  for (int r = 6; r <= 16; ++r) zeilen.push_back(zeile(r));
-  if (f.Label1[static_cast<std::size_t>(kKammerbeitragZeile)].visible()) zeilen.push_back(zeile(kKammerbeitragZeile));
-  for (int r = 17; r <= 19; ++r) zeilen.push_back(zeile(r));
-  zeilen.push_back(f.LabelVerz.caption() + tab + zwischen + f.Label5[28].caption() + crlf);
+  // The rows in the window's order; a row the window does not show is left out.
+  std::vector<int> reihen = {0, 1, 2, 3, 4, 5, 23, 30, 22, 24, 21, 25, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  reihen.push_back(kKammerbeitragZeile);
+  for (int r : {17, 18, 19}) reihen.push_back(r);
+  for (int r : reihen) {
+    if (gezeigt(r)) zeilen.push_back(zeile(r));
+  }
+  // The net gain and, in the employee view, the company-pension gain; the
+  // last of them carries the closing empty line.
+  zeilen.push_back(zelle(f.LabelVerz) + tab + zwischen + zelle(f.Label5[28]));
+  if (f.Label20.visible()) zeilen.push_back(zelle(f.Label20) + tab + zwischen + zelle(f.Label5[29]));
+  zeilen.back() += crlf;
 
   std::string text;
   for (const std::string& z : zeilen) text += z + crlf;

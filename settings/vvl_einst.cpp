@@ -657,8 +657,24 @@ void VVLEinst::SpeicherfehlerMelden(const std::string& /*grund*/) {
          MessageIcon::Warning, "Fehler");
 }
 
+void VVLEinst::PasswortfelderLeeren() {
+  for (std::string* feld : {&f.Startpasswort, &f.StartpasswortWiederholung}) {
+    std::fill(feld->begin(), feld->end(), '\0');
+    feld->clear();
+  }
+}
+
 bool VVLEinst::Schliessen() {
   if (geschlossen_) return true;
+  // A mistyped new password would lock its user out at the next start: it
+  // is taken only when both entries agree.
+  if (f.PasswortEntfernen == 0 && f.Startpasswort != f.StartpasswortWiederholung) {
+    PasswortfelderLeeren();
+    Melden("Die beiden Eingaben des neuen Startpassworts stimmen nicht überein.\n"
+           "Bitte geben Sie es in beiden Feldern gleich ein. Es wurde nichts gespeichert.",
+           MessageIcon::Warning, "Startpasswort");
+    return false;
+  }
   fall::Einstellungen neu = z_.einstellungen;
   fall::FensterSchreibwahl wahl;
   if (!Pruefen(neu, wahl)) return false;
@@ -703,8 +719,7 @@ bool VVLEinst::Schliessen() {
   }
 
   // Written: the values take effect; the typed password is not kept.
-  std::fill(f.Startpasswort.begin(), f.Startpasswort.end(), '\0');
-  f.Startpasswort.clear();
+  PasswortfelderLeeren();
   z_.einstellungen = neu;
   fall::SchreibortUebernehmen(ort, p, z_.einstellungen);
   if (wahl.Drucker) p.AktuellerDrucker = neu.Drucker;

@@ -84,9 +84,10 @@ struct VVLFelder {
   int GSGFCheck = 1;                  // shown greyed
   std::string PauschTageTxt, PauschEssenTage, BarlohnProz, BarlohnMin, AufschlKappTxT;
   int SperrChk = 1, ZwingenChk = 0, WinRechChk = 0;
-  // The start password: a new one typed (never shown, stored only as a
-  // hash), or the tick that removes it; both empty keep the stored form.
+  // The start password: a new one typed twice (never shown, stored only as
+  // a hash), or the tick that removes it; both empty keep the stored form.
   std::string Startpasswort;
+  std::string StartpasswortWiederholung;
   int PasswortEntfernen = 0;
 
   // Tab 1 "&Druck allgemein"
@@ -218,6 +219,7 @@ class VVLEinst {
   void EssWertZeigen();
   bool Pruefen(fall::Einstellungen& neu, fall::FensterSchreibwahl& wahl);
   void SpeicherfehlerMelden(const std::string& grund);
+  void PasswortfelderLeeren();
   void Entladen();
 
   fall::GemeinsamerZustand& z_;

@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QLabel>
 #include <QLocalSocket>
@@ -18,6 +20,7 @@
 #include <QProcess>
 #include <QImage>
 #include <QUrl>
+#include <QWindow>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -181,6 +184,109 @@ TEST(RechnerFenster, EingetippterFallGleichtDerEngineProbe) {
   // A sanity check against hand figures: wage tax is due and the pay-out is below the gross.
   EXPECT_GT(vb::ParseGerman(probe.at("Steuern")).value_or(0), 0);
   EXPECT_TRUE(f.panel(12)->text().endsWith(QStringLiteral("  €")));
+}
+
+// The tax class is chosen by typing its number on a class option as well,
+// and the factor box follows the class: enabled in class 4 only, so Tab does
+// not lead into it in class 1 (typing "1" left class 4 and its box on). A
+// text box keeps its own editing keys; the window's Ctrl+Z (status line)
+// runs outside text boxes.
+TEST(RechnerFenster, TastenWaehlenDieKlasseUndTextfelderBehaltenIhreTasten) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  f.activateWindow();
+  QApplication::processEvents();
+  QWindow* fenster = f.windowHandle();
+  const engine::LohnFall& fall = lauf.p->host().zustand().fall;
+  auto* faktor = lauf.finde<QLineEdit>("Faktorverf");
+  auto* vier = lauf.finde<QRadioButton>("Steuerklasse4");
+  Anklicken(vier);
+  ASSERT_EQ(fall.AktSteuerklasse, 4);
+  ASSERT_TRUE(faktor->isEnabled());
+
+  vier->setFocus();
+  QTest::keyClick(fenster, Qt::Key_1);
+  QApplication::processEvents();
+  EXPECT_EQ(fall.AktSteuerklasse, 1);
+  EXPECT_TRUE(lauf.finde<QRadioButton>("Steuerklasse1")->isChecked());
+  EXPECT_FALSE(vier->isChecked());
+  EXPECT_FALSE(faktor->isEnabled());
+  for (int i = 0; i < 10; ++i) {
+    QTest::keyClick(fenster, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), faktor) << "Tab " << i;
+  }
+  lauf.finde<QRadioButton>("Steuerklasse1")->setFocus();
+  QTest::keyClick(fenster, Qt::Key_4);
+  QApplication::processEvents();
+  EXPECT_EQ(fall.AktSteuerklasse, 4);
+  EXPECT_TRUE(faktor->isEnabled());
+
+  auto* status = f.findChild<QLabel*>(QStringLiteral("lblStatus"));
+  QAction* gross = f.aktion("mnuFenstergross");
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(gross, nullptr);
+  ASSERT_TRUE(status->isVisible());
+  ASSERT_FALSE(gross->isChecked());
+  QLineEdit* zusatz = lauf.finde<QComboBox>("KVPLUSCmb")->lineEdit();
+  zusatz->setFocus();
+  const QString vorher = zusatz->text();
+  QTest::keyClick(fenster, Qt::Key_End);
+  QTest::keyClick(fenster, Qt::Key_1);
+  ASSERT_NE(zusatz->text(), vorher);
+  QTest::keyClick(fenster, Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(zusatz->text(), vorher) << "Ctrl+Z undoes the typing";
+  EXPECT_TRUE(status->isVisible());
+  QTest::keyClick(fenster, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(zusatz->selectedText(), zusatz->text());
+  QTest::keyClick(fenster, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), zusatz->text());
+  QTest::keyClick(fenster, Qt::Key_Delete, Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(gross->isChecked()) << "Shift+Del stays in the text box";
+
+  // Outside a text box the window's command runs.
+  vier->setFocus();
+  QTest::keyClick(fenster, Qt::Key_Z, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_FALSE(status->isVisible());
+}
+
+// The one-off payment and its seven deductions each stand beside the row of
+// the month that names them, under the heading "Einmalzahlung"; without a
+// payment they and the heading are hidden.
+TEST(RechnerFenster, EinmalzahlungenStehenBeiIhrenNamen) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  auto* kopf = lauf.finde<QLabel>("EinmalKopf");
+  EXPECT_FALSE(kopf->isVisible());
+  lauf.p->host().zustand().fall.EinmalzahlungMonat = 1000;
+  lauf.p->host().formular().Gesamtberechnung();
+  f.aktualisieren();
+  QApplication::processEvents();
+  EXPECT_TRUE(kopf->isVisible());
+  EXPECT_EQ(kopf->text(), QStringLiteral("Einmalzahlung"));
+  const char* namen[] = {"Monatsbrutto:",  "Lohnsteuer:",         "Solidaritätszuschlag:",     "Kirchensteuer:",
+                         "Krankenv.:",     "Rentenversicherung:", "Arbeitslosenversicherung:", "Pflegev.:"};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    auto* feld = lauf.finde<QLabel>(QStringLiteral("Einmal(%1)").arg(i).toLatin1().constData());
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_FALSE(feld->text().isEmpty());
+    EXPECT_TRUE(feld->accessibleName().contains(QStringLiteral("Einmalzahlung")));
+    auto* gitter = qobject_cast<QGridLayout*>(feld->parentWidget()->layout());
+    ASSERT_NE(gitter, nullptr);
+    int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+    gitter->getItemPosition(gitter->indexOf(feld), &zeile, &spalte, &hoehe, &breite);
+    auto* name = qobject_cast<QLabel*>(gitter->itemAtPosition(zeile, 0)->widget());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QString::fromUtf8(namen[i]));
+    int kopfZeile = 0, kopfSpalte = 0;
+    gitter->getItemPosition(gitter->indexOf(kopf), &kopfZeile, &kopfSpalte, &hoehe, &breite);
+    EXPECT_EQ(spalte, kopfSpalte) << "under the heading";
+  }
+  const QByteArray ordner = qgetenv("MEROVANT_SCREENSHOTS");
+  if (!ordner.isEmpty()) f.grab().save(QString::fromLocal8Bit(ordner) + "/rechner-einmalzahlung.png");
 }
 
 TEST(RechnerFenster, JedeOptionEinmalUndJedesInfofenster) {
@@ -951,3 +1057,4 @@ TEST(RechnerDrucken, DruckerwahlUndExport) {
 
 }  // namespace
 }  // namespace mv::app
+

@@ -176,6 +176,57 @@ TEST_F(HauptwegFenster, PastedTextThatIsNoNumberIsRefusedWithAMessage) {
   EXPECT_EQ(s.z.fall.EntgeltumwandlungBetrag, vb::CCur(1234.5));
 }
 
+// A check mark is offered only where the case file keeps it: the internet
+// amount and the commuting distance have none (a tick there changed nothing
+// and was gone after saving and loading); the marks that are saved stay.
+TEST_F(HauptwegFenster, OnlyCheckMarksThatTheCaseKeepsAreOffered) {
+  uebergeben();
+  fenster->reiter()->setCurrentIndex(1);
+  for (const Zahlfeld* ohne : {&cafe->InterNutzCmb, &cafe->EntfKM}) {
+    QWidget* haken = fenster->widgetFuer(ohne->Haken);
+    ASSERT_NE(haken, nullptr);
+    EXPECT_TRUE(haken->isHidden());
+  }
+  for (const Zahlfeld* mit : {&cafe->HandyGeldTxt, &cafe->EssScheck, &cafe->VerPflTageFreiTxt, &cafe->VerPflTagePauTxt,
+                              &cafe->KTGLeistANTxT, &cafe->ALVLeistANTxT, &cafe->GKVZusNeu, &cafe->BKVTarifTxT}) {
+    QWidget* haken = fenster->widgetFuer(mit->Haken);
+    ASSERT_NE(haken, nullptr);
+    EXPECT_FALSE(haken->isHidden());
+  }
+  // The internet row keeps its two flat-tax boxes, which the case saves.
+  EXPECT_FALSE(w<QCheckBox>(cafe->InetPauChk[0])->isHidden());
+  EXPECT_EQ(w<QCheckBox>(cafe->InetPauChk[0])->text().toStdString(), "AG");
+}
+
+// A click into the window made it jump back to where the model had placed
+// it, and the model took the frame's place for the inside's: the window
+// keeps the place the user gave it, and the model keeps its inside's place.
+TEST_F(HauptwegFenster, TheWindowStaysWhereTheUserPutIt) {
+  uebergeben();
+  QApplication::processEvents();
+  const QPoint ort = fenster->geometry().topLeft();
+  EXPECT_EQ(QPoint(cafe->Left, cafe->Top) / 15, ort);
+  fenster->reiter()->setCurrentIndex(0);
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+
+  fenster->move(fenster->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const QPoint neu = fenster->geometry().topLeft();
+  ASSERT_EQ(neu, ort + QPoint(40, 30));
+  QTest::mouseClick(w<QCheckBox>(cafe->WandlungChk), Qt::LeftButton);
+  cafe->Form_Activate();
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), neu);
+  EXPECT_EQ(QPoint(cafe->Left, cafe->Top) / 15, neu);
+
+  // Back to the main window: it takes the benefit window's place, inside for inside.
+  QTest::mouseClick(qobject_cast<QAbstractButton*>(fenster->widgetFuer(cafe->Command1[0])), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(hauptfenster->geometry().topLeft(), neu);
+}
+
 TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {
   uebergeben();
   s.fakes.dialogs.answers.push_back(MessageAnswer::No);

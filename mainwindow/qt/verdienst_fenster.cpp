@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/fensterhilfen.h"
 #include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
@@ -482,7 +483,7 @@ void VerdienstFenster::fensterSpiegeln() {
   if (m_.Left != links_ || m_.Top != oben_) {
     links_ = m_.Left;
     oben_ = m_.Top;
-    move(px(links_, 1.0), px(oben_, 1.0));
+    InnenortSetzen(*this, QPoint(px(links_, 1.0), px(oben_, 1.0)));
   }
 
   // A refused entry takes the focus back once the current event is over.

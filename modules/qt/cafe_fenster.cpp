@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "platform/qt/fensterhilfen.h"
 #include "platform/qt/steuerelement_bindung.h"
 
 namespace mv::qtview {
@@ -657,8 +658,11 @@ void CafeFenster::fensterSpiegeln() {
       label->setFont(f);
     }
   }
+  // The model's place is the window's inside; a place the user gave the
+  // window by moving it is the model's too (moveEvent), so this moves the
+  // window only when the model placed it elsewhere.
   const QPoint ort(static_cast<int>(m_.Left / kTwipsJePixel), static_cast<int>(m_.Top / kTwipsJePixel));
-  if (pos() != ort && (m_.Left != 0 || m_.Top != 0)) move(ort);
+  if (m_.Left != 0 || m_.Top != 0) InnenortSetzen(*this, ort);
   if (m_.Form.visible() && !isVisible()) {
     selbstGezeigt_ = true;
     show();
@@ -677,6 +681,14 @@ bool CafeFenster::event(QEvent* e) {
     }
   }
   return QMainWindow::event(e);
+}
+
+void CafeFenster::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  if (!isVisible()) return;
+  const QPoint innen = Innenort(*this);
+  m_.Left = static_cast<int>(innen.x() * kTwipsJePixel);
+  m_.Top = static_cast<int>(innen.y() * kTwipsJePixel);
 }
 
 void CafeFenster::closeEvent(QCloseEvent* e) {

@@ -42,6 +42,7 @@ class CafeFenster : public QMainWindow {
 
  protected:
   bool event(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
  private:

@@ -73,8 +73,10 @@ struct CafeUmgebung {
     rules::SVTabellenFuellen(z.regeln.SVTabellen, monat);
   }
 
+  std::string programmordner = "/opt/merovant";
+
   Cafe& bauen() {
-    fenster = std::make_unique<Cafe>(z, b, fakes.ports(), umgebung, rechner, CafeOrte{"/opt/merovant", ""});
+    fenster = std::make_unique<Cafe>(z, b, fakes.ports(), umgebung, rechner, CafeOrte{programmordner, ""});
     return *fenster;
   }
   // Built, shown and activated, with the records and the changed flag cleared.

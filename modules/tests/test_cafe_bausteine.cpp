@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modules/tests/cafe_umgebung.h"
+#include "platform/tests/temp_folder.h"
 
 namespace mv::modules {
 namespace {
@@ -401,19 +402,39 @@ TEST(BKV, EmployerPremiumAboveTheTotalIsReplaced) {
   EXPECT_EQ(u.z.fall.BKVAGBeitrag, Euro(30));
 }
 
-TEST(BKV, ProductSheetsOpenWithoutShellAndAMissingFileIsReported) {
+// The program ships no product sheets: a sheet the user put into the program
+// folder opens without a shell; a missing one is answered with where the
+// user puts their own (before, the answer named a path that did not exist).
+TEST(BKV, ProductSheetsOpenWithoutShellAndAMissingOneSaysWhereItGoes) {
+  mv::testing::TempFolder ordner;
+  mv::testing::writeBytes(ordner / "Produktblatt_bKV_2.pdf", "%PDF-1.4");
+  mv::testing::writeBytes(ordner / "Tarifbedingungen_BKV_4_BK.pdf", "%PDF-1.4");
   CafeUmgebung u;
+  u.programmordner = ordner.path().string();
   auto& c = u.zeigen();
   c.PBCmd[1].click();
   c.TarBCmd[3].click();
   ASSERT_EQ(u.fakes.launcher.calls.size(), 2u);
   EXPECT_TRUE(u.fakes.launcher.calls[0].document);
-  EXPECT_EQ(u.fakes.launcher.calls[0].path, "/opt/merovant/Produktblatt_bKV_2.pdf");
-  EXPECT_EQ(u.fakes.launcher.calls[1].path, "/opt/merovant/Tarifbedingungen_BKV_4_BK.pdf");
+  EXPECT_EQ(u.fakes.launcher.calls[0].path, (ordner / "Produktblatt_bKV_2.pdf").string());
+  EXPECT_EQ(u.fakes.launcher.calls[1].path, (ordner / "Tarifbedingungen_BKV_4_BK.pdf").string());
   EXPECT_TRUE(u.meldungen().empty());
-  u.fakes.launcher.missing.push_back("/opt/merovant/Produktblatt_bKV_1.pdf");
-  c.PBCmd[0].click();
-  EXPECT_EQ(u.meldungen().size(), 1u);
+
+  const struct {
+    CommandButton* knopf;
+    const char* datei;
+  } fehlende[] = {{&c.PBCmd[0], "\"Produktblatt_bKV_1.pdf\""}, {&c.TarBCmd[2], "\"Tarifbedingungen_BKV_3_BK.pdf\""}};
+  for (const auto& f : fehlende) {
+    SCOPED_TRACE(f.datei);
+    u.fakes.dialogs.messages.clear();
+    f.knopf->click();
+    EXPECT_EQ(u.fakes.launcher.calls.size(), 2u) << "nothing is started";
+    ASSERT_EQ(u.meldungen().size(), 1u);
+    const std::string text = u.meldungen()[0];
+    EXPECT_NE(text.find("liegen dem Programm nicht bei"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.datei), std::string::npos) << text;
+    EXPECT_NE(text.find("in diesen Ordner:\n" + ordner.path().string()), std::string::npos) << text;
+  }
 }
 
 TEST(BKV, FlatTaxNoticeByYear) {

@@ -51,6 +51,15 @@ void FormZentrieren(QWidget& fenster) {
                flaeche.y() + (flaeche.height() - groesse.height()) / 2);
 }
 
+QPoint Innenort(const QWidget& fenster) { return fenster.geometry().topLeft(); }
+
+void InnenortSetzen(QWidget& fenster, QPoint ort) {
+  if (!fenster.testAttribute(Qt::WA_WState_Created)) fenster.winId();
+  if (Innenort(fenster) == ort) return;
+  // move() places the frame; the frame's offset as far as it is known now.
+  fenster.move(ort - (Innenort(fenster) - fenster.pos()));
+}
+
 int TextMarkieren(QLineEdit& feld) {
   feld.selectAll();
   return 1;

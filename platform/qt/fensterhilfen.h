@@ -16,6 +16,17 @@ namespace mv {
 // nothing is clamped.
 void FormZentrieren(QWidget& fenster);
 
+// A window's place as the models keep it is the place of its inside (the
+// client area, below title and frame): Qt knows that place exactly at every
+// moment, whereas the frame's size is known only once the window manager has
+// framed the window. A place read from the frame before that and written back
+// later moved the window down by its title bar.
+QPoint Innenort(const QWidget& fenster);
+// Puts the window's inside at `ort` (pixels); nothing happens when it is
+// there already. A window not yet created is created first, so that the
+// place is never taken for the frame's.
+void InnenortSetzen(QWidget& fenster, QPoint ort);
+
 // Selects the whole text of the box. Returns 1, which callers ignore.
 int TextMarkieren(QLineEdit& feld);
 // From now on the whole text is selected whenever the box gets the focus,

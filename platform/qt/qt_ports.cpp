@@ -9,10 +9,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPrinterInfo>
@@ -46,6 +48,16 @@ QMessageBox::Icon toQt(MessageIcon icon) {
       break;
   }
   return QMessageBox::NoIcon;
+}
+
+// The width a window needs to show `title` whole in its title bar: the text
+// in a bold face (as most window managers draw titles) beside room for the
+// window's icon and its three buttons.
+int titleRoom(const QWidget& window, const QString& title) {
+  QFont bold = window.font();
+  bold.setBold(true);
+  constexpr int kIconAndButtons = 4 * 32;
+  return QFontMetrics(bold).horizontalAdvance(title) + kIconAndButtons;
 }
 
 std::vector<MessageAnswer> answersOf(MessageButtons buttons) {
@@ -139,18 +151,22 @@ std::optional<std::string> QtUserDialogs::input(const InputRequest& request) {
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(titleFor(request.title));
   dialog.setLabelText(lines(request.prompt));
+  const QScreen* screen = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
+  const int limit = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
   if (auto* label = dialog.findChild<QLabel*>()) {
     label->setTextFormat(Qt::PlainText);
     // A long prompt wraps: the box is as wide as its text, at most two thirds
     // of the screen, so it never reaches past the screen's edge.
     label->setWordWrap(true);
-    const QScreen* screen = parent_ != nullptr ? parent_->screen() : QGuiApplication::primaryScreen();
-    const int limit = screen != nullptr ? screen->availableGeometry().width() * 2 / 3 : 640;
     int text = 0;
     for (const QString& line : label->text().split(QLatin1Char('\n')))
       text = std::max(text, label->fontMetrics().horizontalAdvance(line));
     text += 2 * label->margin() + 4;
-    label->setMinimumWidth(std::max(200, std::min(text, limit)));
+    // A short prompt under a longer title: the box is as wide as the title
+    // needs (less the dialog's own margins), so the title is not cut.
+    const QMargins margins = dialog.layout() != nullptr ? dialog.layout()->contentsMargins() : QMargins();
+    const int title = titleRoom(dialog, dialog.windowTitle()) - margins.left() - margins.right();
+    label->setMinimumWidth(std::max(200, std::min(std::max(text, title), limit)));
   }
   dialog.setTextValue(q(request.defaultText));
   if (request.password) {

@@ -158,6 +158,24 @@ TEST(QtUserDialogs, PasswordEntryHidesItsText) {
   EXPECT_EQ(dialogs.input({"Wochenstunden:", "MiLo", "40", false}), std::nullopt);
 }
 
+// The start password's box has a short prompt under a longer title: the box
+// is wide enough for the whole title in a bold face beside the window's
+// icon and three buttons (the title read "Paßwort… rderlich").
+TEST(QtUserDialogs, ATitleLongerThanThePromptHasRoom) {
+  QtUserDialogs dialogs;
+  int breite = 0;
+  int titel = 0;
+  whenDialogShows<QInputDialog>([&](QInputDialog* dialog) {
+    breite = dialog->width();
+    QFont fett = dialog->font();
+    fett.setBold(true);
+    titel = QFontMetrics(fett).horizontalAdvance(dialog->windowTitle());
+    dialog->reject();
+  });
+  EXPECT_EQ(dialogs.askPassword("Bitte geben Sie das Paßwort ein:", "Paßwort erforderlich"), std::nullopt);
+  EXPECT_GE(breite, titel + 4 * 24);
+}
+
 // The minimum-wage prompt is one long sentence: the box wraps it and stays on
 // the screen, and the whole prompt is shown.
 TEST(QtUserDialogs, ALongPromptWrapsWithinTheScreen) {

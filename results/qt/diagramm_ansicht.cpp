@@ -135,10 +135,14 @@ void DiagrammAnsicht::zeigen(const Diagrammvorgabe& vorgabe) {
   legende->setAlignment(Qt::AlignLeft);
   legende->setBackgroundVisible(false);
   // Series beyond the legend texts (the fifth employer series without a
-  // fourth module) are drawn but not named.
+  // fourth module) are drawn but not named; a series that draws nothing is
+  // not named either.
   const QList<QLegendMarker*> marken = diagramm->legend()->markers(reihen);
   for (qsizetype i = 0; i < marken.size(); ++i) {
-    if (static_cast<std::size_t>(i) >= vorgabe.legende.size()) marken[i]->setVisible(false);
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= vorgabe.legende.size() || k >= vorgabe.serien.size() || !SerieGezeichnet(vorgabe.serien[k])) {
+      marken[i]->setVisible(false);
+    }
   }
 
   // The view gives up the old chart without deleting it; the current one goes with the view's scene.

@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "platform/qt/fensterhilfen.h"
 #include "results/qt/diagramm_ansicht.h"
 
 namespace mv::results {
@@ -358,7 +359,7 @@ void ErgebnisFenster::FensterAktualisieren() {
   logo_->setGeometry(Ort(9150, 1020, m_.LogoBreite, m_.LogoHoehe));
   if (m_.Diagramm()) diagramm_->zeigen(*m_.Diagramm());
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  move(qRound(m_.Left * dpi / 1440.0), qRound(m_.Top * dpi / 1440.0));
+  InnenortSetzen(*this, QPoint(qRound(m_.Left * dpi / 1440.0), qRound(m_.Top * dpi / 1440.0)));
   for (auto& a : alleAktualisieren_) a();
   setVisible(m_.Form.visible() && !entladen_);
 }
@@ -384,7 +385,8 @@ bool ErgebnisFenster::eventFilter(QObject* objekt, QEvent* event) {
 void ErgebnisFenster::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-  m_.Verschoben(qRound(x() * 1440.0 / dpi), qRound(y() * 1440.0 / dpi));
+  const QPoint innen = Innenort(*this);
+  m_.Verschoben(qRound(innen.x() * 1440.0 / dpi), qRound(innen.y() * 1440.0 / dpi));
 }
 
 void ErgebnisFenster::entladen() {

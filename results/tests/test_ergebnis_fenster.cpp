@@ -6,6 +6,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QClipboard>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -97,6 +99,33 @@ TEST_F(Fenstertest, DoppelklickWechseltDenStil) {
   EXPECT_EQ(stand.werte.GrafikTyp, NaechsterGrafikTyp(vorher));
 }
 
+// Every change the model announces places the window again: a click on the
+// chart or the view button, a dialog that closes. The window stays where it
+// is (its inside was taken for its frame and it moved down by the frame).
+TEST_F(Fenstertest, BleibtBeiJedemKlickAnSeinemPlatz) {
+  QApplication::processEvents();
+  const QPoint ort = fenster->geometry().topLeft();
+  // The model keeps the place of the window's inside, which Qt knows exactly
+  // at any moment (the frame's size only once the window manager framed the
+  // window): what is read back is what is written.
+  EXPECT_EQ(QPoint(stand.form->Left, stand.form->Top) / 15, ort);
+  QTest::mouseDClick(fenster->diagramm().viewport(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+  QTest::mouseClick(Knopf(*fenster, QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), ort);
+
+  // Moved by the user, it stays at its new place.
+  fenster->move(fenster->pos() + QPoint(40, 30));
+  QApplication::processEvents();
+  const QPoint neu = fenster->geometry().topLeft();
+  EXPECT_EQ(neu, ort + QPoint(40, 30));
+  QTest::mouseDClick(fenster->diagramm().viewport(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fenster->geometry().topLeft(), neu);
+}
+
 TEST_F(Fenstertest, DiagrammAlsBildUndAlsSvg) {
   ASSERT_TRUE(fenster->diagramm().inZwischenablage(0));
   const QMimeData* bild = QApplication::clipboard()->mimeData();
@@ -119,6 +148,30 @@ TEST_F(Fenstertest, TabelleKopierenLandetAufDerZwischenablage) {
   // The window's copy goes through the model to the (fake) clipboard port.
   QTest::mouseClick(Knopf(*fenster, QStringLiteral("&Tabelle kopieren")), Qt::LeftButton);
   EXPECT_NE(stand.ports.clipboard.currentText.find("Netto-Plus im Monat:\t\t"), std::string::npos);
+}
+
+// The legend names only series that draw a bar: a case without a value
+// account and without a pay reduction has no "Zeitkonto" and no "Lohnabs.".
+TEST(DiagrammLegende, NenntNurGezeichneteSerien) {
+  EffektWerte w;
+  w.nettoPlus = 26.57;
+  w.steuerersparnis = 63.26;
+  w.svErsparnis = 78.55;
+  w.EntgeltumwandlungBetrag = 100;
+  DiagrammAnsicht ansicht;
+  ansicht.resize(300, 500);
+  const auto legende = [&ansicht](const EffektWerte& werte) {
+    ansicht.zeigen(EffektDiagramm(werte, {}));
+    QStringList namen;
+    for (QLegendMarker* m : ansicht.chart()->legend()->markers()) {
+      if (m->isVisible()) namen << m->label();
+    }
+    return namen;
+  };
+  EXPECT_EQ(legende(w), (QStringList{"AN-Effekt", "Steuerspar", "SV-spar", "AN-BAV-EU"}));
+  w.WertkontoAN = 10;
+  w.FixBarlohnminderung = 200;
+  EXPECT_EQ(legende(w), (QStringList{"AN-Effekt", "Lohnabs.", "Steuerspar", "SV-spar", "Zeitkonto", "AN-BAV-EU"}));
 }
 
 TEST_F(Fenstertest, SchliessenDurchDenBenutzerFragt) {

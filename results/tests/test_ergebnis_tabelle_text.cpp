@@ -42,7 +42,8 @@ TEST(ErgebnisTabellenText, ArbeitnehmerSichtMitDiagramm) {
       Z("AG VWL-Zuschuss:", Euro(0), Euro(0)),
       Z("tarifgeb. Entgelt:", Euro(400000), Euro(400000)),
       Z("geldwerter Vorteil:", Euro(0), Euro(0)),
-      Z("eingesetzte Bausteine:", Euro(0), Euro(20000)),
+      // The window shows no before value of the modules: the cell stays empty.
+      "eingesetzte Bausteine:\t\t" + Euro(20000),
       "Lohnänderung:\t\t" + Euro(0),
       "Gruppenunfallversicherung:\t\t" + Euro(0),
       "BAV-AG-Zuschuss:\t\t" + Euro(1500),
@@ -60,14 +61,14 @@ TEST(ErgebnisTabellenText, ArbeitnehmerSichtMitDiagramm) {
       Z("Rentenversicherung:", Euro(37200), Euro(34410)),
       Z("Arbeitslosenversicherung:", Euro(5200), Euro(4810)),
       Z("Pflegeversicherung:", Euro(7200), Euro(6660)),
-      // Hidden row 17 is copied all the same.
-      Z("sonst. Be-, Abzüge:", Euro(0), Euro(0)),
+      // Row 17 ("sonst. Be-, Abzüge:") is hidden in the window and so left out.
       Z("Überweisung VWL:", Euro(0), Euro(0)),
       Z("Überweisung+Gutscheine:", Euro(261428), Euro(264085)),
-      "Netto-Plus im Monat:\t\t" + Euro(2657), "",
+      "Netto-Plus im Monat:\t\t" + Euro(2657),
+      "BAV-Plus im Monat:\t\t" + Euro(11500), "",
   };
   EXPECT_EQ(Zeilen(text), erwartet);
-  // The net-gain line's own CR LF and the one of the join.
+  // The last line's own CR LF and the one of the join.
   EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
 }
 
@@ -90,8 +91,20 @@ TEST(ErgebnisTabellenText, ArbeitgeberSicht) {
   f.Command1[3].click();
   const std::vector<std::string> zeilen = Zeilen(ErgebnisTabellenText(f));
   EXPECT_EQ(zeilen[5], "AG-Sicht");
+  // The employer view shows row 17 and no company-pension gain.
+  EXPECT_EQ(zeilen[32], Z("Sonstige AG-Kosten:", Euro(0), Euro(1319)));
   EXPECT_EQ(zeilen[34], Z("Personalkosten:", Euro(484600), Euro(481074)));
   EXPECT_EQ(zeilen[35], "Personalkostenauswirkung:\t\t" + Euro(-3526));
+  EXPECT_EQ(zeilen.size(), 37u);
+}
+
+// A cell the window leaves empty is empty in the copy, not a stale amount.
+TEST(ErgebnisTabellenText, VerborgeneZelleBleibtLeer) {
+  ErgebnisPruefstand s;
+  ErgebnisForm& f = s.laden();
+  f.Label2[0].setVisible(false);
+  const std::vector<std::string> zeilen = Zeilen(ErgebnisTabellenText(f));
+  EXPECT_EQ(zeilen[9], "Basisentgelt:\t\t" + Euro(380000));
 }
 
 TEST(ErgebnisTabellenText, OhneDiagrammFuenfZellen) {
@@ -104,7 +117,8 @@ TEST(ErgebnisTabellenText, OhneDiagrammFuenfZellen) {
                        "AG-Zuschuss");
   EXPECT_EQ(zeilen[9], "Basisentgelt:\t" + Euro(400000) + "\t\t\t" + Euro(380000));
   EXPECT_EQ(zeilen[17], "BAV-AG-Zuschuss:\t\t\t\t" + Euro(1500));
-  EXPECT_EQ(zeilen[35], "Netto-Plus im Monat:\t\t\t\t" + Euro(2657));
+  EXPECT_EQ(zeilen[34], "Netto-Plus im Monat:\t\t\t\t" + Euro(2657));
+  EXPECT_EQ(zeilen[35], "BAV-Plus im Monat:\t\t\t\t" + Euro(11500));
 }
 
 TEST(ErgebnisTabellenText, KopfMitAllenZusaetzen) {

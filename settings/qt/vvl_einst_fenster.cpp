@@ -205,14 +205,22 @@ void VVLEinstFenster::bauen() {
                        &VVLFelder::WinRechChk, nullptr),
                  r++, 0, 1, 3);
     g->addWidget(linie(), r++, 0, 1, 3);
-    auto* passwort = text(benennen(new QLineEdit, "Startpasswort"), &VVLFelder::Startpasswort, nullptr);
-    passwort->setEchoMode(QLineEdit::Password);
-    passwort->setMaximumWidth(200);
-    g->addWidget(passwort, r, 0);
-    g->addWidget(beschriftung("Neues Startpasswort (leer lassen: unverändert)"), r, 1);
+    // The new password is typed twice, both hidden.
+    const auto passwortfeld = [&](const char* name, std::string VVLFelder::*feld, const char* beschriftungText) {
+      auto* box = text(benennen(new QLineEdit, name), feld, nullptr);
+      box->setEchoMode(QLineEdit::Password);
+      box->setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+      box->setMaximumWidth(200);
+      g->addWidget(box, r, 0);
+      g->addWidget(beschriftung(beschriftungText), r, 1);
+    };
+    passwortfeld("Startpasswort", &VVLFelder::Startpasswort, "Neues Startpasswort (leer lassen: unverändert)");
     g->addWidget(haken(benennen(new QCheckBox(QStringLiteral("Startpasswort entfernen")), "PasswortEntfernen"),
                        &VVLFelder::PasswortEntfernen, nullptr),
                  r++, 2);
+    passwortfeld("StartpasswortWiederholung", &VVLFelder::StartpasswortWiederholung,
+                 "Neues Startpasswort wiederholen");
+    ++r;
     g->setRowStretch(r, 1);
     tabs_->addTab(seite, QStringLiteral("&Vorgaben"));
   }

@@ -551,14 +551,50 @@ TEST(VVLEinstSpeichern, OtherVariablesTakenOver) {
   EXPECT_EQ(text.find("AGZuEssen"), std::string::npos);
 }
 
+// A typo in the new password would lock the user out at the next start: the
+// two entries must agree, else nothing is saved, both are emptied and the
+// user is told.
+TEST(VVLEinstSpeichern, NewStartPasswordMustBeTypedTwiceAlike) {
+  VVLUmgebung u;
+  u.datei("[Passwort]\nPass=alt\n");
+  u.starten();
+  const std::string vorher = readBytes(u.ini());
+  struct Fall {
+    const char* erste;
+    const char* zweite;
+  };
+  for (const Fall& fall : {Fall{"Geheimnis", "Geheimnsi"}, Fall{"Geheimnis", ""}, Fall{"", "Geheimnis"}}) {
+    SCOPED_TRACE(std::string(fall.erste) + "/" + fall.zweite);
+    auto w = u.oeffnen();
+    u.ports.dialogs.messages.clear();
+    w->f.Startpasswort = fall.erste;
+    w->f.StartpasswortWiederholung = fall.zweite;
+    EXPECT_FALSE(w->Schliessen());
+    EXPECT_EQ(readBytes(u.ini()), vorher) << "nothing is written";
+    EXPECT_EQ(w->f.Startpasswort, "");
+    EXPECT_EQ(w->f.StartpasswortWiederholung, "");
+    ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+    EXPECT_NE(u.ports.dialogs.messages[0].text.find("stimmen nicht überein"), std::string::npos);
+    EXPECT_EQ(u.ports.dialogs.messages[0].text.find("Geheimnis"), std::string::npos) << "never shown";
+  }
+  // Removing the password needs no new one.
+  auto w = u.oeffnen();
+  w->f.StartpasswortWiederholung = "Rest";
+  w->f.PasswortEntfernen = 1;
+  ASSERT_TRUE(w->Schliessen());
+  EXPECT_EQ(IniFile::load(u.ini()).read("Passwort", "Pass", "-", MaxChars{255}), "");
+}
+
 TEST(VVLEinstSpeichern, StartPasswordStoredAsHashOnly) {
   VVLUmgebung u;
   u.datei("[Passwort]\nPass=alt\n");
   u.starten();
   auto w = u.oeffnen();
   w->f.Startpasswort = "Neues Geheimnis";
+  w->f.StartpasswortWiederholung = "Neues Geheimnis";
   ASSERT_TRUE(w->Schliessen());
   EXPECT_EQ(w->f.Startpasswort, "");
+  EXPECT_EQ(w->f.StartpasswortWiederholung, "");
   const std::string gespeichert = IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255});
   EXPECT_TRUE(rules::IstPasswortHash(gespeichert));
   EXPECT_TRUE(rules::StartpasswortPasst("Neues Geheimnis", gespeichert, rules::VerschleierSchluessel::Standard()));

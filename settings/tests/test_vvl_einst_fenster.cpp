@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 
+#include "rules/passwort.h"
 #include "settings/tests/vvl_umgebung.h"
 
 namespace mv::qtview {
@@ -74,13 +76,25 @@ TEST(VVLEinstFenster, TitleTabsEditsAndSave) {
   EXPECT_FLOAT_EQ(u.z.einstellungen.BAVRenteProz, 5.5f);
 }
 
-TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
+// The window over a fresh settings file, shown.
+struct OffenesFenster {
   VVLUmgebung u;
-  u.starten();
-  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
-  m.Laden();
-  VVLEinstFenster w(m, "ZQ Merovant");
-  w.show();
+  std::unique_ptr<settings::VVLEinst> m;
+  std::unique_ptr<VVLEinstFenster> w;
+  OffenesFenster() {
+    u.starten();
+    m = std::make_unique<settings::VVLEinst>(u.z, u.ports.ports(), u.bilder, u.orte);
+    m->Laden();
+    w = std::make_unique<VVLEinstFenster>(*m, "ZQ Merovant");
+    w->show();
+  }
+};
+
+TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
+  OffenesFenster o;
+  VVLUmgebung& u = o.u;
+  settings::VVLEinst& m = *o.m;
+  VVLEinstFenster& w = *o.w;
   auto* fuss = w.findChild<QLineEdit*>(QStringLiteral("FussabTxt"));
   fuss->selectAll();
   QTest::keyClicks(fuss, QStringLiteral("abc"));
@@ -92,6 +106,36 @@ TEST(VVLEinstFenster, RefusedSaveKeepsTheWindowOpenCancelWritesNothing) {
   w.findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
   EXPECT_TRUE(m.geschlossen());
   EXPECT_FALSE(std::filesystem::exists(u.ini()));
+}
+
+// The new start password is typed into two hidden boxes; a mismatch keeps
+// the window open with both boxes emptied, a match is saved.
+TEST(VVLEinstFenster, NewStartPasswordIsTypedTwiceHidden) {
+  OffenesFenster o;
+  VVLUmgebung& u = o.u;
+  settings::VVLEinst& m = *o.m;
+  VVLEinstFenster& w = *o.w;
+  auto* erste = w.findChild<QLineEdit*>(QStringLiteral("Startpasswort"));
+  auto* zweite = w.findChild<QLineEdit*>(QStringLiteral("StartpasswortWiederholung"));
+  ASSERT_NE(erste, nullptr);
+  ASSERT_NE(zweite, nullptr);
+  EXPECT_EQ(erste->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(zweite->echoMode(), QLineEdit::Password);
+
+  QTest::keyClicks(erste, QStringLiteral("Sommer26"));
+  QTest::keyClicks(zweite, QStringLiteral("Sommer62"));
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_FALSE(m.geschlossen());
+  EXPECT_TRUE(erste->text().isEmpty());
+  EXPECT_TRUE(zweite->text().isEmpty());
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+
+  QTest::keyClicks(erste, QStringLiteral("Sommer26"));
+  QTest::keyClicks(zweite, QStringLiteral("Sommer26"));
+  w.findChild<QPushButton*>(QStringLiteral("Command1_0"))->click();
+  EXPECT_TRUE(m.geschlossen());
+  const std::string gespeichert = IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255});
+  EXPECT_TRUE(rules::StartpasswortPasst("Sommer26", gespeichert, rules::VerschleierSchluessel::Standard()));
 }
 
 }  // namespace

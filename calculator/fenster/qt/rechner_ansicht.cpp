@@ -732,6 +732,7 @@ QWidget* RechnerAnsichtQt::EingabenAufbauen() {
   for (int k = 1; k <= 6; ++k) {
     auto* rb = new QRadioButton(klassen);
     rb->setObjectName(QStringLiteral("Steuerklasse%1").arg(k));
+    rb->installEventFilter(this);  // the class's number typed on an option chooses it
     klasseKnoepfe.push_back(rb);
     kl->addWidget(rb, (k - 1) / 3, (k - 1) % 3);
   }
@@ -975,7 +976,25 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
       {"Vermögensbildung:", Element::Bezeichnung35, 10, Panel::VermLeistu, Element::Bezeichnung35},
       {"sonstige Be- und Abzüge:", Element::Bezeichnung37, 11, Panel::SonstigZuegli, Element::Bezeichnung37},
   };
-  int r = 0;
+  // The one-off payment and its seven deductions stand in a column of their
+  // own beside the rows of the month that name them (gross, wage tax,
+  // solidarity surcharge, church tax, the four insurances), under the
+  // heading "Einmalzahlung", which shows with them.
+  const std::pair<int, const char*> einmalZeilen[] = {
+      {0, "Einmalzahlung"},
+      {2, "Lohnsteuer auf die Einmalzahlung"},
+      {3, "Solidaritätszuschlag auf die Einmalzahlung"},
+      {4, "Kirchensteuer auf die Einmalzahlung"},
+      {6, "Krankenversicherung auf die Einmalzahlung"},
+      {7, "Rentenversicherung auf die Einmalzahlung"},
+      {8, "Arbeitslosenversicherung auf die Einmalzahlung"},
+      {9, "Pflegeversicherung auf die Einmalzahlung"},
+  };
+  einmalKopf_ = Beschriftung("Einmalzahlung", w);
+  einmalKopf_->setObjectName(QStringLiteral("EinmalKopf"));
+  einmalKopf_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+  g->addWidget(einmalKopf_, 0, 2);
+  int r = 1;
   for (const Zeile& z : zeilen) {
     auto* t = Beschriftung(z.text, w);
     Hinweisfeld(t, z.beschriftung);
@@ -983,7 +1002,17 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
     p->setParent(w);
     p->setObjectName(QString::fromUtf8(z.text));
     g->addWidget(t, r, 0);
-    g->addWidget(p, r++, 1);
+    g->addWidget(p, r, 1);
+    for (std::size_t i = 0; i < std::size(einmalZeilen); ++i) {
+      if (einmalZeilen[i].first != z.index) continue;
+      auto* e = Feld(14 + static_cast<int>(i), Panel::Einmal, i == 0 ? Element::Einmal0 : Element::Einmal1);
+      e->setParent(w);
+      e->setObjectName(QStringLiteral("Einmal(%1)").arg(i));
+      e->setAccessibleName(QString::fromUtf8(einmalZeilen[i].second));
+      e->setMinimumWidth(60);
+      g->addWidget(e, r, 2);
+    }
+    ++r;
     if (z.index >= 6 && z.index <= 9) svBezeichnungen_[static_cast<std::size_t>(z.index - 6)] = t;
     if (z.index == 6) krankBei_ = p;
   }
@@ -1013,17 +1042,6 @@ QWidget* RechnerAnsichtQt::ErgebnisseAufbauen() {
   Hinweisfeld(command1_, Element::Command1);
   connect(command1_, &QToolButton::clicked, this, [this] { modell_.Command1_Click(); });
   g->addWidget(command1_, r++, 1);
-  // One-off payment panels.
-  auto* einmal = new QWidget(w);
-  auto* el = new QGridLayout(einmal);
-  el->setContentsMargins(0, 0, 0, 0);
-  for (int i = 0; i < 8; ++i) {
-    auto* p = Feld(14 + i, Panel::Einmal, i == 0 ? Element::Einmal0 : Element::Einmal1);
-    p->setParent(einmal);
-    p->setMinimumWidth(60);
-    el->addWidget(p, i / 4, i % 4);
-  }
-  g->addWidget(einmal, r++, 0, 1, 2);
   // The program picture at the lower left of the results.
   auto* bild = new QLabel(w);
   bild->setPixmap(QApplication::windowIcon().pixmap(32, 32));
@@ -1077,6 +1095,7 @@ void RechnerAnsichtQt::aktualisieren() {
   for (int i = 0; i < kEuroTexte; ++i) panels_[static_cast<std::size_t>(i)]->setText(qtext(modell_.PanelText(i)));
   for (int i = 0; i < 8; ++i)
     panels_[static_cast<std::size_t>(14 + i)]->setVisible(z.ansicht.EinmalSichtbar[static_cast<std::size_t>(i)]);
+  einmalKopf_->setVisible(z.ansicht.EinmalSichtbar[0]);
   panels_[22]->setVisible(daten_.VLSichtbar || !z.ansicht.VL.empty());
   panels_[12]->setVisible(daten_.NettoESichtbar);
   panels_[13]->setVisible(daten_.NettoPSichtbar);
@@ -1239,6 +1258,21 @@ bool RechnerAnsichtQt::eventFilter(QObject* objekt, QEvent* e) {
       modell_.form().Faktorverf_GotFocus();
       if (auto* feld = qobject_cast<QLineEdit*>(objekt)) QTimer::singleShot(0, feld, &QLineEdit::selectAll);
       return false;
+    }
+    // Typing a class's number 1 to 6 on a tax-class option chooses that class,
+    // as clicking it does (and so the factor box follows the class); the
+    // options alone would only move the focus.
+    if (e->type() == QEvent::KeyPress && objekt->objectName().startsWith(QLatin1String("Steuerklasse"))) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      const bool ohneUmschalter = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+      if (ohneUmschalter && k->key() >= Qt::Key_1 && k->key() <= Qt::Key_6) {
+        auto* klasse = findChild<QRadioButton*>(QStringLiteral("Steuerklasse%1").arg(k->key() - Qt::Key_0));
+        if (klasse != nullptr && klasse->isEnabled() && klasse->isVisible()) {
+          klasse->setFocus(Qt::OtherFocusReason);
+          klasse->click();
+        }
+        return true;
+      }
     }
     if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
       bool eigenerHinweis = true;

@@ -244,6 +244,7 @@ class RechnerAnsichtQt : public QMainWindow {
   QLabel* command1Label_ = nullptr;
   QToolButton* command1_ = nullptr;
   QLabel* bezeichnung16_ = nullptr;
+  QLabel* einmalKopf_ = nullptr;  // heading of the one-off payment column
   QProgressBar* nifto11_ = nullptr;
   QProgressBar* nifto22_ = nullptr;
   std::map<std::string, QLabel*> freibetraege_;
