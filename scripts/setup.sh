@@ -18,7 +18,7 @@ PKGS=(
   # the fuzz targets: clang and its runtime with libFuzzer and the sanitizers
   clang libclang-rt-dev
   # reuses compiled objects between builds of the same sources; a faster linker
-  ccache mold
+  ccache lld
 )
 
 missing=()
