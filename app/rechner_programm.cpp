@@ -1,8 +1,6 @@
 #include "app/rechner_programm.h"
 
 #include <QApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <utility>
 
 #include "calculator/settings/lohn_op.h"
@@ -116,12 +114,9 @@ bool RechnerProgramm::starten() {
   dienste_->setRechnerDaten(&host_->rechnerDaten());
   dienste_->einstellungsdatei = host_->startwerte().IniPfad;
   dienste_->status = [this](const std::string& text) { modell_->Status(text); };
-  // The wage-tax table prints on a printer the user chooses, A4.
-  tabellenDrucker_ = std::make_unique<printouts::QtTabellenDrucker>([this](QPrinter& drucker) {
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    QPrintDialog dialog(&drucker, fenster_.get());
-    return dialog.exec() == QDialog::Accepted;
-  });
+  // The wage-tax table prints where the calculator's other printouts do.
+  tabellenDrucker_ =
+      std::make_unique<printouts::QtTabellenDrucker>(dienste_->druckziel(), ports_.printers, ports_.files);
   dienste_->tabellenDrucker = tabellenDrucker_.get();
 
   // The local link service in place of the calculator's links with other programs.

@@ -84,8 +84,8 @@ void LohnFormular::BruttoDirekteingabe(int maustaste) {
       const auto wert = vb::ParseGerman(antwort);
       if (!wert || *wert < 0) continue;
       // The prompt names 99.999,99; the limit tested has always been 999.999,99.
-      if (*wert > 999999.99) {
-        Meldung("Maximal ist Eingabe von " + Geldtext(z, 999999.99) + " möglich!!", "Brutto-Einkommen",
+      if (*wert > kHoechsteEingabe) {
+        Meldung("Maximal ist Eingabe von " + Geldtext(z, kHoechsteEingabe) + " möglich!!", "Brutto-Einkommen",
                 MessageIcon::Critical);
         continue;
       }

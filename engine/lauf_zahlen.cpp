@@ -115,6 +115,7 @@ void JahrSetzenFuerFall(LohnZustand& z) {
   e.AVPflichtig = f.AVPflichtig;
   e.PVRVPflichtig = f.PVRVPflichtig;
   e.KnappschaftZusatzPflichtig = f.KnappschaftZusatzPflichtig;
+  e.KurzfristBeschaeftigt = f.KurzfristBeschaeftigt;
   rules::JahrSetzen(f.Jahrescode, e, z.tabellen, z.parameter);
 }
 

@@ -47,6 +47,10 @@ inline constexpr int kRechteMaustaste = 2;
 // Key codes of the factor box's key filter.
 inline constexpr int kRuecktaste = 8;
 
+// The largest amount of money the engine takes typed in (a gross typed in
+// above the bars, a net one-off payment), in the currency of the year.
+inline constexpr double kHoechsteEingabe = 999999.99;
+
 struct FormularDienste {
   UserDialogs* dialoge = nullptr;  // message and input boxes; nullptr: none
   // The calculator's settings dialog, modal, at the given tab (the year switch

@@ -134,6 +134,9 @@ void JahrSetzen(int jahrescode, const JahrSetzenEingaben& e, SVTabellen& tab, Ja
   p.PauschSteuerSatz = tab.PauschSatz(jahrescode);
   if (jahrescode >= 101 && jahrescode <= 104) p.PauschSteuerSatz = 20;
   if (jahrescode >= 105) p.PauschSteuerSatz = e.DVNeuesRecht != 0 ? 0 : 20;
+  // A short-term employment is flat-taxed in every year; the year's rate of
+  // the direct insurance would tax it by the table instead.
+  if (e.KurzfristBeschaeftigt == 1) p.PauschSteuerSatz = kPauschSatzKurzfristig;
 
   p.SonderausgabenPauschbetrag = jahrescode < kErsterEuroJahrescode ? 108.0f : 36.0f;
 

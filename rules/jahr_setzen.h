@@ -64,7 +64,11 @@ struct JahrSetzenEingaben {
   float AVPflichtig = 1.0f;            // liability factors: exactly 0 switches the rate off
   std::array<float, 3> PVRVPflichtig{1.0f, 1.0f, 1.0f};  // [0] care, [2] pension
   float KnappschaftZusatzPflichtig = 1.0f;
+  int KurzfristBeschaeftigt = 0;       // 1 = short-term employment: the flat rate stays at 25 %
 };
+
+// The flat wage-tax rate of a short-term employment (§ 40a Abs. 1 EStG), %.
+inline constexpr std::int16_t kPauschSatzKurzfristig = 25;
 
 // View hook: the switch blackens the care label of the calculator window for
 // 1992-1994. Empty in headless use.

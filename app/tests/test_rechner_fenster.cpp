@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocalSocket>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -23,7 +24,9 @@
 #include <QWindow>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <deque>
@@ -34,6 +37,7 @@
 #include "app/programmordner.h"
 #include "app/rechner_programm.h"
 #include "calculator/comparisons/qt/berechnungsblatt_druck.h"
+#include "calculator/comparisons/qt/vornach2_dialog.h"
 #include "calculator/fenster/qt/rechner_zeichnungen.h"
 #include "printouts/qt/druckerauswahl_dialog.h"
 #include "calculator/settings/qt/op_dialog.h"
@@ -41,6 +45,7 @@
 #include "engine/profil_datei.h"
 #include "engine/tests/probe_aufruf.h"
 #include "fall/einkommensprofil.h"
+#include "platform/cp1252.h"
 #include "platform/fake_ports.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
@@ -55,13 +60,18 @@ struct Programmlauf {
   FakePorts fakes;
   std::unique_ptr<RechnerProgramm> p;
 
-  // `dokumente`: the user has a documents folder ("Dokumente" in the run's folder).
-  explicit Programmlauf(bool dokumente = false) {
+  // `dokumente`: the user has a documents folder ("Dokumente" in the run's
+  // folder); `einstellungen`: the settings file the program finds (UTF-8 text).
+  explicit Programmlauf(bool dokumente = false, std::string_view einstellungen = {}) {
     fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
     fall::EinstellungsOrte orte;
     orte.Benutzerordner = ordner / "benutzer";
     orte.Programmordner = ordner / "programm";
     if (dokumente) orte.Dokumentenordner = ordner / "Dokumente";
+    if (!einstellungen.empty()) {
+      std::filesystem::create_directories(orte.Programmordner);
+      mv::testing::writeBytes(orte.Programmordner / "brevanto.ini", *cp1252::fromUtf8(einstellungen));
+    }
     p = std::make_unique<RechnerProgramm>(fakes.ports(), orte, std::vector<std::string>{});
     if (!p->starten()) throw std::runtime_error("start");
     p->fenster().show();
@@ -1053,6 +1063,89 @@ TEST(RechnerDrucken, DruckerwahlUndExport) {
   QApplication::processEvents();
   EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+// The comparison's page prints the settings file's four footer lines under
+// its footer text, on the calculator's printer target (no printer on the
+// test machine: a PDF file the user names).
+TEST(RechnerDrucken, VergleichsseiteMitDenFusszeilenDerEinstellungen) {
+  Programmlauf lauf(false,
+                    "[Randeinstellung]\r\nFusszeile=1\r\nAnfangstext=Lohnbüro Muster\r\n"
+                    "Zeile1=Beispielstraße 1\r\nZeile2=12345 Musterstadt\r\nZeile3=Telefon 0123 456789\r\n"
+                    "Zeile4=www.lohnbuero-muster.de\r\n");
+  Tippen(lauf.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3000"));
+  const std::string pdf = Blattordner() + "/vergleich_fusszeilen.pdf";
+  QFile::remove(QString::fromStdString(pdf));
+  lauf.fakes.dialogs.inputs = {"0", "200"};  // no employer subsidy, 200 invested
+  lauf.fakes.files.answers = {pdf};
+  bool gedruckt = false;
+  // A box of the window itself (a printer problem) is recorded and closed.
+  std::vector<std::string> boxen;
+  QTimer waechter;
+  QObject::connect(&waechter, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxen.push_back(box->text().toStdString());
+      box->reject();
+    }
+  });
+  waechter.start(50);
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    if (auto* v = dynamic_cast<rechner::Vornach2Dialog*>(&d)) {
+      auto* drucken = qobject_cast<QPushButton*>(v->widget(v->modell().Befehl1[2]));
+      ASSERT_NE(drucken, nullptr);
+      drucken->click();
+      gedruckt = true;
+    }
+    d.reject();
+  };
+  lauf.p->modell().Druecken(18);
+  QApplication::processEvents();
+  ASSERT_TRUE(gedruckt) << ::testing::PrintToString(lauf.fakes.dialogs.transcript);
+  EXPECT_TRUE(boxen.empty()) << boxen.front();
+  ASSERT_EQ(lauf.fakes.files.calls.size(), 1u);
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.title, "Vergleich als PDF-Datei speichern");
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.fileName, "Vorher-Nachher-Vergleich.pdf");
+  const std::string text = PdfText(pdf);
+  ASSERT_FALSE(text.empty()) << "no PDF read back from " << pdf;
+  ErwarteInReihenfolge(text, {"Hinweise:", "Lohnbüro Muster für Steuerjahr 2026", "gedruckt am", "Beispielstraße 1",
+                              "12345 Musterstadt", "Telefon 0123 456789", "www.lohnbuero-muster.de"});
+}
+
+// The wage-tax table prints where the calculator's other printouts do: no
+// print dialog of its own; without a printer into a PDF file the user names.
+TEST(RechnerDrucken, LohnsteuertabelleWieDieAnderenAusdrucke) {
+  Programmlauf lauf;
+  const std::string pdf = Blattordner() + "/lohnsteuertabelle.pdf";
+  QFile::remove(QString::fromStdString(pdf));
+  lauf.fakes.files.answers = {pdf};
+  lauf.fakes.dialogs.answers = {MessageAnswer::Ok};  // "Möchten Sie die Tabelle wirklich drucken?"
+  // A print dialog of its own would wait for an answer: it is recorded and closed.
+  int druckdialoge = 0;
+  QTimer waechter;
+  QObject::connect(&waechter, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      ++druckdialoge;
+      dialog->reject();
+    }
+  });
+  waechter.start(50);
+  lauf.p->dienste().beiModal = [&](QDialog& d) {
+    if (auto* tabelle = dynamic_cast<calc::TabSchauFenster*>(&d)) {
+      for (QPushButton* k : tabelle->findChildren<QPushButton*>())
+        if (k->text() == QStringLiteral("&Drucken")) k->click();
+    }
+    d.reject();
+  };
+  QTest::mouseClick(lauf.f().knopf(21), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(druckdialoge, 0);
+  ASSERT_EQ(lauf.fakes.files.calls.size(), 1u);
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.title, "Tabelle als PDF-Datei speichern");
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.fileName, "Lohnsteuertabelle.pdf");
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.size() == 1 && lauf.fakes.dialogs.messages[0].title == "Drucken?");
+  const std::string text = PdfText(pdf);
+  ASSERT_FALSE(text.empty()) << "no PDF read back from " << pdf;
+  ErwarteInReihenfolge(text, {"Monats-Lohnsteuertabelle 2026", "Stkl. 1+4"});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <exception>
 #include <string>
-#include <vector>
 
+#include "calculator/comparisons/varianten.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
@@ -76,44 +76,17 @@ LaufErgebnis BruttoSetzen(LohnFormular& form, double g) {
 Suchergebnis NettoSuchen(LohnFormular& form, double ziel, int hoechstLaeufe) {
   Suchergebnis e;
   e.ziel = ziel;
-  // The correction is the missing net divided by the slope the last two
-  // calculations showed (at first, and when they show no usable slope, the
-  // missing net itself): a straight piece of the net is met in two or three
-  // steps instead of a dozen.
-  //
-  // Where the net moves in a saw-tooth over a few cents (the rounding of the
-  // tax steps), the correction can circle without meeting the target cent;
-  // once it comes back to a gross it has tried, the search walks the cents
-  // around the closest gross instead, within the same limit.
-  std::vector<long> versucht;
-  long besterCent = -1;
-  double besteAbweichung = 0;
-  int schritt = 0;
-  const auto cent = [](double g) { return std::lround(g * 100); };
+  // The gross moves by the plain missing net: g = g + (target - net). The
+  // net grows more slowly than the gross, so the steps shrink and the gross
+  // comes up from below. `g` keeps its fractions; only the bars round it to
+  // the cent.
   double g = ziel;  // the first guess is the net itself
-  double vorigesBrutto = 0;
-  double vorigesNetto = 0;
   for (;;) {
     if (e.laeufe >= hoechstLaeufe) {
       e.ende = Suchende::NichtErreicht;
       return e;
     }
-    double setzen = AmRand(g);
-    if (besterCent >= 0 && std::find(versucht.begin(), versucht.end(), cent(setzen)) != versucht.end()) {
-      long naechster = -1;
-      while (naechster < 0 && schritt < 2 * kLoeserHoechstLaeufe) {
-        ++schritt;
-        const long k = besterCent + (schritt % 2 == 1 ? (schritt + 1) / 2 : -(schritt / 2));
-        if (k >= 0 && k <= cent(kBruttoHoechstwert) && std::find(versucht.begin(), versucht.end(), k) == versucht.end())
-          naechster = k;
-      }
-      if (naechster < 0) {
-        e.ende = Suchende::NichtErreicht;
-        return e;
-      }
-      setzen = static_cast<double>(naechster) / 100;
-      g = setzen;
-    }
+    const double setzen = AmRand(g);
     const LaufErgebnis lauf = BruttoSetzen(form, setzen);
     ++e.laeufe;
     if (lauf.status != LaufStatus::Berechnet) {
@@ -136,18 +109,7 @@ Suchergebnis NettoSuchen(LohnFormular& form, double ziel, int hoechstLaeufe) {
       e.ende = Suchende::UnterBereich;
       return e;
     }
-    versucht.push_back(cent(e.brutto));
-    if (besterCent < 0 || std::fabs(e.abweichung) < besteAbweichung) {
-      besterCent = cent(e.brutto);
-      besteAbweichung = std::fabs(e.abweichung);
-    }
-    double steigung = 1;
-    if (e.laeufe > 1 && std::fabs(e.brutto - vorigesBrutto) >= 0.01) {
-      steigung = std::clamp((e.erreicht - vorigesNetto) / (e.brutto - vorigesBrutto), 0.2, 1.0);
-    }
-    vorigesBrutto = e.brutto;
-    vorigesNetto = e.erreicht;
-    g = e.brutto + (ziel - e.erreicht) / steigung;
+    g += ziel - e.erreicht;
   }
 }
 
@@ -299,12 +261,16 @@ Suchergebnis Loeser::mnuVorweg_Click() {
     ziel = fragen();
   }
 
+  // A search that found no gross leaves the bars at their edge; when the
+  // user then gives up, the case goes back to what it was before.
+  std::optional<FallSicherung> sicherung;
   for (;;) {
     if (!ziel) break;
     if (*ziel == 0 && !suchen) {
       e = NullZiel();
       break;
     }
+    if (!sicherung) sicherung.emplace(formular_);
     f.DatenGeaendert = 1;
     e = NettoSuchen(formular_, *ziel, HoechstLaeufe);
     if (e.ende != Suchende::UeberBereich) break;
@@ -312,7 +278,10 @@ Suchergebnis Loeser::mnuVorweg_Click() {
            MessageIcon::Warning);
     suchen = false;
     ziel = fragen();
-    if (!ziel) e.ende = Suchende::Abgebrochen;
+    if (!ziel) {
+      e.ende = Suchende::Abgebrochen;
+      sicherung->Zuruecksetzen();
+    }
   }
   f.DVGrenze[1] = 0;
   Ausgang(e, kTitelNetto);
@@ -343,10 +312,16 @@ Suchergebnis Loeser::mnupers_Click() {
       "Geben Sie bitte die Personalkosten ein, \rzu denen Sie das Brutto-Einkommen berechnen möchten.\r\r"
       "Es gelten die momentanen Einstellungen!";
   Suchergebnis e;
+  std::optional<FallSicherung> sicherung;  // as in the net search
   for (;;) {
     const auto k = ZahlErfragen(prompt, kTitelPersonalkosten, "0,00");
-    if (!k || *k < 0) return e;
+    if (!k || *k < 0) {
+      if (sicherung) sicherung->Zuruecksetzen();
+      e.ende = Suchende::Abgebrochen;
+      return e;
+    }
     if (*k == 0) return NullZiel();
+    if (!sicherung) sicherung.emplace(formular_);
     PersonalkostenSchritt = 0.02f;
     f.DatenGeaendert = 1;
     e = PersonalkostenSuchen(formular_, *k, HoechstLaeufe);
@@ -414,7 +389,15 @@ Suchergebnis Loeser::mnu_einnett_Click() {
     return e;
   };
 
-  const auto x = ZahlErfragen(prompt, kTitelEinmal, "0,00", &NettoEinmalEingabe);
+  // A target beyond what the engine takes typed in is refused before the
+  // search, whose gross payment would be far larger still.
+  std::optional<double> x;
+  for (;;) {
+    x = ZahlErfragen(prompt, kTitelEinmal, "0,00", &NettoEinmalEingabe);
+    if (!x || *x <= engine::kHoechsteEingabe) break;
+    Melden("Nettoeinmalzahlung liegt über " + Geld(f, engine::kHoechsteEingabe) + "!", "Berechnung nicht möglich",
+           MessageIcon::Warning);
+  }
   if (!x) return schluss();
 
   if (*x > 0 && *x <= grenze) {

@@ -11,14 +11,12 @@
 //    handlers run with their calculations held back, and exactly one
 //    calculation follows. One set gross is one counted calculation.
 //  - Limits: at most 101 calculations for the net and the cost search, 51
-//    adjustments for the one-off payment. The cost and one-off searches keep
-//    the program's step rules. The net search starts at the net itself and
-//    corrects by the missing net divided by the slope its last two
-//    calculations showed (the plain missing net at first), so it needs a
-//    handful of calculations; where the net saw-tooths over a few cents and
-//    the correction circles, it tries the cents around the closest gross. A search that ends at its limit without meeting its
-//    tolerance keeps the last values and says so with the deviation; it never
-//    passes its last value off as the result.
+//    adjustments for the one-off payment, each search with the program's
+//    step rule. The net search starts at the net itself and adds the missing
+//    net to the gross after every calculation (g = g + target - net). A
+//    search that ends at its limit without meeting its tolerance keeps the
+//    last values and says so with the deviation; it never passes its last
+//    value off as the result.
 //  - The gross stays inside the engine's range 0 .. 30000.99. A search that
 //    would step outside it calculates at the edge instead; only when the
 //    target lies beyond what the edge gives does it stop with its message
@@ -30,9 +28,13 @@
 //    skipped silently.
 //  - No window events are processed during a search; the caller shows a wait
 //    pointer if it wants one.
+//  - When no gross reaches the target, the entries ask again; giving up
+//    there (Cancel, a negative target) gives the case back as it was before
+//    the entry.
 //  - The net one-off payment changes the case's exact-method values only
 //    when its search actually runs; an abandoned or negative entry leaves the
-//    case as it was.
+//    case as it was, and a target above the largest amount the engine takes
+//    typed in (`engine::kHoechsteEingabe`) is refused before the search.
 #include <optional>
 #include <string>
 

@@ -42,17 +42,18 @@ Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, c
     const std::string datei = dateien.save(frage);
     if (datei.empty()) return {};
     PdfEinrichten(drucker, datei);
-    return {true, ""};
+    return {true, "", 0, ""};
   }
   if (QPrinterInfo::printerInfo(q(name)).isNull()) {
-    return {false, Druckerproblemtext(482, "Der Drucker \"" + name + "\" ist nicht verfügbar")};
+    const std::string grund = "Der Drucker \"" + name + "\" ist nicht verfügbar";
+    return {false, Druckerproblemtext(482, grund), 482, grund};
   }
   drucker.setPrinterName(q(name));
   if (papier == Papier::A4Hochformat) {
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
   }
-  return {true, ""};
+  return {true, "", 0, ""};
 }
 
 }  // namespace mv::printouts

@@ -34,6 +34,8 @@ enum class Papier { A4Hochformat, WieAmDrucker };
 struct Druckereinrichtung {
   bool bereit = false;
   std::string fehler;  // German; empty with `bereit` false: the user cancelled
+  long fehlernummer = 0;  // the failure's number and reason, as `fehler` names them
+  std::string grund;
 };
 
 // Sets `drucker` up for the current target. `pdfTitel` is the title of the

@@ -1,5 +1,6 @@
 #include "printouts/qt/tabelle_drucken.h"
 
+#include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 #include "printouts/tabellen_seite.h"
@@ -27,7 +28,12 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
 
 calc::DruckAusgang QtTabellenDrucker::drucken(const calc::TabellenDruckblatt& blatt) {
   QPrinter drucker(QPrinter::HighResolution);
-  if (!einrichten_ || !einrichten_(drucker)) return {true, 0, {}};
+  const Druckereinrichtung einrichtung =
+      DruckerEinrichten(drucker, ziel_, drucker_, dateien_, "Tabelle als PDF-Datei speichern", "Lohnsteuertabelle");
+  if (!einrichtung.bereit) {
+    if (einrichtung.grund.empty()) return {true, 0, {}};  // the user cancelled
+    return {false, einrichtung.fehlernummer, einrichtung.grund};
+  }
   return TabelleDrucken(blatt, drucker);
 }
 

@@ -2,9 +2,10 @@
 // The calculator's wage-tax table on a printer or into a PDF file: the
 // table window's printer port, painted by the shared page painter.
 #include <QPrinter>
-#include <functional>
 
 #include "calculator/tabelle/tabelle_ausgabe.h"
+#include "platform/ports.h"
+#include "printouts/druckerauswahl.h"
 
 namespace mv::printouts {
 
@@ -13,14 +14,17 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
 
 class QtTabellenDrucker : public calc::TabellenDrucker {
  public:
-  // Sets up the printer of one job (printer name or PDF file, A4); false:
-  // the user cancelled, nothing is printed and nothing reported.
-  using Einrichten = std::function<bool(QPrinter&)>;
-  explicit QtTabellenDrucker(Einrichten einrichten) : einrichten_(std::move(einrichten)) {}
+  // Prints as every printout of the calculator does: on the printer of the
+  // target (the one chosen, else the system's default), else into a PDF file
+  // the user names; cancelling that file prints nothing and reports nothing.
+  QtTabellenDrucker(const Druckziel& ziel, const PrinterList& drucker, FileDialogs& dateien)
+      : ziel_(ziel), drucker_(drucker), dateien_(dateien) {}
   calc::DruckAusgang drucken(const calc::TabellenDruckblatt& blatt) override;
 
  private:
-  Einrichten einrichten_;
+  const Druckziel& ziel_;
+  const PrinterList& drucker_;
+  FileDialogs& dateien_;
 };
 
 }  // namespace mv::printouts

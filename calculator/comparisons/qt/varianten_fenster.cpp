@@ -65,15 +65,20 @@ VariantenDialog::VariantenDialog(const Variantenfenster& w, QWidget* eltern) : Q
   const bool laz = w.VergleichsArt == kArtLAZKonto;
   setWindowTitle(erhoehung ? QStringLiteral("Lohnerhöhungen") : QStringLiteral("Variantenvergleich"));
   QStringList spalten;
-  if (erhoehung)
-    spalten = {QStringLiteral("Ausgangsfall"), QStringLiteral("+ 1 Stufe"), QStringLiteral("+ 3 Stufen"),
-               QStringLiteral("+ 2 Stufen")};
-  else if (laz)
+  // The raises' model keeps its columns in the order they are computed (one,
+  // three, two steps); the window shows them ascending.
+  std::array<std::size_t, 4> reihenfolge{0, 1, 2, 3};
+  if (erhoehung) {
+    spalten = {QStringLiteral("Ausgangsfall"), QStringLiteral("+ 1 Stufe"), QStringLiteral("+ 2 Stufen"),
+               QStringLiteral("+ 3 Stufen")};
+    reihenfolge = {0, 1, 3, 2};
+  } else if (laz) {
     spalten = {QStringLiteral("aus Netto"), QStringLiteral("DV §40b"), QStringLiteral("LAZ-Konto"),
                QStringLiteral("U-Kasse")};
-  else
+  } else {
     spalten = {QStringLiteral("Variante 1"), QStringLiteral("Variante 2"), QStringLiteral("Variante 3"),
                QStringLiteral("Variante 4")};
+  }
   const QStringList zeilen = {QStringLiteral("Lohnsteuer"),       QStringLiteral("Solidaritätszuschlag"),
                               QStringLiteral("Kirchensteuer"),    QStringLiteral("Pauschalsteuern"),
                               QStringLiteral("Krankenversicherung"), QStringLiteral("Rentenversicherung"),
@@ -84,7 +89,7 @@ VariantenDialog::VariantenDialog(const Variantenfenster& w, QWidget* eltern) : Q
                               erhoehung ? QStringLiteral("Bruttoeinkommen") : QStringLiteral("Effektiv")};
   tabelle_ = Tabelle(this, zeilen, spalten);
   for (int c = 0; c < 4; ++c) {
-    const auto i = static_cast<std::size_t>(c);
+    const std::size_t i = reihenfolge[static_cast<std::size_t>(c)];
     const std::array<const std::string*, 12> werte = {&w.Steuern[i],  &w.SoliBei[i],       &w.KirchSteuer[i],
                                                       &w.PauschAnz[i], &w.KrankBei[i],      &w.RentBei[i],
                                                       &w.PflegeBei[i], &w.ArbeitslosBei[i], &w.SonstigZuegli[i],

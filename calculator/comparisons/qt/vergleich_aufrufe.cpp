@@ -2,8 +2,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPrinterInfo>
 #include <exception>
 #include <map>
 
@@ -11,7 +9,8 @@
 #include "platform/druckerproblem.h"
 #include "platform/profile_file.h"
 #include "platform/qt/fensterhilfen.h"
-#include "printouts/qt/nachweis_drucker.h"
+#include "platform/qt/qt_ports.h"
+#include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 
@@ -37,23 +36,12 @@ std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter&
   return {};
 }
 
-std::string VergleichDruckenAufStandard(Vornach2& fenster, const Druckfuss& fuss, FileDialogs& dateien) {
+std::string VergleichDruckenAuf(Vornach2& fenster, const Druckfuss& fuss, const printouts::Druckziel& ziel,
+                                const PrinterList& liste, FileDialogs& dateien) {
   QPrinter drucker(QPrinter::HighResolution);
-  const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-  if (standard.isNull()) {
-    FileDialogRequest frage;
-    frage.title = "Vergleich als PDF-Datei speichern";
-    frage.fileName = "Vorher-Nachher-Vergleich.pdf";
-    frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
-    frage.defaultExtension = "pdf";
-    const std::string datei = dateien.save(frage);
-    if (datei.empty()) return {};
-    printouts::PdfEinrichten(drucker, datei);
-  } else {
-    drucker.setPrinterName(standard.printerName());
-    drucker.setPageSize(QPageSize(QPageSize::A4));
-    drucker.setPageOrientation(QPageLayout::Portrait);
-  }
+  const printouts::Druckereinrichtung einrichtung = printouts::DruckerEinrichten(
+      drucker, ziel, liste, dateien, "Vergleich als PDF-Datei speichern", "Vorher-Nachher-Vergleich");
+  if (!einrichtung.bereit) return einrichtung.fehler;
   return VergleichDrucken(fenster, fuss, drucker);
 }
 
@@ -85,7 +73,13 @@ bool VorherNachherAltersvorsorge(VergleichsRahmen& r) {
   modell.Laden();
   modell.Oeffnen();
   Vornach2Dialog dialog(modell, r.ablage,
-                        [&r](Vornach2& w) { return VergleichDruckenAufStandard(w, r.fuss, r.dateien); }, r.eltern);
+                        [&r](Vornach2& w) {
+                          const QtPrinterList systemdrucker;
+                          const printouts::Druckziel keinesGewaehlt;
+                          return VergleichDruckenAuf(w, r.fuss, r.druckziel ? *r.druckziel : keinesGewaehlt,
+                                                     r.drucker ? *r.drucker : systemdrucker, r.dateien);
+                        },
+                        r.eltern);
   if (r.gezeigt) r.gezeigt(dialog);
   if (!modell.geschlossen) dialog.exec();
   return true;

@@ -20,6 +20,7 @@
 #include "calculator/comparisons/vornach2.h"
 #include "engine/lohn_formular.h"
 #include "platform/ports.h"
+#include "printouts/druckerauswahl.h"
 
 class QWidget;
 
@@ -37,6 +38,11 @@ struct VergleichsRahmen {
   VergleichsSchalter schalter;
   std::filesystem::path einstellungsdatei;  // where [VorNach] "Wahl" is read and written
   Druckfuss fuss;
+  // Where "&Drucken" prints: the calculator's printer target (the printer
+  // chosen in its file menu, else the system's default, else a PDF file);
+  // null: no printer chosen, the system's printers.
+  const printouts::Druckziel* druckziel = nullptr;
+  const PrinterList* drucker = nullptr;
   // Kept with the calculator's income profile.
   int VergleichMerken = 0;
   std::string VergleichName;
@@ -57,8 +63,9 @@ bool VorherNachherAltersvorsorge(VergleichsRahmen& rahmen);
 // when it fails ("" when printed).
 std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter& drucker);
 
-// The print button: the system's default printer, or a PDF file the user
+// The print button: the printer target's printer, or a PDF file the user
 // names when there is none (cancelling prints nothing and reports nothing).
-std::string VergleichDruckenAufStandard(Vornach2& fenster, const Druckfuss& fuss, FileDialogs& dateien);
+std::string VergleichDruckenAuf(Vornach2& fenster, const Druckfuss& fuss, const printouts::Druckziel& ziel,
+                                const PrinterList& drucker, FileDialogs& dateien);
 
 }  // namespace mv::rechner

@@ -12,6 +12,7 @@
 
 #include "calculator/comparisons/loeser.h"
 #include "calculator/comparisons/tests/rechner_fall.h"
+#include "calculator/comparisons/tests/zustand_abbild.h"
 #include "platform/number_text.h"
 
 namespace mv::rechner {
@@ -51,8 +52,11 @@ std::vector<Gitterfall> Gitter() {
 // currency of the year.
 const double kZielBrutti[] = {987.65, 2345.67, 5432.10, 12345.67};
 
+// Where the tax steps make the net jump by more than the missing net, the
+// iteration circles; such a search ends at its limit and says so.
 TEST(NettoSuche, GrossFoundGivesTheTargetNetBackInOneEnginePassAcrossTheGrid) {
   int suchen = 0;
+  int nichtErreicht = 0;
   int laeufeHoechstens = 0;
   for (const Gitterfall& g : Gitter()) {
     Fallangaben a;
@@ -72,7 +76,16 @@ TEST(NettoSuche, GrossFoundGivesTheTargetNetBackInOneEnginePassAcrossTheGrid) {
       const Suchergebnis e = NettoSuchen(t.form, ziel);
       ++suchen;
       laeufeHoechstens = std::max(laeufeHoechstens, e.laeufe);
-      if (e.ende != Suchende::Erreicht) { ADD_FAILURE() << "abweichung " << e.abweichung << " nach " << e.laeufe; continue; }
+      if (e.ende != Suchende::Erreicht) {
+        ++nichtErreicht;
+        ASSERT_EQ(e.ende, Suchende::NichtErreicht);
+        EXPECT_EQ(e.laeufe, kLoeserHoechstLaeufe);
+        EXPECT_GE(std::fabs(e.abweichung), 0.01);
+        // The engine holds the last gross and shows the net reported.
+        EXPECT_DOUBLE_EQ(t.brutto(), e.brutto);
+        EXPECT_DOUBLE_EQ(t.r().ErgebnisNetto.Wert, e.erreicht);
+        continue;
+      }
       EXPECT_LE(e.laeufe, kLoeserHoechstLaeufe);
       // The engine shows the case at the target ...
       EXPECT_LT(std::fabs(t.r().ErgebnisNetto.Wert - ziel), 0.01 - 1e-9);
@@ -84,7 +97,96 @@ TEST(NettoSuche, GrossFoundGivesTheTargetNetBackInOneEnginePassAcrossTheGrid) {
     }
   }
   EXPECT_GT(suchen, 1000);
+  EXPECT_LT(nichtErreicht * 20, suchen) << nichtErreicht << " von " << suchen;
   RecordProperty("laeufe_hoechstens", laeufeHoechstens);
+  RecordProperty("nicht_erreicht", nichtErreicht);
+}
+
+// The net search adds the missing net to the gross after every calculation,
+// starting at the net itself. Each table is that iteration worked out by
+// hand: a row's gross is the row before plus (target - its net); the net of
+// each gross is the engine's, checked below in a pass of its own.
+TEST(NettoSuche, FollowsTheIterationGrossPlusMissingNet) {
+  struct Schritt {
+    double brutto, netto;
+  };
+  struct Fall {
+    const char* name;
+    bool kirche;
+    double ziel;
+    std::vector<Schritt> schritte;
+  };
+  const std::vector<Fall> faelle = {
+      {"2026 Klasse 1 mit KiSt", true, 2345.67,
+       {{2345.67, 1675.62},
+        {3015.72, 2049.27},  // 2345.67 + (2345.67 - 1675.62)
+        {3312.12, 2210.40},  // 3015.72 + (2345.67 - 2049.27)
+        {3447.39, 2283.08},
+        {3509.98, 2316.46},
+        {3539.19, 2332.04},
+        {3552.82, 2339.34},
+        {3559.15, 2342.70},
+        {3562.12, 2344.21},
+        {3563.58, 2345.01},
+        {3564.24, 2345.35},
+        {3564.56, 2345.61},
+        {3564.62, 2345.56},  // the net falls back by a cent step of the tax
+        {3564.73, 2345.64},
+        {3564.76, 2345.66},
+        {3564.77, 2345.67}}},
+      {"2026 Klasse 1 ohne KiSt", false, 2345.67,
+       {{2345.67, 1689.98},
+        {3001.36, 2068.24},
+        {3278.79, 2224.83},
+        {3399.63, 2292.35},
+        {3452.95, 2322.08},
+        {3476.54, 2335.16},
+        {3487.05, 2341.03},
+        {3491.69, 2343.62},
+        {3493.74, 2344.73},
+        {3494.68, 2345.23},
+        {3495.12, 2345.49},
+        {3495.30, 2345.54},
+        {3495.43, 2345.64},
+        {3495.46, 2345.67}}},
+      {"2026 Klasse 1 mit KiSt, kleines Netto", true, 987.65,
+       {{987.65, 871.18},
+        {1104.12, 952.39},
+        {1139.38, 976.97},
+        {1150.06, 984.41},
+        {1153.30, 986.68},
+        {1154.27, 987.34},
+        {1154.58, 987.56},
+        {1154.67, 987.61},
+        {1154.71, 987.65}}},
+  };
+  const auto cent = [](double betrag) { return std::lround(betrag * 100); };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Fallangaben a;
+    a.kirche = fall.kirche;
+    Rechnerfall t(a);
+    // The table itself: the iteration, and the engine's net at every gross.
+    for (std::size_t k = 0; k < fall.schritte.size(); ++k) {
+      const Schritt& s = fall.schritte[k];
+      if (k == 0) {
+        EXPECT_EQ(cent(s.brutto), cent(fall.ziel));
+      } else {
+        const Schritt& vorher = fall.schritte[k - 1];
+        EXPECT_EQ(cent(s.brutto), cent(vorher.brutto) + cent(fall.ziel) - cent(vorher.netto)) << k;
+      }
+      const auto pass = t.rechnen(s.brutto);
+      ASSERT_TRUE(pass.berechnet());
+      EXPECT_EQ(cent(pass.ergebnis.ErgebnisNetto.Wert), cent(s.netto)) << k;
+    }
+    Rechnerfall u(a);
+    const Suchergebnis e = NettoSuchen(u.form, fall.ziel);
+    EXPECT_EQ(e.ende, Suchende::Erreicht);
+    EXPECT_EQ(e.laeufe, static_cast<int>(fall.schritte.size()));
+    EXPECT_EQ(cent(e.brutto), cent(fall.schritte.back().brutto));
+    EXPECT_EQ(cent(u.brutto()), cent(fall.schritte.back().brutto));
+    EXPECT_EQ(cent(u.r().ErgebnisNetto.Wert), cent(fall.ziel));
+  }
 }
 
 TEST(PersonalkostenSuche, GrossFoundGivesTheTargetCostBackInOneEnginePassAcrossTheGrid) {
@@ -161,18 +263,25 @@ TEST(NettoEingabe, NetOfZeroSetsTheEmployeesOwnCapitalFormingSaving) {
   EXPECT_EQ(t.form.PfgEingabe.value(), 0);
 }
 
-TEST(NettoEingabe, TargetAboveTheEnginesRangeSaysSoWithTheYearsCurrencyAndAsksAgain) {
+// A target no gross reaches says so and asks again; whoever gives up at the
+// second box (Cancel or a negative target) gets the case back as it was
+// before the entry, its gross and unsaved-changes flag included.
+TEST(NettoEingabe, TargetAboveTheEnginesRangeSaysSoAsksAgainAndCancelGivesTheCaseBack) {
   struct Fall {
     int jahr;
+    std::optional<std::string> zweiteAntwort;
     const char* meldung;
   };
-  for (const Fall& fall : {Fall{2026, "Brutto-Einkommen liegt über 30000  €!"},
-                           Fall{1999, "Brutto-Einkommen liegt über 30000 DM!"}}) {
+  for (const Fall& fall : {Fall{2026, std::nullopt, "Brutto-Einkommen liegt über 30000  €!"},
+                           Fall{2026, "-1", "Brutto-Einkommen liegt über 30000  €!"},
+                           Fall{1999, std::nullopt, "Brutto-Einkommen liegt über 30000 DM!"}}) {
+    SCOPED_TRACE(fall.jahr);
     Fallangaben a;
     a.jahr = fall.jahr;
+    a.brutto = 2345.67;
     Rechnerfall t(a);
-    const double vorher = t.brutto();
-    t.dialoge.inputs = {"40000", std::nullopt};
+    const test::ZustandAbbild vorher = test::Abbild(t);
+    t.dialoge.inputs = {"40000", fall.zweiteAntwort};
     Loeser l(t.form, t.dialoge);
     const Suchergebnis e = l.mnuVorweg_Click();
     EXPECT_EQ(e.ende, Suchende::Abgebrochen);
@@ -184,8 +293,18 @@ TEST(NettoEingabe, TargetAboveTheEnginesRangeSaysSoWithTheYearsCurrencyAndAsksAg
     EXPECT_EQ(t.dialoge.inputRequests[1].title, "Brutto für Wunschnetto");
     // One calculation at the top of the range showed that it is not enough.
     EXPECT_EQ(e.laeufe, 1);
-    EXPECT_NE(t.brutto(), vorher);
+    test::GleicherZustand(vorher, test::Abbild(t));
   }
+}
+
+TEST(NettoEingabe, SecondTargetAfterTheRangeMessageIsSearchedFromThere) {
+  Rechnerfall t;
+  t.dialoge.inputs = {"40000", "2000"};
+  Loeser l(t.form, t.dialoge);
+  const Suchergebnis e = l.mnuVorweg_Click();
+  EXPECT_EQ(e.ende, Suchende::Erreicht);
+  EXPECT_EQ(t.r().ErgebnisNetto.Text, "2.000,00  €");
+  EXPECT_EQ(t.f().DatenGeaendert, 1);
 }
 
 TEST(NettoEingabe, TargetBelowWhatGrossZeroPaysOutIsRefusedWithTheNetAtZero) {
@@ -267,14 +386,16 @@ TEST(PersonalkostenEingabe, CostAbove30000ThatALowerGrossReachesIsSearched) {
   EXPECT_EQ(t.dialoge.inputRequests[0].title, "Brutto aus Personalkosten");
 }
 
-TEST(PersonalkostenEingabe, CostBeyondTheHighestGrossSaysSoAndAsksAgain) {
+TEST(PersonalkostenEingabe, CostBeyondTheHighestGrossSaysSoAsksAgainAndCancelGivesTheCaseBack) {
   Rechnerfall t;
+  const test::ZustandAbbild vorher = test::Abbild(t);
   t.dialoge.inputs = {"60000", std::nullopt};
   Loeser l(t.form, t.dialoge);
-  l.mnupers_Click();
+  EXPECT_EQ(l.mnupers_Click().ende, Suchende::Abgebrochen);
   EXPECT_EQ(Texte(t.dialoge),
             std::vector<std::string>{"Berechnung nicht möglich | Brutto-Einkommen liegt über 30000  €!"});
   EXPECT_EQ(t.dialoge.inputRequests.size(), 2u);
+  test::GleicherZustand(vorher, test::Abbild(t));
 }
 
 TEST(PersonalkostenEingabe, SearchThatEndsAtItsLimitReportsTheDeviation) {
@@ -321,6 +442,33 @@ TEST(NettoEinmalzahlung, NegativeOrCancelledEntryLeavesTheCaseAsItWas) {
     EXPECT_EQ(t.f().Maerzklausel, vorher.Maerzklausel);
     EXPECT_EQ(t.f().DVGrenze[1], 0);
   }
+}
+
+// A net one-off payment beyond the largest amount the engine takes typed in
+// is refused before any search, and the box asks again; the case stays.
+TEST(NettoEinmalzahlung, TargetBeyondTheEnginesMoneyRangeIsRefusedBeforeTheSearch) {
+  for (const std::string zuViel : {"1000000000", "1000000"}) {
+    SCOPED_TRACE(zuViel);
+    Rechnerfall t;
+    const test::ZustandAbbild vorher = test::Abbild(t);
+    t.dialoge.inputs = {zuViel, std::nullopt};
+    Loeser l(t.form, t.dialoge);
+    const Suchergebnis e = l.mnu_einnett_Click();
+    EXPECT_EQ(e.laeufe, 0);
+    EXPECT_EQ(Texte(t.dialoge),
+              std::vector<std::string>{"Berechnung nicht möglich | Nettoeinmalzahlung liegt über 999.999,99  €!"});
+    EXPECT_EQ(t.dialoge.messages[0].icon, MessageIcon::Warning);
+    ASSERT_EQ(t.dialoge.inputRequests.size(), 2u);
+    EXPECT_EQ(t.dialoge.inputRequests[1].title, "Nettoeinmalzahlung");
+    test::GleicherZustand(vorher, test::Abbild(t));
+  }
+  // The largest amount itself is searched.
+  Rechnerfall t;
+  t.dialoge.inputs = {"999999,99"};
+  Loeser l(t.form, t.dialoge);
+  const Suchergebnis e = l.mnu_einnett_Click();
+  EXPECT_GT(e.laeufe, 0);
+  EXPECT_GT(t.f().EinmalzahlungMonat, 999999.99f);
 }
 
 TEST(NettoEinmalzahlung, ZeroClearsThePayment) {

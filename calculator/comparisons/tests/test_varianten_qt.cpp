@@ -61,9 +61,13 @@ TEST(VariantenFenster, EachCommandShowsItsWindowWithTheModelsTexts) {
     a.t.dialoge.inputs = {"200"};
     ASSERT_TRUE(LohnerhoehungenAusfuehren(a.rahmen));
     EXPECT_EQ(a.titel, "Lohnerhöhungen");
-    ASSERT_EQ(a.koepfe.size(), 4u);
+    // The raises in ascending order, each column with its own gross.
+    EXPECT_EQ(a.koepfe, (std::vector<QString>{"Ausgangsfall", "+ 1 Stufe", "+ 2 Stufen", "+ 3 Stufen"}));
     EXPECT_EQ(a.zelle(9, 0), netto);
-    EXPECT_EQ(a.zelle(8, 2), "+600,00  €");
+    EXPECT_EQ(a.zelle(8, 2), "+400,00  €");
+    EXPECT_EQ(a.zelle(8, 3), "+600,00  €");
+    EXPECT_EQ(a.zelle(11, 2), "3.400,00  €");
+    EXPECT_EQ(a.zelle(11, 3), "3.600,00  €");
   }
   {
     Aufruf a;

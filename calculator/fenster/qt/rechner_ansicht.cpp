@@ -306,10 +306,13 @@ void QtRechnerDienste::VorherNachherZeigen() {
     const calc::Fusszeile fuss = calc::TabellenFusszeile(einstellungen_, *startwerte_);
     rahmen.fuss.FusszeileSchalter = fuss.FusszeileSchalter;
     rahmen.fuss.FusszeileText = fuss.FusszeileText;
+    rahmen.fuss.FusszeilenZeilen = einstellungen_.FusszeilenZeilen;
     rahmen.fuss.DruckJahrZusatz = fuss.DruckJahrZusatz;
     rahmen.fuss.Bezeichnung23 = fuss.Datum;
   }
   rahmen.einstellungsdatei = einstellungsdatei;
+  rahmen.druckziel = &druckziel_;
+  rahmen.drucker = &ports_.printers;
   rahmen.eltern = eltern_;
   rahmen.gezeigt = [this](rechner::Vornach2Dialog& d) {
     offen_ = &d;

@@ -259,6 +259,8 @@ bool TabSchauFenster::eventFilter(QObject* objekt, QEvent* ereignis) {
       code = kTasteEnter;
     else if (taste->key() == Qt::Key_Backspace)
       code = kTasteRueck;
+    else if (taste->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+      return false;  // select all, copy, cut, paste, undo: a pasted text is repaired like a typed one
     else if (!taste->text().isEmpty())
       code = taste->text().at(0).unicode();
     else

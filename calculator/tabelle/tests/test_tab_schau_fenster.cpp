@@ -3,6 +3,8 @@
 // any path puts the engine values back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -51,6 +53,59 @@ TEST(TabSchauFenster, ShowsTheGridAndForwardsInput) {
   fenster.reject();  // Escape or the window manager
   EXPECT_TRUE(modell.geschlossen());
   EXPECT_EQ(lohn.fall().AktSteuerklasse, 4);
+}
+
+// The boxes "Brutto ab" and "Sprung" take the usual shortcuts (a pasted text
+// is repaired like a typed one); a step of 0 is refused and the box shows
+// the step put back.
+TEST(TabSchauFenster, ShortcutsEditTheBoxesAndARefusedStepShowsTheStepPutBack) {
+  engine::Lohn lohn;
+  lohn.fall().Jahrescode = 124;
+  lohn.Gesamtberechnung();
+  FakePorts ports;
+  TabSchau modell(lohn, {&ports.dialogs, &ports.clipboard, nullptr, {}});
+  TabSchauFenster fenster(modell, {});
+  fenster.show();
+  auto* start = fenster.findChild<QLineEdit*>(QStringLiteral("StartWert"));
+  auto* sprung = fenster.findChild<QLineEdit*>(QStringLiteral("Sprung"));
+  ASSERT_TRUE(start != nullptr && sprung != nullptr);
+  ASSERT_TRUE(sprung->isEnabled());
+  const QString schritt = sprung->text();
+  ASSERT_FALSE(schritt.isEmpty() || schritt == QStringLiteral("0"));
+
+  // A step of 0 typed over the selected step is refused with Enter.
+  sprung->setFocus();
+  sprung->selectAll();
+  QTest::keyClicks(sprung, QStringLiteral("0"));
+  QTest::keyClick(sprung, Qt::Key_Return);
+  EXPECT_EQ(sprung->text(), schritt);
+  EXPECT_EQ(modell.Sprung, schritt.toStdString());
+  ASSERT_EQ(ports.dialogs.messages.size(), 1u);
+
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_End);
+  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(start, QStringLiteral("2000"));
+  EXPECT_EQ(start->text(), QStringLiteral("2000"));
+  EXPECT_EQ(modell.StartWert, "2000");
+
+  QTest::keyClick(start, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(start, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2000"));
+  QApplication::clipboard()->setText(QStringLiteral("25,5x"));
+  sprung->setFocus();
+  QTest::keyClick(sprung, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(sprung, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(modell.Sprung, "25,5");
+  EXPECT_EQ(sprung->text(), QStringLiteral("25,5"));
+
+  QTest::keyClick(sprung, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(sprung, QStringLiteral("0"));
+  QTest::keyClick(sprung, Qt::Key_Return);
+  EXPECT_EQ(sprung->text(), schritt);
+  EXPECT_EQ(modell.Sprung, schritt.toStdString());
+  ASSERT_FALSE(ports.dialogs.messages.empty());
+  EXPECT_EQ(ports.dialogs.messages.back().icon, MessageIcon::Warning);
 }
 
 }  // namespace
