@@ -221,6 +221,7 @@ class VVLEinst {
   void Entladen();
 
   fall::GemeinsamerZustand& z_;
+  fall::Einstellungen beimLaden_;  // the settings as the window was loaded with them
   Ports ports_;
   Bildleser& bilder_;
   fall::EinstellungsOrte orte_;
