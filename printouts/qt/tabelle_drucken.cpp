@@ -16,9 +16,10 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
     ausgang.fehler = satz.fehler;
     return ausgang;
   }
-  if (std::string grund = SeiteDrucken(drucker, satz.seite); !grund.empty()) {
+  if (Auftragsergebnis job = SeiteDrucken(drucker, satz.seite); !job.gedruckt()) {
     ausgang.fehlernummer = 482;
-    ausgang.fehler = std::move(grund);
+    ausgang.fehler = std::move(job.grund);
+    ausgang.dateifehler = std::move(job.dateifehler);
     return ausgang;
   }
   ausgang.gedruckt = true;
