@@ -476,6 +476,51 @@ TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzer
   EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0") << "the next start takes the user's file";
 }
 
+// A writable program folder is no reason to keep the user's settings (and
+// their recent files) there: the first write makes the user's own file, as
+// the planner does, and the program folder's file stays as installed.
+TEST(RechnerEinstellungen, ErsterSchreibvorgangLegtDieDateiDesBenutzersAnAuchBeiBeschreibbaremProgrammordner) {
+  mv::testing::TempFolder wurzel;
+  std::filesystem::create_directories(wurzel / "programm");
+  const std::string vorlage = "[Warnungen]\r\nWarnen=99\r\n[VorNach]\r\nAnzeige=7\r\n";
+  mv::testing::writeBytes(wurzel / "programm" / "brevanto.ini", vorlage);
+  FakePorts fakes;
+  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "benutzer";
+  orte.Programmordner = wurzel / "programm";
+  RechnerProgramm p(fakes.ports(), orte, {});
+  ASSERT_TRUE(p.starten());
+  p.modell().item("mnuagukk").click();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  EXPECT_EQ(mv::testing::readBytes(wurzel / "programm" / "brevanto.ini"), vorlage);
+  const IniFile datei = IniFile::load(wurzel / "benutzer" / "brevanto.ini");
+  EXPECT_EQ(datei.read("Warnungen", "AG", "", MaxChars{10}), "1");
+  EXPECT_EQ(datei.read("VorNach", "Anzeige", "", MaxChars{10}), "7") << "copied from the program folder";
+  EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0");
+  EXPECT_EQ(p.host().startwerte().IniPfad, (wurzel / "benutzer" / "brevanto.ini").string());
+}
+
+TEST(RechnerEinstellungen, FehlgeschlagenesSchreibenWirdEinmalGemeldet) {
+  mv::testing::TempFolder wurzel;
+  // Neither folder can be made: both lie below a plain file.
+  mv::testing::writeBytes(wurzel / "datei", "x");
+  FakePorts fakes;
+  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+  fall::EinstellungsOrte orte;
+  orte.Benutzerordner = wurzel / "datei" / "benutzer";
+  orte.Programmordner = wurzel / "datei" / "programm";
+  RechnerProgramm p(fakes.ports(), orte, {});
+  ASSERT_TRUE(p.starten());
+  p.modell().item("mnuagukk").click();
+  p.modell().item("mnuVWLfrag").click();
+  p.modell().item("mnuagukk").click();
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].title, "Einstellungen");
+  EXPECT_NE(fakes.dialogs.messages[0].text.find("konnte nicht gespeichert werden"), std::string::npos)
+      << fakes.dialogs.messages[0].text;
+}
+
 TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   mv::testing::TempFolder wurzel;
   const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");

@@ -241,6 +241,10 @@ class Rechnerfenster {
   // The message of a command the program does not offer yet.
   static std::string NochNichtVerfuegbar(const std::string& funktion);
 
+  // A failed write of the settings file, reported the first time only
+  // (a program run gives one message, not one per switch).
+  void SchreibfehlerMelden(const FileResult& ergebnis);
+
  private:
   void MenuesAufbauen();
   void Knopfbefehl(int index);
