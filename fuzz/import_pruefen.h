@@ -28,15 +28,18 @@ inline Importstand importstand(Ablaufumgebung& u) {
   return {u.ablauf->Erfassen(), u.v().BruVer.text(), u.z().programm.DatenGeaendert};
 }
 
-// A run is kept while files are refused (which changes nothing, as each
-// input checks) and started afresh after a file was imported.
-inline Ablaufumgebung& importlauf(bool neu) {
+// A program run with a case entered by hand ("2500", "Vorher"), plus what
+// `einrichten` adds. A run is kept while files are refused (which changes
+// nothing, as each input checks) and started afresh after a file was taken:
+// starting a program takes longer than most files.
+inline Ablaufumgebung& programmlauf(bool neu, const std::function<void(Ablaufumgebung&)>& einrichten = {}) {
   static std::unique_ptr<Ablaufumgebung> u;
   if (neu || !u) {
     u.reset();
     u = std::make_unique<Ablaufumgebung>();
     u->v().BruVer.setText("2500");
     u->v().KundenName.setText("Vorher");
+    if (einrichten) einrichten(*u);
   }
   return *u;
 }
@@ -45,7 +48,7 @@ inline Ablaufumgebung& importlauf(bool neu) {
 inline int importPruefen(const std::uint8_t* daten, std::size_t groesse, const char* endung,
                          const std::function<bool(Ablaufumgebung&)>& importieren) {
   static bool importiert = false;
-  Ablaufumgebung& u = importlauf(importiert);
+  Ablaufumgebung& u = programmlauf(importiert);
   importiert = false;
   const Importstand vorher = importstand(u);
   u.vergessen();

@@ -228,8 +228,13 @@ FileResult writeFilesAtomically(std::span<const FileToWrite> files) {
     prepared.push_back(std::move(p));
   }
   std::vector<std::string> old;
+  std::vector<bool> existed;
   old.reserve(prepared.size());
-  for (const Prepared& p : prepared) old.push_back(keepOld(p));
+  for (const Prepared& p : prepared) {
+    struct stat info {};
+    existed.push_back(::lstat(p.target.c_str(), &info) == 0);
+    old.push_back(keepOld(p));
+  }
   const auto dropOld = [&] {
     for (const std::string& name : old)
       if (!name.empty()) ::unlink(name.c_str());
@@ -241,7 +246,7 @@ FileResult writeFilesAtomically(std::span<const FileToWrite> files) {
     for (std::size_t j = 0; j < i; ++j) {
       if (!old[j].empty()) {
         if (::rename(old[j].c_str(), prepared[j].target.c_str()) == 0) old[j].clear();
-      } else {
+      } else if (!existed[j]) {
         ::unlink(prepared[j].target.c_str());
       }
     }

@@ -455,15 +455,24 @@ TEST(RechnerFenster, JederVergleichAusDemFensterUndDerFallSpeichertSichWieVorher
   EXPECT_EQ(lauf.fakes.dialogs.messages.back().title, "Noch einmal?");
 }
 
+// Fake ports at the tests' fixed time and the two settings folders of a run.
+struct Rechnerorte {
+  FakePorts fakes;
+  fall::EinstellungsOrte orte;
+  Rechnerorte(std::filesystem::path benutzer, std::filesystem::path programm) {
+    fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+    orte.Benutzerordner = std::move(benutzer);
+    orte.Programmordner = std::move(programm);
+  }
+};
+
 TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzersAn) {
   mv::testing::TempFolder wurzel;
   // A program folder below a plain file cannot take a settings file, as an installed one cannot.
   mv::testing::writeBytes(wurzel / "datei", "x");
-  FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "datei" / "programm";
+  Rechnerorte r(wurzel / "benutzer", wurzel / "datei" / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   RechnerProgramm p(fakes.ports(), orte, {});
   ASSERT_TRUE(p.starten());
   rechnerfenster::Rechnerfenster& m = p.modell();
@@ -484,11 +493,9 @@ TEST(RechnerEinstellungen, ErsterSchreibvorgangLegtDieDateiDesBenutzersAnAuchBei
   std::filesystem::create_directories(wurzel / "programm");
   const std::string vorlage = "[Warnungen]\r\nWarnen=99\r\n[VorNach]\r\nAnzeige=7\r\n";
   mv::testing::writeBytes(wurzel / "programm" / "brevanto.ini", vorlage);
-  FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  Rechnerorte r(wurzel / "benutzer", wurzel / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   RechnerProgramm p(fakes.ports(), orte, {});
   ASSERT_TRUE(p.starten());
   p.modell().item("mnuagukk").click();
@@ -505,11 +512,9 @@ TEST(RechnerEinstellungen, FehlgeschlagenesSchreibenWirdEinmalGemeldet) {
   mv::testing::TempFolder wurzel;
   // Neither folder can be made: both lie below a plain file.
   mv::testing::writeBytes(wurzel / "datei", "x");
-  FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "datei" / "benutzer";
-  orte.Programmordner = wurzel / "datei" / "programm";
+  Rechnerorte r(wurzel / "datei" / "benutzer", wurzel / "datei" / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   RechnerProgramm p(fakes.ports(), orte, {});
   ASSERT_TRUE(p.starten());
   p.modell().item("mnuagukk").click();
@@ -527,11 +532,9 @@ TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   std::filesystem::create_directories(wurzel / "laufzeit");
   std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
-  FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "programm";
+  Rechnerorte r(wurzel / "benutzer", wurzel / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   {
     RechnerProgramm aus(fakes.ports(), orte, {});
     ASSERT_TRUE(aus.starten());
