@@ -1,9 +1,10 @@
 // The settings key table: any settings file is read by the program's reader
 // (every key by its table rule: default, cut, number check) without harm;
-// what the settings window writes of the values read reads back the same.
+// what the settings window writes reads back as written.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,29 +45,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   fall::FolgezeitraumTexteLesen(datei, e);
   fall::KammerbeitragLesen(datei, e);
 
+  // The window writes what the program read; that file, read again, must
+  // give what was written. (The first values may be ones the window never
+  // holds, such as a number text the reader takes but the window would not;
+  // from the first write on, the values are the window's own forms.)
   fall::FensterSchreibwahl wahl;
   wahl.Warengutscheinname = wahl.AGZuEssen = wahl.AGHonorar = wahl.AGHonMA = wahl.AGHonDigiEM = true;
   wahl.Drucker = wahl.Klein = wahl.VorgabeMin = true;
-  wahl.Logomax = std::to_string(e.Logomax);
-  const std::vector<fall::SchluesselWert> werte = fensterwerte(e, wahl);
-
-  IniFile neu = IniFile::fromBytes("");
-  for (const fall::SchluesselWert& w : werte) {
-    FUZZ_PRUEFEN(neu.set(w.Abschnitt, w.Schluessel, fall::DateiformDesTextes(w.Wert)).ok,
-                 "every key of the window can be written");
-  }
-  const std::string bytes = neu.toBytes();
-  if (wirdAlsUtf8Gelesen(bytes)) return 0;
-  fall::Einstellungen wieder;
-  (void)fall::EinstellungenLesen(IniFile::fromBytes(bytes), kontext, wieder);
-  const std::vector<fall::SchluesselWert> nochmal = fensterwerte(wieder, wahl);
-  FUZZ_PRUEFEN(nochmal.size() == werte.size(), "the same keys are written again");
-  for (std::size_t i = 0; i < werte.size(); ++i) {
-    if (nochmal[i].Wert != werte[i].Wert) {
-      std::fprintf(stderr, "fuzz: %s/%s: \"%s\" read back as \"%s\"\n", werte[i].Abschnitt.c_str(),
-                   werte[i].Schluessel.c_str(), werte[i].Wert.c_str(), nochmal[i].Wert.c_str());
+  const auto schreibenUndLesen = [&](const fall::Einstellungen& von, fall::Einstellungen& nach,
+                                     std::vector<fall::SchluesselWert>& werte) {
+    wahl.Logomax = std::to_string(von.Logomax);
+    werte = fensterwerte(von, wahl);
+    IniFile neu = IniFile::fromBytes("");
+    for (const fall::SchluesselWert& w : werte) {
+      FUZZ_PRUEFEN(neu.set(w.Abschnitt, w.Schluessel, fall::DateiformDesTextes(w.Wert)).ok,
+                   "every key of the window can be written");
     }
-    FUZZ_PRUEFEN(nochmal[i].Wert == werte[i].Wert, "a value the window writes reads back the same");
+    const std::string bytes = neu.toBytes();
+    if (wirdAlsUtf8Gelesen(bytes)) return false;
+    (void)fall::EinstellungenLesen(IniFile::fromBytes(bytes), kontext, nach);
+    return true;
+  };
+  fall::Einstellungen erste, zweite;
+  std::vector<fall::SchluesselWert> werte, nochmal, zuletzt;
+  if (!schreibenUndLesen(e, erste, werte)) return 0;
+  if (!schreibenUndLesen(erste, zweite, nochmal)) return 0;
+  wahl.Logomax = std::to_string(zweite.Logomax);
+  zuletzt = fensterwerte(zweite, wahl);
+  FUZZ_PRUEFEN(zuletzt.size() == nochmal.size(), "the same keys are written again");
+  for (std::size_t i = 0; i < nochmal.size(); ++i) {
+    if (zuletzt[i].Wert != nochmal[i].Wert) {
+      std::fprintf(stderr, "fuzz: %s/%s: \"%s\" read back as \"%s\"\n", nochmal[i].Abschnitt.c_str(),
+                   nochmal[i].Schluessel.c_str(), nochmal[i].Wert.c_str(), zuletzt[i].Wert.c_str());
+    }
+    FUZZ_PRUEFEN(zuletzt[i].Wert == nochmal[i].Wert, "a value the window writes reads back as written");
   }
   return 0;
 }

@@ -111,6 +111,14 @@ Auftragsergebnis DruckauftragAusfuehren(QPrinter& drucker, const std::function<s
     return ergebnis;
   }
   const std::string zielText = ziel.toStdString();
+  // The file dialog offers existing folders; a folder that has gone since is
+  // not made anew behind the user's back, and nothing is painted for it.
+  const std::filesystem::path zielPfad(zielText);
+  std::error_code fehler;
+  if (!std::filesystem::is_directory(zielPfad.has_parent_path() ? zielPfad.parent_path() : ".", fehler)) {
+    ergebnis.dateifehler = PdfFehler(zielText, "der Ordner wurde nicht gefunden");
+    return ergebnis;
+  }
   QTemporaryDir ordner;
   if (!ordner.isValid()) {
     ergebnis.dateifehler = PdfFehler(zielText, "kein Platz für eine temporäre Datei");

@@ -28,7 +28,7 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
 
 calc::DruckAusgang QtTabellenDrucker::drucken(const calc::TabellenDruckblatt& blatt) {
   QPrinter drucker(QPrinter::HighResolution);
-  if (!einrichten_ || !einrichten_(drucker)) return {true, 0, {}};
+  if (!einrichten_ || !einrichten_(drucker)) return {true, 0, {}, {}};
   return TabelleDrucken(blatt, drucker);
 }
 
