@@ -85,9 +85,10 @@ void pruefeLesen(const IniFile& datei, std::uint32_t streu) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  // Far beyond any settings file (the line limit is checked by the tests);
-  // larger inputs only slowed every run down.
-  if (groesse > 32768) return 0;
+  // Every line costs several allocations, and thousands of them under the
+  // sanitizers made a run take tens of milliseconds: the reader's cases all
+  // show within a few kilobytes (the line limit is the tests' part).
+  if (groesse > 4096) return 0;
   const std::string_view text = mv::fuzz::alsText(daten, groesse);
   IniFile datei = IniFile::fromBytes(text);
   if (!datei.loadError().empty()) return 0;  // refused as a whole: every key gives its default

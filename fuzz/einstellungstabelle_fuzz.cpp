@@ -37,7 +37,7 @@ std::vector<fall::SchluesselWert> fensterwerte(const fall::Einstellungen& e, con
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-  if (groesse > 16384) return 0;  // far beyond any settings file; keeps each run quick
+  if (groesse > 4096) return 0;  // keeps each run quick, see einstellungen_fuzz
   const IniFile datei = IniFile::fromBytes(mv::fuzz::alsText(daten, groesse));
   const fall::LeseKontext kontext{2, "ZQ Merovant", "/daten/", "Büro"};
   fall::Einstellungen e;
