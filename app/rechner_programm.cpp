@@ -4,44 +4,11 @@
 #include <utility>
 
 #include "calculator/settings/lohn_op.h"
-#include "platform/atomic_file.h"
+#include "fall/einstellungen_schreiben.h"
 #include "platform/profile_file.h"
 #include "printouts/qt/tabelle_drucken.h"
 
 namespace mv::app {
-
-namespace {
-
-// Writes one key of the settings file. Where the program folder's file
-// cannot be written (an installed program) and the user has no settings file
-// yet, the user's file is created from the program folder's one and takes
-// the key; it then counts as the user's file at the next start. A user file
-// that exists is never replaced.
-FileResult EinstellungSchreiben(const std::string& iniPfad, const fall::EinstellungsOrte& orte, bool& umgezogen,
-                                std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
-  const std::filesystem::path benutzerdatei = orte.Benutzerordner / fall::kEinstellungsdateiName;
-  if (umgezogen) return writeIniString(benutzerdatei, abschnitt, schluessel, wert);
-  FileResult r = fall::EinstellungSchreiben(iniPfad, abschnitt, schluessel, wert);
-  if (r.ok || orte.Benutzerordner.empty() || !orte.Benutzerordner.is_absolute()) return r;
-  const std::filesystem::path benutzer = orte.Benutzerordner / fall::kEinstellungsdateiName;
-  if (iniPfad == benutzer.string()) return r;
-  std::error_code fehler;
-  if (!std::filesystem::exists(benutzer, fehler)) {
-    const FileContent vorlage = readFile(std::filesystem::path(iniPfad));
-    const FileResult angelegt =
-        writeFileAtomically(benutzer, vorlage.status == FileContent::Status::Read ? vorlage.bytes : std::string());
-    if (!angelegt.ok) return r;
-    // The user's own file: the folder rule takes it from now on.
-    const std::string warnen = IniFile::load(benutzer).read("Warnungen", "Warnen", "99", MaxChars{4});
-    if (warnen == "99") (void)writeIniString(benutzer, "Warnungen", "Warnen", "0");
-  } else {
-    return r;
-  }
-  umgezogen = true;
-  return writeIniString(benutzerdatei, abschnitt, schluessel, wert);
-}
-
-}  // namespace
 
 void RechnerProgramm::BenutzerdateiPruefen(const std::string& iniPfad) {
   if (orte_.Benutzerordner.empty()) return;
@@ -70,6 +37,24 @@ RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::
     if (dienste_) dienste_->EinstellungenZeigen(reiter, {});
   };
   host_ = std::make_unique<engine::LohnHost>(std::move(u));
+}
+
+FileResult RechnerProgramm::EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel,
+                                                 std::string_view wert) {
+  engine::LohnStartwerte& w = host_->startwerte();
+  fall::Einstellungsort aktuell;
+  aktuell.Einstellungsordner = w.Einstellungsordner;
+  aktuell.IniPfad = w.IniPfad;
+  const fall::Schreibort ort = fall::SchreibortVorbereiten(orte_, aktuell);
+  if (ort.IniPfad.empty()) return ort.Ergebnis;
+  if (ort.IniPfad != w.IniPfad) {
+    // The user's file from now on, for every writer of this run.
+    w.Einstellungsordner = ort.Einstellungsordner;
+    w.IniPfad = ort.IniPfad;
+    if (dienste_) dienste_->einstellungsdatei = ort.IniPfad;
+  }
+  if (!ort.Ergebnis) return ort.Ergebnis;
+  return writeIniString(ort.IniPfad, abschnitt, schluessel, wert);
 }
 
 RechnerProgramm::~RechnerProgramm() {
@@ -102,11 +87,19 @@ bool RechnerProgramm::starten() {
   client_->setBeschaeftigt(beschaeftigt);
   modell_ = std::make_unique<rechnerfenster::Rechnerfenster>(rechnerfenster::RechnerUmgebung{
       host_->formular(), host_->fenster(), host_->startwerte(), host_->rechnerDaten(), ports_, *dienste_,
-      [iniPfad, this](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
-        return EinstellungSchreiben(iniPfad, orte_, benutzerdateiAngelegt_, abschnitt, schluessel, wert);
+      [this](std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+        return EinstellungSchreiben(abschnitt, schluessel, wert);
       },
       orte_.Programmordner.string(), &host_->rechnerKontext(), verknuepfung_.get(),
       linkablage_, client_.get()});
+  // The recent-files list goes where the switches go, and its failure is
+  // the same one message.
+  host_->rechnerKontext().schreiben = [this](std::string_view abschnitt, std::string_view schluessel,
+                                             std::string_view wert) {
+    FileResult r = EinstellungSchreiben(abschnitt, schluessel, wert);
+    if (modell_) modell_->SchreibfehlerMelden(r);
+    return r;
+  };
   fenster_ = std::make_unique<rechnerfenster::RechnerAnsichtQt>(*modell_, host_->rechnerDaten(), ports_.clock);
   dienste_->setEltern(fenster_.get());
   dienste_->setFensterzustand(&host_->fenster());

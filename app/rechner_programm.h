@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator/fenster/qt/rechner_ansicht.h"
@@ -46,10 +47,13 @@ class RechnerProgramm {
  private:
   // Warns once when the user has a settings file that the folder rule passes over.
   void BenutzerdateiPruefen(const std::string& iniPfad);
+  // One key where this user's settings go: with no per-user settings file
+  // yet, the first write creates it (from the program folder's file) as the
+  // planner does, and every writer of the run follows it there.
+  FileResult EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
 
   Ports ports_;
   fall::EinstellungsOrte orte_;
-  bool benutzerdateiAngelegt_ = false;  // settings go to the user's file created at the first write
   std::unique_ptr<engine::LohnHost> host_;
   std::unique_ptr<calc::TabellenDrucker> tabellenDrucker_;
   std::unique_ptr<rechnerfenster::QtRechnerDienste> dienste_;

@@ -405,7 +405,22 @@ Einkommensprofil ProfilAusZustand(RechnerKontext& k) {
 }
 
 ProfilBefehlErgebnis ProfilSpeichern(RechnerKontext& k, const std::string& pfad) {
-  const FileResult r = fall::ProfilSchreiben(pfad, ProfilAusZustand(k));
+  const fall::Einkommensprofil profil = ProfilAusZustand(k);
+  // Characters the profile's code page lacks would be stored as "?": the
+  // user hears which boxes that concerns first, and the profile is saved
+  // that way only when they say so.
+  if (const auto texte = fall::NichtSpeicherbareTexte(profil); !texte.empty()) {
+    std::string liste;
+    for (const fall::NichtSpeicherbarerText& t : texte)
+      liste += "\n" + fall::ProfilFeldname(t.satz, t.nr) + ": \"" + t.text + "\"";
+    const MessageRequest frage{
+        "Diese Angaben enthalten Zeichen, die eine Einkommens-Profildatei nicht speichern kann:" + liste +
+            "\nDiese Zeichen würden als \"?\" gespeichert. Soll das Einkommens-Profil trotzdem so gespeichert "
+            "werden?",
+        "Datei speichern", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No};
+    if (k.dialoge == nullptr || k.dialoge->message(frage) != MessageAnswer::Yes) return {false, {}};
+  }
+  const FileResult r = fall::ProfilSchreiben(pfad, profil);
   if (!r) {
     std::string text = r.error.empty() ? "Die Datei \"" + pfad + "\" konnte nicht gespeichert werden." : r.error;
     text += "\nDas Einkommens-Profil ist nicht gespeichert.";

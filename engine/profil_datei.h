@@ -48,6 +48,8 @@ struct ProfilBefehlErgebnis {
 
 // Writes the case to `pfad`; on success `DateiPfad`, `DatenGeaendert` = 0 and
 // the recent list. A failure is shown with the title "Datei speichern".
+// Texts the file's code page cannot hold are named in a question first
+// (default "Nein"); "Nein" writes nothing and gives false without a message.
 ProfilBefehlErgebnis ProfilSpeichern(RechnerKontext& k, const std::string& pfad);
 
 // The file menu's reader (Open, a recent file): reads `pfad` and applies it

@@ -6,6 +6,7 @@
 
 #include "fall/mitarbeiterdatei.h"
 #include "rules/eingaberegeln.h"
+#include "platform/cp1252.h"
 #include "platform/number_text.h"
 
 namespace mv::fall {
@@ -270,6 +271,63 @@ std::string ProfilText(const Einkommensprofil& profil) {
   Satz2Besuchen(profil, schreiber);
   schreiber.satzEnde();
   return schreiber.bytes();
+}
+
+namespace {
+
+// Collects the texts the code page cannot hold, with their record and item.
+class Textpruefer {
+ public:
+  void text(int nr, const std::string& wert) {
+    if (!cp1252::fromUtf8(wert)) texte.push_back({satz_, nr, wert});
+  }
+  void formatkennung(int, const std::string&) {}
+  void ganz(int, int) {}
+  void einfach(int, float) {}
+  void doppelt(int, double) {}
+  void geld(int, Currency) {}
+  void variant(int nr, const VariantWert& wert) {
+    if (wert.art == VariantWert::Art::Text) text(nr, wert.text);
+  }
+  void satzEnde() { ++satz_; }
+
+  std::vector<NichtSpeicherbarerText> texte;
+
+ private:
+  int satz_ = 1;
+};
+
+}  // namespace
+
+std::vector<NichtSpeicherbarerText> NichtSpeicherbareTexte(const Einkommensprofil& profil) {
+  Textpruefer pruefer;
+  Satz1Besuchen(profil, pruefer);
+  pruefer.satzEnde();
+  Satz2Besuchen(profil, pruefer);
+  return std::move(pruefer.texte);
+}
+
+std::string ProfilFeldname(int satz, int nr) {
+  if (satz == 1) {
+    switch (nr) {
+      case 28: return "Kommentar";
+      case 33: return "Briefkopf, Zeile 1";
+      case 34: return "Briefkopf, Zeile 2";
+      case 38: return "Personalnummer";
+      case 49: return "Bezeichnung des steuerfreien Bezugs";
+      case 50: case 51: case 57: return "Bezeichnung eines Abzugs";
+      case 54: return "Monat";
+      case 55: return "Zusatzzeile des Drucks";
+      default: break;
+    }
+  } else {
+    switch (nr) {
+      case 22: return "Name des Vergleichs";
+      case 24: return "Überschrift des Vergleichs";
+      default: break;
+    }
+  }
+  return "Wert " + std::to_string(nr) + " (Satz " + std::to_string(satz) + ")";
 }
 
 FileResult ProfilSchreiben(const std::filesystem::path& dateiPfad, const Einkommensprofil& profil) {

@@ -45,6 +45,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -206,6 +207,16 @@ enum class ProfilLayout {
 
 std::string ProfilText(const Einkommensprofil& profil);
 FileResult ProfilSchreiben(const std::filesystem::path& dateiPfad, const Einkommensprofil& profil);
+
+// A text of the profile that Windows-1252 cannot hold (it would be stored as "?").
+struct NichtSpeicherbarerText {
+  int satz = 1;  // record 1 or 2
+  int nr = 0;    // item of that record
+  std::string text;
+};
+std::vector<NichtSpeicherbarerText> NichtSpeicherbareTexte(const Einkommensprofil& profil);
+// The name the user knows the item by, for the question before the save.
+std::string ProfilFeldname(int satz, int nr);
 
 struct ProfilGelesen {
   Lesestatus status = Lesestatus::NichtLesbar;

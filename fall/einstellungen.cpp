@@ -306,7 +306,10 @@ const std::string& EingebauterKleintext() {
 std::string KleintextLesen(const std::filesystem::path& datei) {
   const FileContent inhalt = readFile(datei);
   if (inhalt.status != FileContent::Status::Read) return {};
-  const std::string_view bytes = inhalt.bytes;
+  return KleintextAusBytes(inhalt.bytes);
+}
+
+std::string KleintextAusBytes(std::string_view bytes) {
   const std::size_t anfang = bytes.find_first_not_of(" \t");
   if (anfang == std::string_view::npos) return {};
   if (bytes[anfang] == '"') {
@@ -319,9 +322,8 @@ std::string KleintextLesen(const std::filesystem::path& datei) {
     }
     return cp1252::toUtf8(text);
   }
-  ValueReader leser = ValueReader::open(datei);
+  ValueReader leser(bytes);
   std::string text;
-  if (leser.status() != FileContent::Status::Read) return text;
   if (!leser.read(text)) return {};
   return text;
 }

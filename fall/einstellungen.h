@@ -215,6 +215,8 @@ const std::string& EingebauterKleintext();
 // The one quoted value of a small-print file; "" when the file is missing,
 // unreadable or empty.
 std::string KleintextLesen(const std::filesystem::path& datei);
+// The same from the file's bytes.
+std::string KleintextAusBytes(std::string_view bytes);
 // Reads "klein.txt" and "klein2.txt" from `standardDatenordner` and sets the
 // small print in effect.
 void KleintexteLesen(const std::string& standardDatenordner, Einstellungen& e);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/cp1252.h"
+#include "platform/file_lock.h"
 #include "platform/number_text.h"
 #include "platform/profile_file.h"
 #include "platform/value_file.h"
@@ -121,19 +122,34 @@ std::string DateiformDesTextes(std::string_view wert) {
   return std::string(wert);
 }
 
-FileResult EinstellungenSchreiben(const std::string& iniPfad, const std::vector<SchluesselWert>& werte) {
+FileResult EinstellungenSchreiben(const std::string& iniPfad, const std::vector<SchluesselWert>& werte,
+                                  const std::vector<FileToWrite>& kleintexte,
+                                  const std::vector<SchluesselWert>& unveraendertWenn) {
   if (iniPfad.empty()) return FileResult::failure("Der Ort der Einstellungsdatei ist nicht bekannt.");
+  // Read under the lock: a key the other program wrote since our start stays.
+  const FileLock sperre(iniPfad);
   IniFile datei = IniFile::load(iniPfad);
   if (!datei.loadError().empty()) return FileResult::failure(datei.loadError());
+  const auto unveraendert = [&](const SchluesselWert& w) {
+    for (const SchluesselWert& g : unveraendertWenn)
+      if (g.Abschnitt == w.Abschnitt && g.Schluessel == w.Schluessel) return g.Wert == w.Wert;
+    return false;
+  };
   for (const SchluesselWert& w : werte) {
+    if (unveraendert(w) && datei.value(w.Abschnitt, w.Schluessel)) continue;
     if (FileResult r = datei.set(w.Abschnitt, w.Schluessel, DateiformDesTextes(w.Wert)); !r) return r;
   }
-  return datei.save(iniPfad);
+  std::vector<FileToWrite> dateien{{iniPfad, datei.toBytes()}};
+  dateien.insert(dateien.end(), kleintexte.begin(), kleintexte.end());
+  return writeFilesAtomically(dateien);
+}
+
+std::string KleintextDateiform(std::string_view text) {
+  return "\"" + cp1252::fromUtf8Replacing(text).bytes + "\"\r\n";
 }
 
 FileResult KleintextSchreiben(const std::filesystem::path& datei, std::string_view text) {
-  std::string bytes = "\"" + cp1252::fromUtf8Replacing(text).bytes + "\"\r\n";
-  return writeFileAtomically(datei, bytes);
+  return writeFileAtomically(datei, KleintextDateiform(text));
 }
 
 Schreibort SchreibortVorbereiten(const EinstellungsOrte& orte, const Einstellungsort& aktuell) {
@@ -141,14 +157,17 @@ Schreibort SchreibortVorbereiten(const EinstellungsOrte& orte, const Einstellung
   std::error_code ec;
   if (!orte.Benutzerordner.empty() && orte.Benutzerordner.is_absolute()) {
     const std::filesystem::path benutzerdatei = orte.Benutzerordner / kEinstellungsdateiName;
+    // Under the lock: the other program may be making the same file now.
+    const FileLock sperre(benutzerdatei);
     if (!std::filesystem::exists(benutzerdatei, ec) && !ec) {
-      std::string bytes;
       const bool mitProgrammordner = !orte.Programmordner.empty() && orte.Programmordner.is_absolute();
+      // Loaded as the reader loads it: a file the reader refuses (too many
+      // lines, unreadable) gave every key its default, and so does the copy.
+      IniFile datei;
       if (mitProgrammordner) {
-        const FileContent inhalt = readFile(orte.Programmordner / kEinstellungsdateiName);
-        if (inhalt.status == FileContent::Status::Read) bytes = inhalt.bytes;
+        datei = IniFile::load(orte.Programmordner / kEinstellungsdateiName);
+        if (!datei.loadError().empty()) datei = IniFile();
       }
-      IniFile datei = IniFile::fromBytes(bytes);
       // The location rule must find this file from now on.
       const std::optional<double> warnen = vb::ParseGerman(datei.read("Warnungen", "Warnen", "99", MaxChars{4}));
       if (!warnen || *warnen == 99) (void)datei.set("Warnungen", "Warnen", "0");

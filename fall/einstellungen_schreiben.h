@@ -15,7 +15,10 @@
 //    the reader removes again, so every text reads back as written.
 //  - All keys of one save go into the file in one atomic replacement: a
 //    reader sees the old file or the new one, never a half-written one. A
-//    file that exists but cannot be read is not replaced.
+//    file that exists but cannot be read is not replaced. The file is read
+//    again under its lock for the save, so keys the other program wrote
+//    meanwhile stay; the small-print files of the same save are replaced
+//    with it, all or none.
 //  - Small-print files: one quoted record, the text with its line breaks as
 //    they are, CR LF after it, Windows-1252. The reader takes everything
 //    between the first and the last quote, so a double quote inside the text
@@ -24,7 +27,9 @@
 //    creates it in the per-user folder, copied from the program folder's file
 //    (and its small-print files) where one exists, and marked so that the
 //    location rule then finds it ("Warnen" other than 99). The program
-//    folder's file is written only when the rule chose it.
+//    folder's file is written only when the rule chose it. The copy is
+//    read as the reader reads the file: one the reader refuses (more lines
+//    than any settings file) is not copied.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -69,10 +74,19 @@ std::vector<SchluesselWert> VVLWerte(const Einstellungen& e, const FensterSchrei
 // The text as the settings file holds it so that the reader gives `wert` back.
 std::string DateiformDesTextes(std::string_view wert);
 
-// Writes all keys into the file at `iniPfad` in one atomic replacement.
-FileResult EinstellungenSchreiben(const std::string& iniPfad, const std::vector<SchluesselWert>& werte);
+// Writes all keys into the file at `iniPfad` in one atomic replacement,
+// read and replaced under the settings file's lock, together with the
+// small-print files given: all of them or none. A key whose value equals its
+// entry in `unveraendertWenn` (what the program held before the user's
+// change) is left as the file has it now, and written only where the file
+// lacks it: the other program may have saved it meanwhile.
+FileResult EinstellungenSchreiben(const std::string& iniPfad, const std::vector<SchluesselWert>& werte,
+                                  const std::vector<FileToWrite>& kleintexte = {},
+                                  const std::vector<SchluesselWert>& unveraendertWenn = {});
 
-// Writes one small-print file ("klein.txt", "klein2.txt").
+// A small-print file's bytes ("klein.txt", "klein2.txt").
+std::string KleintextDateiform(std::string_view text);
+// Writes one small-print file.
 FileResult KleintextSchreiben(const std::filesystem::path& datei, std::string_view text);
 
 // Where the settings of this user are written.

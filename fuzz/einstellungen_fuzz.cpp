@@ -1,5 +1,6 @@
-// The settings file: any bytes are read without harm; a file the program
-// writes back reads as it did; setting one key changes only that key's line
+// The settings file: any bytes are read without harm; the program's reads
+// (cut to a buffer, default for a missing key) give the start of the value;
+// a file the program writes back reads as it did; setting one key changes only that key's line
 // and reads back as set, and a refused set leaves the file as it was.
 #include <algorithm>
 #include <cstddef>
@@ -47,7 +48,8 @@ void pruefeNeuGelesen(const IniFile& vorher, const std::string& geschrieben) {
   FUZZ_PRUEFEN(namen.size() == nachher.sectionNames().size(), "a written file keeps its sections");
   std::size_t geprueft = 0;
   for (const auto& abschnitt : namen) {
-    if (!speicherbar(abschnitt) || ++geprueft > 64) continue;
+    if (++geprueft > 64) break;
+    if (!speicherbar(abschnitt)) continue;
     for (const auto& [schluessel, wert] : vorher.sectionEntries(abschnitt)) {
       if (!speicherbar(schluessel) || !speicherbar(wert)) continue;
       const auto neu = nachher.value(abschnitt, schluessel);
@@ -57,21 +59,49 @@ void pruefeNeuGelesen(const IniFile& vorher, const std::string& geschrieben) {
   }
 }
 
+// The reads the program makes: a key's value cut to the caller's buffer
+// (one character less than its size), the default for a missing key cut the
+// same way, and never more than the whole value.
+void pruefeLesen(const IniFile& datei, std::uint32_t streu) {
+  std::size_t geprueft = 0;
+  for (const auto& abschnitt : datei.sectionNames()) {
+    if (++geprueft > 16) break;
+    for (const auto& [schluessel, wert] : datei.sectionEntries(abschnitt)) {
+      const auto ganz = datei.value(abschnitt, schluessel);
+      FUZZ_PRUEFEN(ganz.has_value(), "a listed key can be read");
+      const std::size_t puffer = streu % 300;
+      const std::string gelesen = datei.read(abschnitt, schluessel, "Vorgabe", mv::BufferSize{puffer});
+      FUZZ_PRUEFEN(puffer > 0 || gelesen.empty(), "a buffer of size 0 takes nothing");
+      FUZZ_PRUEFEN(ganz->starts_with(gelesen), "a cut value is the start of the whole value");
+      FUZZ_PRUEFEN(datei.read(abschnitt, schluessel, "", mv::MaxChars{ganz->size()}) == *ganz,
+                   "a buffer as long as the value takes all of it");
+      streu = streu * 1103515245u + 12345u;
+    }
+    FUZZ_PRUEFEN(datei.read(abschnitt, "fehlt=nie", "Vorgabe text", mv::MaxChars{7}) == "Vorgabe",
+                 "a missing key gives the default, cut to the buffer");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  // Every line costs several allocations, and thousands of them under the
+  // sanitizers made a run take tens of milliseconds: the reader's cases all
+  // show within a few kilobytes (the line limit is the tests' part).
+  if (groesse > 4096) return 0;
   const std::string_view text = mv::fuzz::alsText(daten, groesse);
   IniFile datei = IniFile::fromBytes(text);
   if (!datei.loadError().empty()) return 0;  // refused as a whole: every key gives its default
-
-  const std::string vorherBytes = datei.toBytes();
-  const std::vector<std::string> vorherZeilen = zeilen(vorherBytes);
-  pruefeNeuGelesen(datei, vorherBytes);
 
   // The key to set follows from the input, so that the fuzzer reaches every case:
   // an existing key, a new key in an existing section, a new section.
   std::uint32_t streu = 2166136261u;
   for (std::size_t i = 0; i < groesse; ++i) streu = (streu ^ daten[i]) * 16777619u;
+
+  const std::string vorherBytes = datei.toBytes();
+  const std::vector<std::string> vorherZeilen = zeilen(vorherBytes);
+  pruefeNeuGelesen(datei, vorherBytes);
+  pruefeLesen(datei, streu);
   const auto abschnitte = datei.sectionNames();
   std::string abschnitt = "Fuzz Neu";
   std::string schluessel = "Schluessel" + std::to_string(streu % 7);

@@ -10,6 +10,7 @@
 
 #include "fall/berechnungsfall.h"
 #include "fallablauf/tests/ablauf_umgebung.h"
+#include "fuzz/import_pruefen.h"
 #include "fuzz/pruefen.h"
 
 namespace {
@@ -32,21 +33,12 @@ Zustand zustand(mv::fallablauf::testhilfe::Ablaufumgebung& u) {
 
 using mv::fallablauf::testhilfe::Ablaufumgebung;
 
-// A program run with a case entered by hand and not yet saved: what a refused
-// file must not touch. Starting a program takes longer than most loadings, so
-// a run is kept while the files are refused (which changes nothing, as each
-// input checks) and started afresh after a file was loaded.
+// A case entered by hand and not yet saved: what a refused file must not touch.
 Ablaufumgebung& programm(bool neu) {
-  static std::unique_ptr<Ablaufumgebung> u;
-  if (neu || !u) {
-    u.reset();
-    u = std::make_unique<Ablaufumgebung>();
-    u->v().BruVer.setText("2500");
-    u->v().KundenName.setText("Vorher");
-    u->n.ANOrt = "Leipzig";
-    u->z().programm.DatenGeaendert = 1;
-  }
-  return *u;
+  return mv::fuzz::programmlauf(neu, [](Ablaufumgebung& u) {
+    u.n.ANOrt = "Leipzig";
+    u.z().programm.DatenGeaendert = 1;
+  });
 }
 
 bool geladen = false;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -99,12 +100,40 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
+namespace {
+
+// A file written to its temporary name and flushed, waiting to be renamed
+// over its target.
+struct Prepared {
+  fs::path shown;   // the path as the caller named it, for messages
+  fs::path target;  // the path the rename replaces (a link's file)
+  fs::path folder;
+  std::string temp;
+};
+
+// A symbolic link is followed only when this user or the owner of the
+// link's folder made it: in a folder others may write to (a shared or
+// sticky folder), a link planted by someone else would otherwise redirect
+// the save into a file of the planter's choosing, where the kernel does not
+// guard against that itself.
+bool linkIsTrusted(const fs::path& link, const struct stat& linkInfo) {
+  const uid_t user = ::geteuid();
+  if (linkInfo.st_uid == user) return true;
+  const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+  struct stat folderInfo {};
+  if (::stat(folder.c_str(), &folderInfo) != 0) return false;
+  return linkInfo.st_uid == folderInfo.st_uid;
+}
+
+FileResult prepare(const fs::path& path, std::string_view bytes, Prepared& out) {
   if (path.empty() || !path.has_filename()) return writeFailure(path, "kein Dateiname angegeben");
 
   fs::path target = path;
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+  struct stat linkInfo {};
+  if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+    if (!linkIsTrusted(path, linkInfo))
+      return writeFailure(path, "die Verknüpfung gehört einem anderen Benutzer");
     // A link is written through to its file. A link to nothing is refused
     // rather than replaced by a plain file or followed into new folders: the
     // user made the link and may expect the case somewhere we cannot see.
@@ -121,8 +150,11 @@ FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
 
   mode_t mode = 0666 & ~currentUmask();
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0) {
+  // The final name is looked at without following it: the rename replaces
+  // the entry itself, whatever was put there after the link was resolved.
+  if (::lstat(target.c_str(), &existing) == 0) {
     if (S_ISDIR(existing.st_mode)) return writeFailure(path, reasonText(EISDIR));
+    if (S_ISLNK(existing.st_mode)) return writeFailure(path, "die Datei wurde während des Speicherns ersetzt");
     // The rename would replace a write-protected file without a word; as in
     // other desktop programs, protection means "do not change this file".
     // (The mode bits count too: access() lets the superuser write anything.)
@@ -147,8 +179,83 @@ FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
     return fail(error);
   }
   if (::close(fd) != 0) return fail(errno);
-  if (::rename(tempName.data(), target.c_str()) != 0) return fail(errno);
-  syncFolder(folder);
+  out = Prepared{path, target, folder, std::string(tempName.data())};
+  return FileResult::success();
+}
+
+// A hard link to the file about to be replaced, so that a later failure of
+// the same save can put it back; empty when there is no such file or the
+// file system keeps no hard links (then that file cannot be put back).
+std::string keepOld(const Prepared& file) {
+  struct stat info {};
+  if (::lstat(file.target.c_str(), &info) != 0) return {};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = (file.folder / ("." + file.target.filename().string() + ".alt" +
+                                             std::to_string(::getpid()) + "-" + std::to_string(attempt)))
+                                  .string();
+    if (::link(file.target.c_str(), name.c_str()) == 0) return name;
+    if (errno != EEXIST) return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+FileResult writeFileAtomically(const fs::path& path, std::string_view bytes) {
+  Prepared file;
+  if (FileResult r = prepare(path, bytes, file); !r) return r;
+  if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(file.temp.c_str());
+    return writeFailure(path, reasonText(error));
+  }
+  syncFolder(file.folder);
+  return FileResult::success();
+}
+
+FileResult writeFilesAtomically(std::span<const FileToWrite> files) {
+  std::vector<Prepared> prepared;
+  prepared.reserve(files.size());
+  const auto dropTemps = [&](std::size_t from) {
+    for (std::size_t i = from; i < prepared.size(); ++i) ::unlink(prepared[i].temp.c_str());
+  };
+  for (const FileToWrite& f : files) {
+    Prepared p;
+    if (FileResult r = prepare(f.path, f.bytes, p); !r) {
+      dropTemps(0);
+      return r;
+    }
+    prepared.push_back(std::move(p));
+  }
+  std::vector<std::string> old;
+  std::vector<bool> existed;
+  old.reserve(prepared.size());
+  for (const Prepared& p : prepared) {
+    struct stat info {};
+    existed.push_back(::lstat(p.target.c_str(), &info) == 0);
+    old.push_back(keepOld(p));
+  }
+  const auto dropOld = [&] {
+    for (const std::string& name : old)
+      if (!name.empty()) ::unlink(name.c_str());
+  };
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    if (::rename(prepared[i].temp.c_str(), prepared[i].target.c_str()) == 0) continue;
+    const int error = errno;
+    // Put back what this save replaced so far; a file that was new goes again.
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!old[j].empty()) {
+        if (::rename(old[j].c_str(), prepared[j].target.c_str()) == 0) old[j].clear();
+      } else if (!existed[j]) {
+        ::unlink(prepared[j].target.c_str());
+      }
+    }
+    dropTemps(i);
+    dropOld();
+    return writeFailure(prepared[i].shown, reasonText(error));
+  }
+  dropOld();
+  for (const Prepared& p : prepared) syncFolder(p.folder);
   return FileResult::success();
 }
 

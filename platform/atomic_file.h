@@ -13,7 +13,12 @@
 //    file gets the usual 0666 filtered by the process's umask.
 //  - A symbolic link as target is followed: the file it points to is replaced.
 //    A link that points to nothing, or into a loop of links, is refused with
-//    a German reason; the link stays as it is.
+//    a German reason; the link stays as it is. So is a link that neither this
+//    user nor the owner of its folder made (planted in a shared folder).
+//  - Several files of one save (settings file and small print) are written
+//    all or nothing: every file is written and flushed under its temporary
+//    name first; only then are they renamed into place, and a failure on the
+//    way puts back the files already replaced.
 //  - A target that is write-protected (no write permission bit, or not
 //    writable for this user) is refused, not replaced.
 //  - Reading tells a missing file (or folder) apart from one that exists but
@@ -22,6 +27,7 @@
 //    socket or device is refused without waiting on it.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +43,13 @@ struct FileResult {
 };
 
 FileResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+struct FileToWrite {
+  std::filesystem::path path;
+  std::string bytes;
+};
+// All of them or none; the message names the first file that failed.
+FileResult writeFilesAtomically(std::span<const FileToWrite> files);
 
 struct FileContent {
   enum class Status {

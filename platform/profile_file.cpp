@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/cp1252.h"
+#include "platform/file_lock.h"
 #include "platform/utf8.h"
 
 namespace mv {
@@ -283,12 +284,17 @@ std::string readIniString(const std::filesystem::path& path, std::string_view se
   return IniFile::load(path).read(section, key, fallback, limit);
 }
 
-FileResult writeIniString(const std::filesystem::path& path, std::string_view section, std::string_view key,
-                          std::string_view value) {
+FileResult updateIniFile(const std::filesystem::path& path, const std::function<FileResult(IniFile&)>& change) {
+  const FileLock lock(path);
   IniFile file = IniFile::load(path);
   if (!file.loadError().empty()) return FileResult::failure(file.loadError());
-  if (FileResult result = file.set(section, key, value); !result) return result;
+  if (FileResult result = change(file); !result) return result;
   return file.save(path);
+}
+
+FileResult writeIniString(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                          std::string_view value) {
+  return updateIniFile(path, [&](IniFile& file) { return file.set(section, key, value); });
 }
 
 }  // namespace mv

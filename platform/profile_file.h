@@ -32,7 +32,9 @@
 //    its section, a missing section is appended at the end of the file. Every
 //    other line (comments, order, blank lines, other sections) stays as it was.
 //  - Lines end in CR LF when stored; the file is replaced atomically, and a
-//    failed write keeps the old file and reports a German message.
+//    failed write keeps the old file and reports a German message. Every
+//    read-change-replace of the file (writeIniString, updateIniFile) holds
+//    the file's advisory lock, as the other program's writes do.
 //  - Line breaks inside a value would start new lines in the file, so they are
 //    written as blanks. Characters the code page cannot hold are written as
 //    "?", as the Windows ANSI conversion of the original did. Section and key
@@ -41,6 +43,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,5 +124,11 @@ std::string readIniString(const std::filesystem::path& path, std::string_view se
                           std::string_view fallback, MaxChars limit);
 FileResult writeIniString(const std::filesystem::path& path, std::string_view section, std::string_view key,
                           std::string_view value);
+
+// Reads the file, lets `change` change it and replaces it, all under the
+// file's lock (platform/file_lock.h), so that a second program writing the
+// same file in between loses nothing and has nothing lost. A file that
+// cannot be read, or a failed change, leaves the file as it was.
+FileResult updateIniFile(const std::filesystem::path& path, const std::function<FileResult(IniFile&)>& change);
 
 }  // namespace mv

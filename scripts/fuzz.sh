@@ -23,9 +23,16 @@ declare -A korpus=(
   [dateiname_fuzz]=dateiname
   [fall_laden_fuzz]=berechnungsfall
   [verknuepfung_fuzz]=verknuepfung
+  [einstellungstabelle_fuzz]=einstellungen
+  [kleintext_fuzz]=kleintext
+  [rechner_profil_fuzz]=einkommensprofil
+  [profil_import_fuzz]=einkommensprofil
+  [mitarbeiter_import_fuzz]=mitarbeiterdatei
+  [logo_fuzz]=logo
 )
 alle=(fall_laden_fuzz berechnungsfall_fuzz einkommensprofil_fuzz mitarbeiterdatei_fuzz einstellungen_fuzz
-  wertedatei_fuzz dateiname_fuzz verknuepfung_fuzz)
+  wertedatei_fuzz dateiname_fuzz verknuepfung_fuzz einstellungstabelle_fuzz kleintext_fuzz rechner_profil_fuzz
+  profil_import_fuzz mitarbeiter_import_fuzz logo_fuzz)
 if (($# > 0)); then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 # libFuzzer comes with clang's runtime; a tiny program tells whether it links.

@@ -106,6 +106,7 @@ void VVLEinst::Melden(const std::string& text, MessageIcon icon, const std::stri
 }
 
 void VVLEinst::Laden() {
+  beimLaden_ = z_.einstellungen;
   const fall::Einstellungen& e = z_.einstellungen;
   const fall::ProgrammZustand& p = z_.programm;
   const fall::FallZustand& fz = z_.fall;
@@ -645,15 +646,11 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
   return true;
 }
 
-void VVLEinst::SpeicherfehlerMelden(const std::string& /*grund*/) {
-  const std::string ordner = orte_.Benutzerordner.empty() ? std::string("lolo") : orte_.Benutzerordner.string();
-  Melden(std::string("Beim Speichern der Voreinstellungen ist ein Fehler aufgetreten!\n") +
-             "Die Datei für die Voreinstellungen wurde hier erwartet:\n\n" + ordner + "\n\n" +
-             "Jedoch wurde sie nicht an diesem Ort gefunden oder es bestehen dafür keine Schreibrechte!\n" +
-             "Bitte prüfen Sie, ob für den Ordner Schreibrechte bestehen (Button 'Voreinstellungen' oben rechts)!\n" +
-             "Leider können daher keine Änderungen gespeichert werden!\n" +
-             "Eventuell kann eine komplette Neuinstallation unter dem Anmeldenamen mit Adminrechten helfen!\n\n" +
-             "Schließen Sie das Einstellungen-Fenster durch 'Abbrechen'!",
+void VVLEinst::SpeicherfehlerMelden(const std::string& grund) {
+  Melden("Beim Speichern der Voreinstellungen ist ein Fehler aufgetreten!\n\n" + grund +
+             "\n\nEs wurde nichts gespeichert; die bisherigen Voreinstellungen gelten weiter.\n"
+             "Beheben Sie die Ursache und speichern Sie erneut, oder schließen Sie das "
+             "Einstellungen-Fenster durch 'Abbrechen'!",
          MessageIcon::Warning, "Fehler");
 }
 
@@ -690,19 +687,19 @@ bool VVLEinst::Schliessen() {
     return false;
   }
   const std::filesystem::path daten(ort.StandardDatenordner);
-  if (neu.Kleinspezial == 0) {
-    if (FileResult r = fall::KleintextSchreiben(daten / "klein.txt", neu.KleinTextEigen); !r) {
-      SpeicherfehlerMelden(r.error);
-      return false;
-    }
-  }
-  if (FileResult r = fall::KleintextSchreiben(daten / "klein2.txt", neu.VersAusglText); !r) {
-    SpeicherfehlerMelden(r.error);
-    return false;
-  }
+  std::vector<FileToWrite> kleintexte;
+  if (neu.Kleinspezial == 0) kleintexte.push_back({daten / "klein.txt", fall::KleintextDateiform(neu.KleinTextEigen)});
+  kleintexte.push_back({daten / "klein2.txt", fall::KleintextDateiform(neu.VersAusglText)});
   std::vector<fall::SchluesselWert> werte = fall::CheckWerte(neu, wahl);
   const std::vector<fall::SchluesselWert> vvl = fall::VVLWerte(neu, wahl);
   werte.insert(werte.end(), vvl.begin(), vvl.end());
+  // What the window showed of each key when it was loaded; a key the user
+  // left as it was is not written over what the other program saved since.
+  fall::FensterSchreibwahl wahlBeimLaden = wahl;
+  wahlBeimLaden.Logomax = fall::IntegerText(beimLaden_.Logomax);
+  std::vector<fall::SchluesselWert> gelesen = fall::CheckWerte(beimLaden_, wahlBeimLaden);
+  const std::vector<fall::SchluesselWert> gelesenVVL = fall::VVLWerte(beimLaden_, wahlBeimLaden);
+  gelesen.insert(gelesen.end(), gelesenVVL.begin(), gelesenVVL.end());
   if (f.PasswortEntfernen != 0) {
     werte.push_back({"Passwort", "Pass", ""});
   } else if (!f.Startpasswort.empty()) {
@@ -713,7 +710,7 @@ bool VVLEinst::Schliessen() {
     }
     werte.push_back({"Passwort", "Pass", *hash});
   }
-  if (FileResult r = fall::EinstellungenSchreiben(ort.IniPfad, werte); !r) {
+  if (FileResult r = fall::EinstellungenSchreiben(ort.IniPfad, werte, kleintexte, gelesen); !r) {
     SpeicherfehlerMelden(r.error);
     return false;
   }

@@ -20,10 +20,15 @@
 //    outside 0 to 100 is refused the same way.
 //  - Then the place of the file is prepared (a fresh user's file is created
 //    in the per-user folder; the data folder is created). When that fails the
-//    message about the settings location is shown before anything is
-//    written. The small-print files and the settings file are each replaced
-//    atomically; a failed write shows the same message, the window stays
-//    open and the settings variables keep their earlier values.
+//    message about the failure is shown before anything is written. The
+//    small-print files and the settings file are replaced together, all or
+//    none, the settings file read again under its lock; a failed write
+//    names the writer's reason (full disk, protected file, ...), the window
+//    stays open and files and settings variables keep their earlier values.
+//  - Only keys whose value differs from what the window was loaded with
+//    are written over the file's current ones, so a key the other program
+//    (the calculator, a second planner) saved meanwhile stays; a key the
+//    file lacks is written as before.
 //  - No printer in the list (none installed, or the current one unknown)
 //    keeps the current printer and leaves the key "Drucker" alone; lists
 //    with no entry chosen leave their key alone.
@@ -223,6 +228,7 @@ class VVLEinst {
   void Entladen();
 
   fall::GemeinsamerZustand& z_;
+  fall::Einstellungen beimLaden_;  // the settings as the window was loaded with them
   Ports ports_;
   Bildleser& bilder_;
   fall::EinstellungsOrte orte_;

@@ -575,15 +575,24 @@ TEST(RechnerFenster, JederVergleichAusDemFensterUndDerFallSpeichertSichWieVorher
   EXPECT_EQ(lauf.fakes.dialogs.messages.back().title, "Noch einmal?");
 }
 
+// Fake ports at the tests' fixed time and the two settings folders of a run.
+struct Rechnerorte {
+  FakePorts fakes;
+  fall::EinstellungsOrte orte;
+  Rechnerorte(std::filesystem::path benutzer, std::filesystem::path programm) {
+    fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
+    orte.Benutzerordner = std::move(benutzer);
+    orte.Programmordner = std::move(programm);
+  }
+};
+
 TEST(RechnerEinstellungen, UnbeschreibbarerProgrammordnerLegtDieDateiDesBenutzersAn) {
   mv::testing::TempFolder wurzel;
   // A program folder below a plain file cannot take a settings file, as an installed one cannot.
   mv::testing::writeBytes(wurzel / "datei", "x");
-  FakePorts fakes;
-  fakes.clock.current = {{2026, 3, 10}, 9, 30, 0};
-  fall::EinstellungsOrte orte;
-  orte.Benutzerordner = wurzel / "benutzer";
-  orte.Programmordner = wurzel / "datei" / "programm";
+  Rechnerorte r(wurzel / "benutzer", wurzel / "datei" / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   RechnerProgramm p(fakes.ports(), orte, {});
   ASSERT_TRUE(p.starten());
   rechnerfenster::Rechnerfenster& m = p.modell();
@@ -604,14 +613,56 @@ fall::EinstellungsOrte OrteIn(const mv::testing::TempFolder& wurzel) {
   return orte;
 }
 
+// A writable program folder is no reason to keep the user's settings (and
+// their recent files) there: the first write makes the user's own file, as
+// the planner does, and the program folder's file stays as installed.
+TEST(RechnerEinstellungen, ErsterSchreibvorgangLegtDieDateiDesBenutzersAnAuchBeiBeschreibbaremProgrammordner) {
+  mv::testing::TempFolder wurzel;
+  std::filesystem::create_directories(wurzel / "programm");
+  const std::string vorlage = "[Warnungen]\r\nWarnen=99\r\n[VorNach]\r\nAnzeige=7\r\n";
+  mv::testing::writeBytes(wurzel / "programm" / "brevanto.ini", vorlage);
+  Rechnerorte r(wurzel / "benutzer", wurzel / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
+  RechnerProgramm p(fakes.ports(), orte, {});
+  ASSERT_TRUE(p.starten());
+  p.modell().item("mnuagukk").click();
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  EXPECT_EQ(mv::testing::readBytes(wurzel / "programm" / "brevanto.ini"), vorlage);
+  const IniFile datei = IniFile::load(wurzel / "benutzer" / "brevanto.ini");
+  EXPECT_EQ(datei.read("Warnungen", "AG", "", MaxChars{10}), "1");
+  EXPECT_EQ(datei.read("VorNach", "Anzeige", "", MaxChars{10}), "7") << "copied from the program folder";
+  EXPECT_EQ(datei.read("Warnungen", "Warnen", "", MaxChars{10}), "0");
+  EXPECT_EQ(p.host().startwerte().IniPfad, (wurzel / "benutzer" / "brevanto.ini").string());
+}
+
+TEST(RechnerEinstellungen, FehlgeschlagenesSchreibenWirdEinmalGemeldet) {
+  mv::testing::TempFolder wurzel;
+  // Neither folder can be made: both lie below a plain file.
+  mv::testing::writeBytes(wurzel / "datei", "x");
+  Rechnerorte r(wurzel / "datei" / "benutzer", wurzel / "datei" / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
+  RechnerProgramm p(fakes.ports(), orte, {});
+  ASSERT_TRUE(p.starten());
+  p.modell().item("mnuagukk").click();
+  p.modell().item("mnuVWLfrag").click();
+  p.modell().item("mnuagukk").click();
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].title, "Einstellungen");
+  EXPECT_NE(fakes.dialogs.messages[0].text.find("konnte nicht gespeichert werden"), std::string::npos)
+      << fakes.dialogs.messages[0].text;
+}
+
 TEST(RechnerVerknuepfung, DienstNurAufWunschUndNurMitDenSteuerwerten) {
   mv::testing::TempFolder wurzel;
   const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
   std::filesystem::create_directories(wurzel / "laufzeit");
   std::filesystem::permissions(wurzel / "laufzeit", std::filesystem::perms::owner_all);
   qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((wurzel / "laufzeit").string()));
-  FakePorts fakes;
-  const fall::EinstellungsOrte orte = OrteIn(wurzel);
+  Rechnerorte r(wurzel / "benutzer", wurzel / "programm");
+  FakePorts& fakes = r.fakes;
+  const fall::EinstellungsOrte& orte = r.orte;
   {
     RechnerProgramm aus(fakes.ports(), orte, {});
     ASSERT_TRUE(aus.starten());

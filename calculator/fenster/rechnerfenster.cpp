@@ -754,7 +754,10 @@ void Rechnerfenster::Melden(const MessageRequest& meldung) { u_.ports.dialogs.me
 
 void Rechnerfenster::Schreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
   if (!u_.schreiben) return;
-  const FileResult r = u_.schreiben(abschnitt, schluessel, wert);
+  SchreibfehlerMelden(u_.schreiben(abschnitt, schluessel, wert));
+}
+
+void Rechnerfenster::SchreibfehlerMelden(const FileResult& r) {
   if (r.ok || schreibfehlerGemeldet_) return;
   schreibfehlerGemeldet_ = true;
   u_.ports.dialogs.warn("Die Einstellung konnte nicht gespeichert werden.\n" + r.error, "Einstellungen");

@@ -263,6 +263,10 @@ class Rechnerfenster {
   static const std::string kOhneEinstellungsprogramm;
   static const std::string kOhneHandbuch;
 
+  // A failed write of the settings file, reported the first time only
+  // (a program run gives one message, not one per switch).
+  void SchreibfehlerMelden(const FileResult& ergebnis);
+
  private:
   void MenuesAufbauen();
   // A linked box's text arrived: its change handling runs when it differs.

@@ -345,7 +345,11 @@ void TabSchau::Drucken() {
   }
   TabellenDruckblatt blatt{Fenstertitel, Tabtitel, TabTitel2, Tabellenzeilen(Raster, dienste_.fusszeile)};
   const DruckAusgang ausgang = dienste_.drucker->drucken(blatt);
-  if (!ausgang.gedruckt) DruckerProblemMelden(*dienste_.dialoge, ausgang.fehlernummer, ausgang.fehler);
+  if (!ausgang.dateifehler.empty()) {
+    dienste_.dialoge->warn(ausgang.dateifehler, "Drucken");
+  } else if (!ausgang.gedruckt) {
+    DruckerProblemMelden(*dienste_.dialoge, ausgang.fehlernummer, ausgang.fehler);
+  }
 }
 
 void TabSchau::Kopieren(Markierung markierung) {

@@ -46,6 +46,7 @@ struct DruckAusgang {
   bool gedruckt = false;
   long fehlernummer = 0;
   std::string fehler;  // German, empty when printed
+  std::string dateifehler;  // a PDF file could not be written: the whole German message
 };
 
 // The printer of the sheet (wired by the executable to the shared painter).

@@ -3,19 +3,12 @@
 #include <QCoreApplication>
 #include <map>
 
-#include "platform/druckerproblem.h"
 #include "platform/qt/fensterhilfen.h"
 #include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/qt/qt_schriftmesser.h"
 #include "printouts/qt/seite_malen.h"
 
 namespace mv::effects {
-
-namespace {
-
-std::string Problemtext(const std::string& beschreibung) { return DruckerProblemMeldung(482, beschreibung).text; }
-
-}  // namespace
 
 printouts::Druckausgang AuswirkungDrucken(const AuswirkungBerichtDaten& d, Auswirkungsbericht art, QPrinter& drucker,
                                           const std::string& auftragsname, UserDialogs& hinweise) {
@@ -31,8 +24,8 @@ printouts::Druckausgang AuswirkungDrucken(const AuswirkungBerichtDaten& d, Auswi
         AuswirkungBerichtSetzen(art, d, messer, bereich.width(), bereich.height());
     std::map<std::string, QImage> bilder;
     printouts::LogosLaden(seiten, bilder, hinweise, auftragsname);
-    if (const std::string grund = printouts::SeitenDrucken(drucker, seiten, bilder); !grund.empty()) {
-      ausgang.fehler = Problemtext(grund);
+    if (const Auftragsergebnis job = printouts::SeitenDrucken(drucker, seiten, bilder); !job.gedruckt()) {
+      ausgang.fehler = printouts::Auftragsfehlertext(job, 482);
     } else {
       ausgang.gedruckt = true;
     }

@@ -4,6 +4,8 @@
 // "berichte" for looking at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QFile>
 #include <QImage>
 #include <QStandardPaths>
@@ -179,7 +181,9 @@ TEST(AuswirkungDrucker, EinFehlenderDruckerUndEinAuftragOhneZielWerdenGemeldet) 
   s.ziel = printouts::Druckziel{"", true};
   s.dateien.answers = {"/gibt/es/nicht/bericht.pdf"};
   const std::string kein = s.bericht.drucken(BeispielBericht(), Auswirkungsbericht::Standard, "Muster");
-  EXPECT_NE(kein.find("Der Druckauftrag kann nicht begonnen werden"), std::string::npos) << kein;
+  EXPECT_EQ(kein, "Die PDF-Datei \"/gibt/es/nicht/bericht.pdf\" konnte nicht gespeichert werden (der Ordner wurde "
+                  "nicht gefunden).");
+  EXPECT_FALSE(std::filesystem::exists("/gibt"));
 }
 
 TEST(AuswirkungDrucker, EinUnlesbaresLogoFehltMitHinweisDerRestWirdGedruckt) {

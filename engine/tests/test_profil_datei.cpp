@@ -356,5 +356,31 @@ TEST(ProfilDatei, FailedSaveKeepsTheOldFileAndTheFlag) {
   EXPECT_EQ(readBytes(datei), readBytes(kFixture));
 }
 
+// A comment in Greek or a name with a Polish letter would come back with
+// "?" in it: the save names the boxes first and writes only on "Ja".
+TEST(ProfilDatei, TextsOutsideTheCodePageAreAskedAboutFirst) {
+  Profilfall t;
+  const auto datei = t.wurzel / "profil.ein";
+  writeBytes(datei, "alt");
+  t.k().daten.Kommentartext = "Zuschlag \u03b1";
+  t.k().daten.ID = "Łukasz";
+  t.k().daten.Briefkopf1 = "Müller & Söhne";  // umlauts are held
+  ProfilBefehlErgebnis r = ProfilSpeichern(t.k(), datei.string());  // unscripted: Enter, the default
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(t.fakes.dialogs.messages.size(), 1u);
+  const MessageRequest& frage = t.fakes.dialogs.messages[0];
+  EXPECT_EQ(frage.buttons, MessageButtons::YesNo);
+  EXPECT_EQ(frage.defaultAnswer, MessageAnswer::No);
+  EXPECT_NE(frage.text.find("Kommentar: \"Zuschlag \u03b1\""), std::string::npos) << frage.text;
+  EXPECT_NE(frage.text.find("Personalnummer: \"Łukasz\""), std::string::npos) << frage.text;
+  EXPECT_EQ(frage.text.find("Müller"), std::string::npos) << frage.text;
+  EXPECT_EQ(readBytes(datei), "alt");
+
+  t.fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  r = ProfilSpeichern(t.k(), datei.string());
+  EXPECT_TRUE(r.ok);
+  EXPECT_NE(readBytes(datei).find("Zuschlag ?"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace mv::engine::test

@@ -160,5 +160,24 @@ TEST(Schreibort, DataFolderThatCannotBeMadeIsReported) {
   EXPECT_FALSE(s.Ergebnis);
 }
 
+// The copy for a fresh user reads the program folder's file as the reader
+// does: a file of more lines than any settings file (a file of nothing but
+// line breaks took gigabytes to take apart) gave every key its default at
+// start, so the copy starts empty too instead of carrying the lines over.
+TEST(Schreibort, CopyKeepsTheReadersLineLimit) {
+  Orte o;
+  const std::string lang = "[Check]\r\nFirmenangabe=Vorgabe GmbH\r\n" + std::string(IniFile::kMaxLines + 10, '\n');
+  writeBytes(o.orte.Programmordner / "brevanto.ini", lang);
+  const Schreibort s = SchreibortVorbereiten(o.orte, EinstellungsortFinden(o.orte));
+  ASSERT_TRUE(s.Ergebnis) << s.Ergebnis.error;
+  const std::string kopie = readBytes(s.IniPfad);
+  EXPECT_LT(kopie.size(), 100u);
+  const IniFile datei = IniFile::load(s.IniPfad);
+  EXPECT_EQ(datei.loadError(), "");
+  EXPECT_EQ(datei.read("Check", "Firmenangabe", "-", MaxChars{99}), "-");
+  EXPECT_EQ(datei.read("Warnungen", "Warnen", "-", MaxChars{4}), "0");
+  EXPECT_EQ(readBytes(o.orte.Programmordner / "brevanto.ini"), lang);
+}
+
 }  // namespace
 }  // namespace mv::fall

@@ -17,10 +17,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/atomic_file.h"
 #include "platform/ports.h"
 #include "platform/textblock.h"
 
@@ -71,5 +74,25 @@ std::optional<std::string> DruckerSuchen(const PrinterList& drucker, std::string
 // Makes that printer the one `printer` prints on; false, without a change,
 // when the list has no printer of that name.
 bool DruckerWaehlen(QPrinter& printer, const PrinterList& drucker, std::string_view geraetename);
+
+// Where a finished PDF is put in place: the atomic writer, or in tests one
+// that fails as a full disk would.
+using PdfAblage = std::function<FileResult(const std::filesystem::path&, std::string_view)>;
+
+struct Auftragsergebnis {
+  std::string grund;        // the printer's reason (German, no message number)
+  std::string dateifehler;  // the PDF file could not be written: a whole German message
+  bool gedruckt() const { return grund.empty() && dateifehler.empty(); }
+};
+
+// Runs one print job: `auftrag` begins, paints and ends the job on
+// `drucker` and gives the printer's reason, or "" when it was printed.
+// A job into a PDF file is all or nothing: it is painted into a temporary
+// file of its own (the toolkit's PDF writer does not report a failed write),
+// which must then hold a whole PDF; only then the atomic writer puts it in
+// place of the named file. On any failure the named file stays as it was,
+// no temporary file is left, and the reason is given.
+Auftragsergebnis DruckauftragAusfuehren(QPrinter& drucker, const std::function<std::string()>& auftrag,
+                                        const PdfAblage& ablage = {});
 
 }  // namespace mv

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "platform/tests/dateigroesse_begrenzt.h"
 #include "platform/tests/temp_folder.h"
 
 namespace mv {
@@ -167,6 +169,94 @@ TEST(AtomicFile, RefusesLinkLoopsDanglingLinksAndReadOnlyTargets) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "lose.kvr"));
   EXPECT_FALSE(std::filesystem::exists(folder / "fehlt"));
   EXPECT_EQ(readBytes(folder / "geschuetzt.kvr"), "bleibt");
+  EXPECT_EQ(entriesIn(folder.path()), 4u);
+}
+
+TEST(AtomicFile, FullDiskKeepsTheOldFileAndNamesTheReason) {
+  TempFolder folder;
+  writeBytes(folder / "fall.kvr", "alt");
+  FileResult result;
+  {
+    const testing::DateigroesseBegrenzt voll(1024);
+    result = writeFileAtomically(folder / "fall.kvr", std::string(4096, 'x'));
+  }
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("die Datei wird zu groß"), std::string::npos) << result.error;
+  EXPECT_EQ(readBytes(folder / "fall.kvr"), "alt");
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// Where others may write into the folder, a link that neither this user nor
+// the folder's owner made is not followed: the save would land in a file of
+// the link maker's choosing.
+TEST(AtomicFile, RefusesALinkPlantedByAnotherUser) {
+  ASSERT_EQ(::geteuid(), 0u) << "giving the link another owner needs the superuser, as CI runs";
+  TempFolder folder;
+  const auto geteilt = folder / "geteilt";
+  std::filesystem::create_directories(geteilt);
+  ASSERT_EQ(::chown(geteilt.c_str(), 4001, 4001), 0);
+  ::chmod(geteilt.c_str(), 01777);
+  writeBytes(folder / "opfer.txt", "bleibt");
+  struct Row {
+    const char* name;
+    uid_t linkOwner;
+    bool followed;
+  };
+  const Row rows[] = {
+      {"anotherUser", 4002, false},
+      {"folderOwner", 4001, true},
+      {"thisUser", 0, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    writeBytes(folder / "opfer.txt", "bleibt");
+    const auto link = geteilt / "fall.kvr";
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(folder / "opfer.txt", link);
+    ASSERT_EQ(::lchown(link.c_str(), row.linkOwner, row.linkOwner), 0);
+    const FileResult result = writeFileAtomically(link, "neu");
+    EXPECT_EQ(result.ok, row.followed) << result.error;
+    EXPECT_EQ(readBytes(folder / "opfer.txt"), row.followed ? "neu" : "bleibt");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    if (!row.followed) {
+      EXPECT_NE(result.error.find("die Verknüpfung gehört einem anderen Benutzer"), std::string::npos) << result.error;
+    }
+  }
+}
+
+TEST(AtomicFiles, AllOrNothing) {
+  TempFolder folder;
+  writeBytes(folder / "brevanto.ini", "alt");
+  writeBytes(folder / "klein.txt", "alt klein");
+  writeBytes(folder / "klein2.txt", "alt klein2");
+  ::chmod((folder / "klein2.txt").c_str(), 0444);
+  const std::vector<FileToWrite> dateien = {
+      {folder / "klein.txt", "neu klein"}, {folder / "neu.txt", "neu"}, {folder / "brevanto.ini", "neu ini"},
+      {folder / "klein2.txt", "neu klein2"}};
+  FileResult result = writeFilesAtomically(dateien);
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("klein2.txt"), std::string::npos) << result.error;
+  EXPECT_EQ(readBytes(folder / "klein.txt"), "alt klein");
+  EXPECT_EQ(readBytes(folder / "brevanto.ini"), "alt");
+  EXPECT_FALSE(std::filesystem::exists(folder / "neu.txt"));
+  EXPECT_EQ(entriesIn(folder.path()), 3u);
+
+  ::chmod((folder / "klein2.txt").c_str(), 0644);
+  {
+    // A full disk half-way: the files prepared before it are dropped again.
+    const testing::DateigroesseBegrenzt voll(64);
+    const std::vector<FileToWrite> gross = {{folder / "klein.txt", "neu"}, {folder / "brevanto.ini", std::string(512, 'x')}};
+    result = writeFilesAtomically(gross);
+  }
+  EXPECT_FALSE(result);
+  EXPECT_EQ(readBytes(folder / "klein.txt"), "alt klein");
+  EXPECT_EQ(entriesIn(folder.path()), 3u);
+
+  ASSERT_TRUE(writeFilesAtomically(dateien));
+  EXPECT_EQ(readBytes(folder / "klein.txt"), "neu klein");
+  EXPECT_EQ(readBytes(folder / "neu.txt"), "neu");
+  EXPECT_EQ(readBytes(folder / "brevanto.ini"), "neu ini");
+  EXPECT_EQ(readBytes(folder / "klein2.txt"), "neu klein2");
   EXPECT_EQ(entriesIn(folder.path()), 4u);
 }
 

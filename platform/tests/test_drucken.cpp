@@ -6,9 +6,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/fake_ports.h"
+#include "platform/tests/dateigroesse_begrenzt.h"
+#include "platform/tests/temp_folder.h"
 
 namespace mv {
 namespace {
@@ -43,7 +47,7 @@ std::vector<Wort> PdfWoerter(const QString& pdf) {
 
 QString OhneLeerraum(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
-class DruckenPdf : public testing::Test {
+class DruckenPdf : public ::testing::Test {
  protected:
   void SetUp() override {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
@@ -170,6 +174,73 @@ TEST(QtDruckflaeche, UnwritableFileIsReportedNotPrinted) {
   EXPECT_FALSE(flaeche.istBereit());
   TextblockDrucken(flaeche, "Text", 10, 10, 50, 0, 0, 0);  // harmless
   EXPECT_FALSE(flaeche.beenden());
+}
+
+// A job into a PDF file replaces the named file whole or not at all, and
+// every failure comes back with its reason.
+TEST(DruckauftragAusfuehren, PdfGanzOderGarNicht) {
+  mv::testing::TempFolder ordner;
+  const auto pdf = ordner / "blatt.pdf";
+  const std::string alt = "%PDF-1.4 alt\n%%EOF\n";
+  const auto einrichten = [&](QPrinter& drucker) {
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(QString::fromStdString(pdf.string()));
+  };
+  const auto malen = [](QPrinter& drucker) {
+    return [&drucker]() -> std::string {
+      QPainter painter;
+      if (!painter.begin(&drucker)) return "kein Beginn";
+      painter.setFont(QFont(DruckSchriftfamilie("Arial"), 12));
+      for (int i = 0; i < 40; ++i) painter.drawText(100, 100 + i * 80, QStringLiteral("Zeile %1 mit Text").arg(i));
+      return painter.end() ? std::string() : std::string("nicht angenommen");
+    };
+  };
+  const auto eintraege = [&] { return std::distance(std::filesystem::directory_iterator(ordner.path()), {}); };
+
+  struct Fall {
+    const char* name;
+    std::size_t grenze;  // 0: no limit
+    PdfAblage ablage;
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"fullDiskWhilePainting", 2048, {}, "nicht vollständig erzeugt"},
+      {"writerFails",
+       0,
+       [](const std::filesystem::path& p, std::string_view) {
+         return FileResult::failure("Die Datei \"" + p.string() +
+                                    "\" konnte nicht gespeichert werden (kein Platz mehr auf dem Datenträger).");
+       },
+       "kein Platz mehr auf dem Datenträger"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    mv::testing::writeBytes(pdf, alt);
+    QPrinter drucker(QPrinter::HighResolution);
+    einrichten(drucker);
+    Auftragsergebnis ergebnis;
+    {
+      std::optional<mv::testing::DateigroesseBegrenzt> voll;
+      if (f.grenze > 0) voll.emplace(f.grenze);
+      ergebnis = DruckauftragAusfuehren(drucker, malen(drucker), f.ablage);
+    }
+    EXPECT_FALSE(ergebnis.gedruckt());
+    EXPECT_EQ(ergebnis.grund, "");
+    EXPECT_NE(ergebnis.dateifehler.find(f.grund), std::string::npos) << ergebnis.dateifehler;
+    EXPECT_NE(ergebnis.dateifehler.find(pdf.string()), std::string::npos) << ergebnis.dateifehler;
+    EXPECT_EQ(mv::testing::readBytes(pdf), alt);
+    EXPECT_EQ(eintraege(), 1);
+    EXPECT_EQ(drucker.outputFileName().toStdString(), pdf.string());
+  }
+
+  QPrinter drucker(QPrinter::HighResolution);
+  einrichten(drucker);
+  const Auftragsergebnis ergebnis = DruckauftragAusfuehren(drucker, malen(drucker));
+  ASSERT_TRUE(ergebnis.gedruckt()) << ergebnis.dateifehler;
+  const std::string neu = mv::testing::readBytes(pdf);
+  EXPECT_TRUE(neu.starts_with("%PDF-"));
+  EXPECT_NE(neu.find("%%EOF", neu.size() - 16), std::string::npos);
+  EXPECT_EQ(eintraege(), 1);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "platform/profile_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 
+#include "platform/tests/dateigroesse_begrenzt.h"
 #include "platform/tests/temp_folder.h"
 
 namespace mv {
@@ -220,15 +221,11 @@ TEST_F(IniFileWrite, FailedWriteKeepsTheOldFile) {
   IniFile ini = IniFile::load(file());
   ASSERT_TRUE(ini.set("Gross", "Text", std::string(9000, 'y')));
 
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = old;
-  limited.rlim_cur = 8192;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  const FileResult result = ini.save(file());
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, previousHandler);
+  FileResult result;
+  {
+    const testing::DateigroesseBegrenzt voll(8192);
+    result = ini.save(file());
+  }
 
   EXPECT_FALSE(result);
   EXPECT_NE(result.error.find("konnte nicht gespeichert werden"), std::string::npos) << result.error;
@@ -270,6 +267,40 @@ TEST(IniFileInMemory, SetThenReadWithoutSaving) {
   EXPECT_EQ(ini.read("vvl", "werteordner", "", BufferSize{256}), "/home/anna/Fälle");
   EXPECT_EQ(ini.read("Warnungen", "Warnen", "", BufferSize{5}), "99");
   EXPECT_NE(ini.toBytes().find("Kleinspezial=0\r\n"), std::string::npos) << "key keeps its spelling in the file";
+}
+
+// Both programs write the same settings file. Two processes writing 500
+// keys each, interleaved: every key is in the file afterwards (without the
+// lock, a write read the file before the other's rename and put it back).
+TEST(IniFileLock, TwoProcessesLoseNoKey) {
+  TempFolder folder;
+  const auto ini = folder / "brevanto.ini";
+  writeBytes(ini, "[Warnungen]\r\nWarnen=0\r\n");
+  constexpr int kKeys = 500;
+  pid_t children[2] = {};
+  for (int c = 0; c < 2; ++c) {
+    children[c] = ::fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      int failed = 0;
+      for (int i = 0; i < kKeys; ++i)
+        if (!writeIniString(ini, c == 0 ? "Eins" : "Zwei", "K" + std::to_string(i), std::to_string(i))) ++failed;
+      ::_exit(failed == 0 ? 0 : 1);
+    }
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write reported a failure";
+  }
+  const IniFile file = IniFile::load(ini);
+  ASSERT_EQ(file.loadError(), "");
+  int lost = 0;
+  for (const char* section : {"Eins", "Zwei"})
+    for (int i = 0; i < kKeys; ++i)
+      if (file.value(section, "K" + std::to_string(i)) != std::to_string(i)) ++lost;
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(file.value("Warnungen", "Warnen"), "0");
 }
 
 }  // namespace

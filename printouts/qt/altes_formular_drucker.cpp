@@ -27,8 +27,8 @@ Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::ve
   }
   const std::vector<Seite> seiten = AltesFormularSetzen(d, messer, bereich.width(), bereich.height());
   LogosLaden(seiten, bilder, hinweise, auftragsname);
-  if (const std::string grund = SeitenDrucken(drucker, seiten, bilder); !grund.empty()) {
-    ausgang.fehler = Druckerproblemtext(482, grund);
+  if (const Auftragsergebnis job = SeitenDrucken(drucker, seiten, bilder); !job.gedruckt()) {
+    ausgang.fehler = Auftragsfehlertext(job, 482);
     return ausgang;
   }
   ausgang.gedruckt = true;

@@ -28,8 +28,8 @@ Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformul
   }
   std::map<std::string, QImage> bilder;
   LogosLaden(satz.seite, bilder, hinweise, auftragsname);
-  if (const std::string grund = SeiteDrucken(drucker, satz.seite, bilder); !grund.empty()) {
-    ausgang.fehler = Druckerproblemtext(482, grund);
+  if (const Auftragsergebnis job = SeiteDrucken(drucker, satz.seite, bilder); !job.gedruckt()) {
+    ausgang.fehler = Auftragsfehlertext(job, 482);
     return ausgang;
   }
   ausgang.gedruckt = true;

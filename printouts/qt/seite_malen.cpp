@@ -6,6 +6,7 @@
 #include <QPen>
 #include <set>
 
+#include "platform/druckerproblem.h"
 #include "printouts/qt/qt_schriftmesser.h"
 
 namespace mv::printouts {
@@ -90,17 +91,28 @@ void LogosLaden(std::span<const Seite> seiten, std::map<std::string, QImage>& bi
   }
 }
 
-std::string SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
-                          const std::map<std::string, QImage>& bilder) {
-  QPainter painter;
-  if (!painter.begin(&drucker)) return "Der Druckauftrag kann nicht begonnen werden";
-  bool angenommen = true;
-  for (std::size_t i = 0; i < seiten.size(); ++i) {
-    if (i > 0 && !drucker.newPage()) angenommen = false;
-    SeiteMalen(painter, seiten[i], bilder);
-  }
-  if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error)
-    return "Der Drucker hat den Auftrag nicht angenommen";
+Auftragsergebnis SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
+                               const std::map<std::string, QImage>& bilder, const PdfAblage& ablage) {
+  return DruckauftragAusfuehren(
+      drucker,
+      [&]() -> std::string {
+        QPainter painter;
+        if (!painter.begin(&drucker)) return "Der Druckauftrag kann nicht begonnen werden";
+        bool angenommen = true;
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+          if (i > 0 && !drucker.newPage()) angenommen = false;
+          SeiteMalen(painter, seiten[i], bilder);
+        }
+        if (!painter.end() || !angenommen || drucker.printerState() == QPrinter::Error)
+          return "Der Drucker hat den Auftrag nicht angenommen";
+        return {};
+      },
+      ablage);
+}
+
+std::string Auftragsfehlertext(const Auftragsergebnis& ergebnis, long nummer) {
+  if (!ergebnis.dateifehler.empty()) return ergebnis.dateifehler;
+  if (!ergebnis.grund.empty()) return DruckerProblemMeldung(nummer, ergebnis.grund).text;
   return {};
 }
 

@@ -11,6 +11,9 @@
 //    left out and its reason reported, the rest of the page is painted.
 //  - A job that cannot start or that the printer refuses is reported with
 //    its reason; each printout gives the reason its own message number.
+//  - A PDF file is replaced whole or not at all; a file that cannot be
+//    written (full disk, protected file) is reported with the writer's
+//    reason, and the file that was there stays.
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "platform/ports.h"
+#include "platform/qt/drucken.h"
 #include "printouts/seite.h"
 
 namespace mv::printouts {
@@ -49,14 +53,22 @@ inline void LogosLaden(const Seite& seite, std::map<std::string, QImage>& bilder
   LogosLaden(std::span<const Seite>(&seite, 1), bilder, hinweise, auftragsname);
 }
 
-// Paints the pages, one sheet each, as the printer's whole job. The reason
-// (German, without a message number) when the job cannot start or the
-// printer refuses it or a sheet; empty when it was printed.
-std::string SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
-                          const std::map<std::string, QImage>& bilder = {});
-inline std::string SeiteDrucken(QPrinter& drucker, const Seite& seite,
-                                const std::map<std::string, QImage>& bilder = {}) {
-  return SeitenDrucken(drucker, std::span<const Seite>(&seite, 1), bilder);
+// Paints the pages, one sheet each, as the printer's whole job; into a PDF
+// file all or nothing (DruckauftragAusfuehren, platform/qt/drucken.h). The
+// printer's reason (German, without a message number) when the job cannot
+// start or the printer refuses it or a sheet, or the message of a PDF file
+// that could not be written.
+Auftragsergebnis SeitenDrucken(QPrinter& drucker, std::span<const Seite> seiten,
+                               const std::map<std::string, QImage>& bilder = {}, const PdfAblage& ablage = {});
+inline Auftragsergebnis SeiteDrucken(QPrinter& drucker, const Seite& seite,
+                                     const std::map<std::string, QImage>& bilder = {},
+                                     const PdfAblage& ablage = {}) {
+  return SeitenDrucken(drucker, std::span<const Seite>(&seite, 1), bilder, ablage);
 }
+
+// The message of a failed job: the printer-problem text with its number,
+// or the PDF file's own message (a full disk is no printer problem); empty
+// when it was printed.
+std::string Auftragsfehlertext(const Auftragsergebnis& ergebnis, long nummer);
 
 }  // namespace mv::printouts

@@ -17,9 +17,10 @@ calc::DruckAusgang TabelleDrucken(const calc::TabellenDruckblatt& blatt, QPrinte
     ausgang.fehler = satz.fehler;
     return ausgang;
   }
-  if (std::string grund = SeiteDrucken(drucker, satz.seite); !grund.empty()) {
+  if (Auftragsergebnis job = SeiteDrucken(drucker, satz.seite); !job.gedruckt()) {
     ausgang.fehlernummer = 482;
-    ausgang.fehler = std::move(grund);
+    ausgang.fehler = std::move(job.grund);
+    ausgang.dateifehler = std::move(job.dateifehler);
     return ausgang;
   }
   ausgang.gedruckt = true;
@@ -31,8 +32,8 @@ calc::DruckAusgang QtTabellenDrucker::drucken(const calc::TabellenDruckblatt& bl
   const Druckereinrichtung einrichtung =
       DruckerEinrichten(drucker, ziel_, drucker_, dateien_, "Tabelle als PDF-Datei speichern", "Lohnsteuertabelle");
   if (!einrichtung.bereit) {
-    if (einrichtung.grund.empty()) return {true, 0, {}};  // the user cancelled
-    return {false, einrichtung.fehlernummer, einrichtung.grund};
+    if (einrichtung.grund.empty()) return {true, 0, {}, {}};  // the user cancelled
+    return {false, einrichtung.fehlernummer, einrichtung.grund, {}};
   }
   return TabelleDrucken(blatt, drucker);
 }

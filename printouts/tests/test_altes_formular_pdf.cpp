@@ -4,6 +4,8 @@
 // in the test's folder "nachweise" for looking at.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -150,11 +152,8 @@ TEST(AltesFormularPdf, EinAuftragDerNichtBeginntWirdGemeldet) {
   FakeUserDialogs dialoge;
   const Druckausgang a = PdfDrucken(FormularBeispiel(), {}, datei, dialoge);
   EXPECT_FALSE(a.gedruckt);
-  EXPECT_EQ(a.fehler.rfind("Druck kann nicht korrekt ausgeführt werden, Fehlernummer: 482\n"
-                           "Der Druckauftrag kann nicht begonnen werden",
-                           0),
-            0u)
-      << a.fehler;
+  EXPECT_EQ(a.fehler, "Die PDF-Datei \"" + datei + "\" konnte nicht gespeichert werden (der Ordner wurde nicht gefunden).");
+  EXPECT_FALSE(std::filesystem::exists(ordner.filePath(QStringLiteral("fehlt")).toStdString()));
 }
 
 // One picture that cannot be drawn costs only that picture: an unreadable

@@ -9,6 +9,8 @@
 #include "printouts/nachweis_sammeln.h"
 #include "printouts/qt/nachweis_drucker.h"
 #include "printouts/tests/aufzeichnung.h"
+#include "platform/tests/dateigroesse_begrenzt.h"
+#include "platform/tests/temp_folder.h"
 #include "printouts/tests/pdf_text.h"
 #include "results/tests/ergebnis_beispiel.h"
 
@@ -107,6 +109,33 @@ TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
   ASSERT_NE(kosten, std::string::npos) << textAG;
   EXPECT_NE(textAG.find(Zahl(484600), kosten), std::string::npos) << textAG;
   EXPECT_NE(textAG.find(Zahl(481074), kosten), std::string::npos) << textAG;
+}
+
+// The toolkit's PDF writer says nothing when the disk is full: the old
+// statement must stay whole and the user must hear why nothing was saved.
+TEST(NachweisDrucker, VolleFestplatteLaesstDieAltePdfDateiUndMeldetDenGrund) {
+  Druckstand s;
+  mv::testing::TempFolder ordner;
+  const auto pdf = ordner / "an.pdf";
+  mv::testing::writeBytes(pdf, "%PDF-1.4 alter Nachweis\n%%EOF\n");
+  s.dateien.answers = {pdf.string()};
+  results::ErgebnisDrucker::Ergebnis e;
+  {
+    const mv::testing::DateigroesseBegrenzt voll(2048);
+    e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  }
+  EXPECT_FALSE(e.gedruckt);
+  EXPECT_NE(e.fehler.find("Die PDF-Datei \"" + pdf.string() + "\" konnte nicht gespeichert werden"), std::string::npos)
+      << e.fehler;
+  EXPECT_EQ(mv::testing::readBytes(pdf), "%PDF-1.4 alter Nachweis\n%%EOF\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 1) << "temporary file left";
+
+  s.dateien.answers = {pdf.string()};
+  e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  ASSERT_TRUE(e.gedruckt) << e.fehler;
+  const std::string neu = mv::testing::readBytes(pdf);
+  EXPECT_TRUE(neu.starts_with("%PDF-"));
+  EXPECT_GT(neu.size(), 2048u);
 }
 
 TEST(NachweisDrucker, AbbruchImDateidialogDrucktNichtsUndMeldetNichts) {

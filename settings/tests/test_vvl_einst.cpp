@@ -3,13 +3,17 @@
 #include "settings/vvl_einst.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "fall/einstellungen_schreiben.h"
+#include "platform/profile_file.h"
+#include "platform/tests/dateigroesse_begrenzt.h"
 #include "rules/passwort.h"
 #include "settings/tests/vvl_umgebung.h"
 
@@ -479,17 +483,75 @@ TEST(VVLEinstSpeichern, DataFolderThatCannotBeMadeIsFoundFirst) {
   const MessageRequest& m = u.ports.dialogs.messages[0];
   EXPECT_EQ(m.title, "Fehler");
   EXPECT_EQ(m.icon, MessageIcon::Warning);
-  EXPECT_EQ(m.text, "Beim Speichern der Voreinstellungen ist ein Fehler aufgetreten!\n"
-                    "Die Datei für die Voreinstellungen wurde hier erwartet:\n\n" +
-                        u.orte.Benutzerordner.string() +
-                        "\n\nJedoch wurde sie nicht an diesem Ort gefunden oder es bestehen dafür keine "
-                        "Schreibrechte!\nBitte prüfen Sie, ob für den Ordner Schreibrechte bestehen (Button "
-                        "'Voreinstellungen' oben rechts)!\nLeider können daher keine Änderungen gespeichert "
-                        "werden!\nEventuell kann eine komplette Neuinstallation unter dem Anmeldenamen mit "
-                        "Adminrechten helfen!\n\nSchließen Sie das Einstellungen-Fenster durch 'Abbrechen'!");
+  EXPECT_EQ(m.text, "Beim Speichern der Voreinstellungen ist ein Fehler aufgetreten!\n\nDer Ordner " +
+                        (u.orte.Benutzerordner / "Daten").string() +
+                        " kann nicht angelegt werden.\n\nEs wurde nichts gespeichert; die bisherigen "
+                        "Voreinstellungen gelten weiter.\nBeheben Sie die Ursache und speichern Sie erneut, oder "
+                        "schließen Sie das Einstellungen-Fenster durch 'Abbrechen'!");
   EXPECT_EQ(readBytes(u.ini()), vorher);
   EXPECT_FALSE(w->geschlossen());
   EXPECT_EQ(u.z.einstellungen.Ueberschrift, "Entgeltoptimierung");
+}
+
+// The small print and the settings file are one save: when the settings
+// file cannot be replaced (protected, full disk), the small print stays as
+// it was too, and the message names the writer's reason.
+TEST(VVLEinstSpeichern, AllOrNothingWithTheWritersReason) {
+  struct Fall {
+    const char* name;
+    bool schreibgeschuetzt;
+    std::size_t grenze;  // bytes a file may have; 0: no limit
+    const char* grund;
+  };
+  const Fall faelle[] = {
+      {"protectedSettingsFile", true, 0, "die Datei ist schreibgeschützt"},
+      {"fullDisk", false, 512, "die Datei wird zu groß"},
+  };
+  for (const Fall& c : faelle) {
+    SCOPED_TRACE(c.name);
+    VVLUmgebung u;
+    u.datei(kVolleDatei);
+    std::filesystem::create_directories(u.orte.Benutzerordner / "Daten");
+    writeBytes(u.orte.Benutzerordner / "Daten" / "klein2.txt", "\"Alter Text\"\r\n");
+    const std::string vorher = readBytes(u.ini());
+    if (c.schreibgeschuetzt) ::chmod(u.ini().c_str(), 0444);
+    u.starten();
+    auto w = u.oeffnen();
+    w->f.Kleintext2 = "Neuer Text";
+    w->f.UeberDruck1 = "geändert";
+    bool gespeichert = true;
+    {
+      std::optional<mv::testing::DateigroesseBegrenzt> voll;
+      if (c.grenze > 0) voll.emplace(c.grenze);
+      gespeichert = w->Schliessen();
+    }
+    EXPECT_FALSE(gespeichert);
+    ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+    const std::string& text = u.ports.dialogs.messages[0].text;
+    EXPECT_NE(text.find(c.grund), std::string::npos) << text;
+    EXPECT_EQ(text.find("Neuinstallation"), std::string::npos) << text;
+    EXPECT_EQ(readBytes(u.ini()), vorher);
+    EXPECT_EQ(readBytes(u.orte.Benutzerordner / "Daten" / "klein2.txt"), "\"Alter Text\"\r\n");
+    EXPECT_EQ(u.z.einstellungen.Ueberschrift, "Entgeltoptimierung");
+  }
+}
+
+// The calculator (or a second planner) saved keys after this window was
+// opened: the window's save keeps them, and writes what the user changed.
+TEST(VVLEinstSpeichern, KeysTheOtherProgramSavedMeanwhileStay) {
+  VVLUmgebung u;
+  u.datei(kVolleDatei);
+  u.starten();
+  auto w = u.oeffnen();
+  ASSERT_TRUE(writeIniString(u.ini(), "Check", "Firmenangabe", "Vom anderen Programm"));
+  ASSERT_TRUE(writeIniString(u.ini(), "Check", "Überschrift", "Auch vom anderen"));
+  ASSERT_TRUE(writeIniString(u.ini(), "VVL", "Grafik", "3"));
+  w->f.UeberDruck1 = "Vom Benutzer hier";
+  ASSERT_TRUE(w->Schliessen());
+  const IniFile datei = IniFile::load(u.ini());
+  EXPECT_EQ(datei.read("Check", "Firmenangabe", "-", MaxChars{99}), "Vom anderen Programm");
+  EXPECT_EQ(datei.read("Check", "Überschrift", "-", MaxChars{255}), "Vom Benutzer hier");
+  EXPECT_EQ(datei.read("VVL", "Grafik", "-", MaxChars{3}), "3");
 }
 
 TEST(VVLEinstSpeichern, MissingDataFolderIsCreated) {

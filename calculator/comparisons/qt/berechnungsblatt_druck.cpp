@@ -103,8 +103,11 @@ std::optional<MessageRequest> BlattDruckenAuf(BlattRahmen& rahmen, QPrinter& dru
   printouts::QtSchriftmesser messer(drucker);
   const Blattsatz satz = BerechnungsblattSetzen(rahmen, Blattausgabe::Druck, messer, bereich.width(), bereich.height());
   if (!satz.vollstaendig()) return BlattDruckProblem(satz.fehler.front().nummer, satz.fehler.front().what());
-  if (const std::string grund = printouts::SeiteDrucken(drucker, satz.seite); !grund.empty())
-    return BlattDruckProblem(482, grund);
+  const Auftragsergebnis job = printouts::SeiteDrucken(drucker, satz.seite);
+  if (!job.dateifehler.empty())
+    return MessageRequest{job.dateifehler, "Berechnungsblatt", MessageIcon::Warning, MessageButtons::Ok,
+                          MessageAnswer::Ok};
+  if (!job.grund.empty()) return BlattDruckProblem(482, job.grund);
   return std::nullopt;
 }
 

@@ -31,9 +31,7 @@ std::string VergleichDrucken(Vornach2& fenster, const Druckfuss& fuss, QPrinter&
   } catch (const std::exception& fehler) {
     return DruckerProblemMeldung(13, fehler.what()).text;
   }
-  if (const std::string grund = printouts::SeiteDrucken(drucker, seite); !grund.empty())
-    return DruckerProblemMeldung(482, grund).text;
-  return {};
+  return printouts::Auftragsfehlertext(printouts::SeiteDrucken(drucker, seite), 482);
 }
 
 std::string VergleichDruckenAuf(Vornach2& fenster, const Druckfuss& fuss, const printouts::Druckziel& ziel,

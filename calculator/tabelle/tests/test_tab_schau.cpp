@@ -192,7 +192,7 @@ class Blattdrucker : public TabellenDrucker {
     return ausgang;
   }
   std::vector<TabellenDruckblatt> blaetter;
-  DruckAusgang ausgang{true, 0, {}};
+  DruckAusgang ausgang{true, 0, {}, {}};
 };
 
 TEST(TabSchau, PrintingAsksFirstAndReportsAFailedJob) {
@@ -216,10 +216,19 @@ TEST(TabSchau, PrintingAsksFirstAndReportsAFailedJob) {
   EXPECT_EQ(b.zeilen[53], "Fuß");
   EXPECT_EQ(b.zeilen[54], "gedruckt am 12.12.2026");
 
-  drucker.ausgang = {false, 482, "Der Drucker antwortet nicht."};
+  drucker.ausgang = {false, 482, "Der Drucker antwortet nicht.", {}};
   ports.dialogs.answers.push_back(MessageAnswer::Ok);
   tab.Drucken();
   EXPECT_EQ(ports.dialogs.messages.back().title, "Druckerproblem");
+
+  // A PDF file that could not be written is no printer problem: its own message.
+  const std::string voll = "Die PDF-Datei \"/daten/tabelle.pdf\" konnte nicht gespeichert werden (kein Platz mehr auf dem "
+                           "Datenträger).";
+  drucker.ausgang = {false, 482, {}, voll};
+  ports.dialogs.answers.push_back(MessageAnswer::Ok);
+  tab.Drucken();
+  EXPECT_EQ(ports.dialogs.messages.back().text, voll);
+  EXPECT_EQ(ports.dialogs.messages.back().title, "Drucken");
 }
 
 TEST(TabSchau, FooterComesFromTheEngineSettings) {
