@@ -1,6 +1,7 @@
 #include "fall/berechnungsfall.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <set>
@@ -416,6 +417,37 @@ class Leser {
   int fehler_ = 0;
 };
 
+// The main window's boxes show a Single with seven and a Double with fifteen
+// significant digits; beyond these a number is shown with an exponent
+// ("3,402823E+38"), which no box reads back, so the next save would store
+// another number than the one shown. Such a number is no value of a case.
+class Bereichspruefer {
+ public:
+  // Shown with seven digits, 9.999.999,5 already rounds to "1E+07".
+  void einfach(int nr, float wert) { pruefen(nr, static_cast<double>(wert), 1e7 - 0.5); }
+  void doppelt(int nr, double wert) { pruefen(nr, wert, 1e15 - 0.5); }
+  template <class T>
+  void text(int, const T&) {}
+  template <class T>
+  void betragstext(int, const T&) {}
+  void version(int) {}
+  void satzEnde() {}
+  template <class T>
+  void ganz(int, const T&) {}
+  template <class T>
+  void geld(int, const T&) {}
+  template <class T>
+  void wert(int, const T&) {}
+
+  int fehlerhaftesItem() const { return fehler_; }
+
+ private:
+  void pruefen(int nr, double wert, double grenze) {
+    if (fehler_ == 0 && !(std::abs(wert) < grenze)) fehler_ = nr;
+  }
+  int fehler_ = 0;
+};
+
 const ValueItem& itemOderLeer(const std::vector<ValueItem>& werte, int nr) {
   static const ValueItem leer;
   return static_cast<std::size_t>(nr) <= werte.size() ? werte[static_cast<std::size_t>(nr) - 1] : leer;
@@ -566,6 +598,12 @@ FallGelesen BerechnungsfallAusText(std::string_view bytes, std::string_view date
   if (const int nr = leser.fehlerhaftesItem(); nr != 0)
     return abgelehnt(Lesestatus::Beschaedigt,
                      datei + " ist beschädigt: Wert " + std::to_string(nr) + " ist keine gültige Zahl.");
+
+  Bereichspruefer bereich;
+  FelderBesuchen(fall, bereich);
+  if (const int nr = bereich.fehlerhaftesItem(); nr != 0)
+    return abgelehnt(Lesestatus::Beschaedigt, datei + " ist beschädigt: Wert " + std::to_string(nr) +
+                                                  " liegt außerhalb des Zahlenbereichs seines Feldes.");
 
   // Totals of two amounts a damaged file holds may leave the money range.
   try {

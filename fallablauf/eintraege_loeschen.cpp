@@ -1,6 +1,8 @@
 #include "fallablauf/eintraege_loeschen.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "fall/einstellungen.h"
 #include "fall/fall_hilfen.h"
@@ -27,6 +29,30 @@ fall::Einstellungen EinstellungenNeuGelesen(const fall::ProgrammZustand& p) {
   fall::Einstellungen gelesen;
   fall::EinstellungenLesen(datei, kontext, gelesen);
   return gelesen;
+}
+
+// A box shown with its designed text, as at the start, where no handler has
+// run yet: the reset has already set the variable behind it.
+void Entwurfstext(TextBox& box, std::string text) {
+  auto handler = std::exchange(box.onChange, nullptr);
+  fall::Schritt([&] { box.setText(std::move(text)); });
+  box.onChange = std::move(handler);
+}
+
+// The boxes of the main window that the start shows with their designed
+// texts ("0,00 €" for an amount, empty for two deductions).
+void EntwurfstexteWiederherstellen(Verdienst& v) {
+  for (TextBox* feld : {&v.BruVer, &v.TarifWertTxt, &v.NichtTarifTxt, &v.VWLgesamtTxT, &v.VWLAGTxT, &v.BAValtges,
+                        &v.BAValtAG}) {
+    Entwurfstext(*feld, mainwindow::kBetragVorgabe);
+  }
+  for (auto* reihe : {&v.ZuWertSt, &v.ZuWertPau, &v.FrZuschl}) {
+    for (TextBox& feld : *reihe) Entwurfstext(feld, mainwindow::kBetragVorgabe);
+  }
+  Entwurfstext(v.Text3, "0,0 €");
+  for (TextBox* feld : {&v.GeldWerterV, &v.SonstAbzug, &v.GesamtPKPV}) Entwurfstext(*feld, "");
+  // No tax class is chosen, as at the start: the factor box waits for one.
+  v.FaktorTxt.setEnabled(true);
 }
 
 }  // namespace
@@ -96,7 +122,7 @@ void HauptfensterZuruecksetzen(Verdienst& v, fall::FallNebenwerte& n) {
   n.FallReserve216.clear();
   n.FallReserve217.clear();
   n.FallReserve188 = 0;
-  f.EssenArt = p.Edition == 3 ? 1 : 0;
+  f.EssenArt = 1;  // flat-taxed vouchers, as at the start
   f.BAValtAGZuschuss = Currency();
   f.BAValtGesamt = Currency();
   f.LohnErhProzent = 0;
@@ -146,9 +172,10 @@ void HauptfensterZuruecksetzen(Verdienst& v, fall::FallNebenwerte& n) {
   f.GeldwerterVorteilEingabe = 0;
   n.GeldwerterVorteil = 0;
   f.KirchensteuerpflichtBausteine = 0;
-  fall::Schritt([&] { v.KundenName.setText("Name"); });
+  // "Name" and "Vorname" are the boxes' placeholders, never their values.
+  fall::Schritt([&] { v.KundenName.setText(""); });
   f.ANName.clear();
-  fall::Schritt([&] { v.KundenVorname.setText("Vorname"); });
+  fall::Schritt([&] { v.KundenVorname.setText(""); });
   f.ANVorname.clear();
   fall::Schritt([&] { v.EintrittsDatum.setText(""); });
   fall::Schritt([&] { v.Geburtsdatum.setText(""); });
@@ -227,8 +254,11 @@ void HauptfensterZuruecksetzen(Verdienst& v, fall::FallNebenwerte& n) {
     f.PauschsteuerDurchAN[0] = 1;
   }
   fall::Schritt([&] { v.GKVName.setText(""); });
-  fall::Schritt([&] { v.Landgruppe.select(0); });
-  fall::Schritt([&] { v.Kombi1.setListIndex(0); });
+  // The region and state of the program start.
+  fall::Schritt([&] { v.Landgruppe.select(e.Neuland); });
+  fall::Schritt([&] {
+    if (v.Kombi1.acceptsListIndex(e.BundeslandIndex)) v.Kombi1.setListIndex(e.BundeslandIndex);
+  });
   fall::Schritt([&] { v.Check4.setValue(0); });
   fall::Schritt([&] { v.Check5.setValue(0); });
   fall::Schritt([&] { v.privatchk.setValue(0); });
@@ -241,6 +271,7 @@ void HauptfensterZuruecksetzen(Verdienst& v, fall::FallNebenwerte& n) {
     fall::Schritt([&] { v.ErstPflege.setText(f.FallPPVErstattText); });
   }
   f.ZuschlagPauschalAGTraegt = {0, 0};
+  EntwurfstexteWiederherstellen(v);
 }
 
 void ZuruecksetzenAbschliessen(Verdienst& v, fall::FallNebenwerte& n, bool ja) {
@@ -253,6 +284,13 @@ void ZuruecksetzenAbschliessen(Verdienst& v, fall::FallNebenwerte& n, bool ja) {
     v.fall().PVKinderZahl = 0;
     fall::Schritt([&] { v.KinderCmb.setText("0"); });
     v.KinderCmb.setVisible(false);
+  }
+  if (ja) {
+    // The period handlers wrote the caption of a changed period; the start's
+    // childless caption stands, as after a start.
+    v.PVP.setCaption(v.PVPStartbeschriftung());
+    // The empty case of a start: nothing to save.
+    v.programm().DatenGeaendert = 0;
   }
 }
 

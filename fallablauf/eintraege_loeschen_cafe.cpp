@@ -75,7 +75,7 @@ void FelderZuruecksetzen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& 
   Schritt([&] { cafe.EntfPauChk[1].setValue(1); });
   Schritt([&] { cafe.EssenChk[0].setValue(edition3 ? 1 : 0); });
   Schritt([&] { cafe.EssenChk[1].setValue(edition3 ? 0 : 1); });
-  Schritt([&] { cafe.ScheckOpt.select(edition3 ? 1 : 0); });
+  Schritt([&] { cafe.EssenArtZeigen(); });
   Schritt([&] { cafe.EssScheck.setText("0"); });
   Schritt([&] { cafe.EssScheck.Haken.setValue(0); });
   Schritt([&] { cafe.EntfKM.setText("0"); });
@@ -110,9 +110,11 @@ void FelderZuruecksetzen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& 
 bool EintraegeLoeschen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& b, fall::FallNebenwerte& n) {
   const bool ja = fallablauf::EintraegeLoeschenFragen(v);
   if (ja) {
+    v.EinstellungenSchreibenAus = true;
     fallablauf::HauptfensterZuruecksetzen(v, n);
     VariablenZuruecksetzen(b);
     FelderZuruecksetzen(v, cafe, b);
+    v.EinstellungenSchreibenAus = false;
   }
   fallablauf::ZuruecksetzenAbschliessen(v, n, ja);
   return ja;

@@ -89,7 +89,6 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
   // The file: the known one for a plain save of a named case, else the dialog.
   std::string ordner;
   std::string name;
-  bool nameMerken = true;
   if (!unterNeuemNamen && !p.FallDateiName.empty() && p.DateiNameNeu != 1) {
     // The case's own file, wherever the folder memory or an import has
     // moved the dialogs since.
@@ -110,11 +109,6 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
                           dialog.filter, fall::kFallEndung);
     if (name.empty()) return {};
     ordner = fall::MitTrenner(ordner);
-    // A plain save of a new case through the dialog does not remember the
-    // name: the next plain save asks again. A case that already has a file
-    // (its name changed since) takes the chosen one, so that the next plain
-    // save cannot write the changed case over the old file.
-    nameMerken = unterNeuemNamen || !p.FallDateiName.empty();
   }
   const std::string pfad = ordner + name;
 
@@ -126,10 +120,9 @@ Speicherergebnis FallSpeichern(Verdienst& v, fall::FallNebenwerte& n, const std:
   }
   n.DateiPfad = pfad;
   e.Werteordner = ordner;
-  if (nameMerken) {
-    p.FallDateiName = name;
-    p.FallDateiPfad = pfad;
-  }
+  // From now on the case has this file: the next plain save writes there.
+  p.FallDateiName = name;
+  p.FallDateiPfad = pfad;
   p.DatenGeaendert = 0;
 
   if (e.Ordnerspeichern == 1) {

@@ -21,8 +21,11 @@
 //    place, "Nein" (the default) ends the save as a cancel does.
 //  - The proposed file name is built from the person data and made a plain
 //    file name (no folder parts, no "..", no control characters).
-//  - A plain save of a new case asks for the name but does not remember it,
-//    so the next plain save asks again; "speichern unter" remembers it.
+//  - A case that has a file (loaded from it or saved to it) saves to it
+//    without a question; only "speichern unter" and a case without a file
+//    ask for the name, and the chosen file becomes the case's file.
+//  - The file always ends with ".kvr" (case ignored), whatever dots the
+//    typed or proposed name holds.
 //  - A plain save of a case that has a file but whose name, first name or
 //    birth date changed asks for the name and remembers the chosen file, so
 //    the next plain save writes there and never over the old file.

@@ -152,6 +152,8 @@ bool AufwendungenEingeben(Verdienst& v, Bausteinfenster& fenster) {
   if (!SteuerklassePruefen(v)) return false;
   const std::optional<double> brutto = Betrag(v.BruVer.text());
   if (!brutto || *brutto == 0) return Ablehnen(v, "Bitte Monatsbrutto angeben!", brutto ? nullptr : &v.BruVer);
+  // A gross above the limit is never taken: the box still shows it.
+  if (!v.BruVer_LostFocus()) return false;
   if (f.BAValtAGZuschuss > f.BAValtGesamt) return Ablehnen(v, "AG-Zuschuss zur BAV kann nicht größer als Gesamtbetrag sein!");
   if (v.MonatCombo.listIndex() == -1) return Ablehnen(v, "Bitte wählen Sie den Monat korrekt aus!");
   if (v.JahrCombo.listIndex() == -1) return Ablehnen(v, "Bitte wählen Sie das Jahr korrekt aus!");

@@ -74,7 +74,7 @@ Verdienst::Verdienst(fall::GemeinsamerZustand& zustand, Ports ports, EngineZugri
   StatusCash.setCaption("Berufsgruppe:");
   GeldWerterV.setCaption("zus. geldwerter Vorteil (z.B. Firmenwagen)");
   SonstAbzug.setCaption("sonstige Be- oder Abzüge nach Steuern");
-  BruVer.setText("0,00 €");
+  BruVer.setText(kBetragVorgabe);
   BruVer.setMaxLength(15);
   TarifWertTxt.setCaption("tarifgebundenes Entgelt");
   NichtTarifTxt.setCaption("nicht tarifgeb. Entgelt");
@@ -129,6 +129,7 @@ void Verdienst::FormZentrieren() {
 }
 
 void Verdienst::EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert) {
+  if (EinstellungenSchreibenAus) return;
   // A fresh user's first write creates the user's own file, never one beside the program.
   (void)fall::EinstellungSchreiben(programm(), einstellungen(), orte_, abschnitt, schluessel, wert);
 }

@@ -35,6 +35,9 @@ namespace mv::mainwindow {
 
 // A numeric text box with its built-in check mark: the text with its change
 // handler (TextBox::onChange) and the tick with its own (Haken.onClick).
+// The designed text of an empty amount box of the main window.
+inline constexpr const char* kBetragVorgabe = "0,00 €";
+
 class ZahlfeldMitHaken : public TextBox {
  public:
   CheckBox Haken;
@@ -124,6 +127,13 @@ class Verdienst {
   // Writes one key into the settings file (`IniPfad`); failures are ignored
   // as the original's profile write did, the program goes on.
   void EinstellungSchreiben(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
+  // While set, the boxes' handlers write nothing into the settings file: a
+  // reset puts the start's values back into the boxes, and the file keeps
+  // what the user last chose for the next start.
+  bool EinstellungenSchreibenAus = false;
+  // The caption of the care box at the start for the period shown: the
+  // childless surcharge of the year.
+  std::string PVPStartbeschriftung() const;
 
   // --- Controls: period ------------------------------------------------------------------
   ComboBox JahrCombo;    // "2009" .. "2026"
@@ -244,6 +254,9 @@ class Verdienst {
   // Events that have no control setter; the view forwards them.
   void Combo1_LostFocus();     // leaving the tax-class box: classes above 6 are refused
   void FaktorTxt_LostFocus();  // leaving the factor box: factors above 1 are refused
+  // Leaving the gross box or Enter in it: a gross above 30.000 is refused
+  // with the limit's message, the text left for correction; false then.
+  bool BruVer_LostFocus();
   void KundenName_KeyDown();   // a key pressed in the name box: warns above 80 characters
   void Form_MouseMove();       // the mouse over the bare window: clears the status panel
 

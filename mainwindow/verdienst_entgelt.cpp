@@ -23,7 +23,6 @@ namespace mv::mainwindow {
 
 namespace {
 
-constexpr const char* kBetragVorgabe = "0,00 €";
 constexpr int kBetragLaenge = 15;
 // The engine calculates monthly pay up to this amount.
 constexpr std::int64_t kHoechstesMonatsentgelt = 30000;
@@ -56,20 +55,36 @@ void Speichern(const TextBox& feld, Currency& ziel) {
 
 std::string Betragstext(Currency betrag) { return vb::Format(betrag, "Standard"); }
 
+bool UeberHoechstentgelt(const TextBox& feld) {
+  const std::optional<Currency> wert = Betrag(feld);
+  return wert && *wert > Currency::fromWhole(kHoechstesMonatsentgelt);
+}
+
+// The limit is checked on the whole entry, when the user leaves the box or
+// presses Enter (BruVer_LostFocus) and at the hand-over, so that "35000" is
+// never cut to "3500" at its fifth key. Meanwhile the case holds what the
+// box shows.
 void BruVer_Change(Verdienst& v) {
   fall::FallZustand& f = v.fall();
   LeerWirdNull(v.BruVer, {"", "-", " "});
-  const std::optional<Currency> wert = Betrag(v.BruVer);
-  if (wert && *wert > Currency::fromWhole(kHoechstesMonatsentgelt)) {
-    v.ports().dialogs.message({"Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!", "Hinweis",
-                               MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
-    v.BruVer.setText(Betragstext(f.Basisentgelt));  // runs this handler again with the accepted value
-  } else if (wert) {
-    f.Basisentgelt = *wert;
-  }
+  if (const std::optional<Currency> wert = Betrag(v.BruVer)) f.Basisentgelt = *wert;
   v.UnTarifRechnen();
   geaendert(v);
 }
+
+}  // namespace
+
+const char* const kHoechstentgeltMeldung = "Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!";
+
+bool Verdienst::BruVer_LostFocus() {
+  if (!UeberHoechstentgelt(BruVer)) return true;
+  // The user's text stays for correction; the box keeps the focus.
+  ports_.dialogs.message({kHoechstentgeltMeldung, "Hinweis", MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok});
+  FokusSetzen(BruVer);
+  return false;
+}
+
+namespace {
 
 // The route box back to "no existing pension".
 void KeinBestehenderWeg(Verdienst& v) {

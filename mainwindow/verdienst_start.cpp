@@ -367,19 +367,17 @@ void Verdienst::StartmonatSetzen() {
   r.RechenMonat = std::clamp(ports_.clock.today().month, 1, 12);
 
   const int jc = r.Jahrescode;
-  std::string pvpBeschriftung;  // empty: the caption stays as designed
   if (jc <= 104) {
     f.PVZuschlagAN = 0;
   } else if (jc <= 121) {
     f.PVZuschlagAN = 0.25f;
-    pvpBeschriftung = "PV-&Zuschlag 0,25% (kinderlos)";
   } else if (jc == 122 || (jc == 123 && r.RechenMonat <= 6)) {
     f.PVZuschlagAN = 0.35f;
-    pvpBeschriftung = "PV-&Zuschlag 0,35% (kinderlos)";
   } else {
     f.PVZuschlagAN = 0.6f;
-    pvpBeschriftung = "PV-&Zuschlag 0,6% (kinderlos)";
   }
+  // Before 2005 the caption stays as designed.
+  const std::string pvpBeschriftung = jc <= 104 ? std::string() : PVPStartbeschriftung();
   if (!pvpBeschriftung.empty()) PVP.setCaption(pvpBeschriftung);
 
   if (jc == 115 && r.RechenMonat == 12) {
@@ -398,7 +396,7 @@ void Verdienst::StartmonatSetzen() {
   MonatCombo.setListIndex(r.RechenMonat - 1);
   // Choosing the month runs the period handler, which writes the caption it
   // gives a changed period; after the start the childless caption stands.
-  if (!pvpBeschriftung.empty()) PVP.setCaption(pvpBeschriftung);
+  if (!pvpBeschriftung.empty()) PVP.setCaption(PVPStartbeschriftung());
 
   if (jc == 109) {
     f.KVAllgSatz = r.RechenMonat >= 7 ? 14.0f : 14.6f;
@@ -416,6 +414,14 @@ void Verdienst::StartmonatSetzen() {
   PVP.setValue(0);
   f.PVZuschlagPflicht[0] = 0;
   f.PVElterneigenschaft = 1;
+}
+
+std::string Verdienst::PVPStartbeschriftung() const {
+  const fall::RegelWerte& r = z_.regeln;
+  const int jc = r.Jahrescode;
+  if (jc <= 121) return "PV-&Zuschlag 0,25% (kinderlos)";
+  if (jc == 122 || (jc == 123 && r.RechenMonat <= 6)) return "PV-&Zuschlag 0,35% (kinderlos)";
+  return "PV-&Zuschlag 0,6% (kinderlos)";
 }
 
 void Verdienst::Fenstermass() {

@@ -184,6 +184,9 @@ class Cafe {
   void GKVZusNeu_LostFocus();
   void EssScheck_LostFocus();
   void ScheckOpt_GotFocus();
+  // The option `ScheckOpt` selected as `EssenArt` says, with its colours,
+  // without marking the case changed.
+  void EssenArtZeigen();
   void WarenCmb_LostFocus();
   void EntFernTageTxt_LostFocus();
   void BarMinFix_LostFocus();
@@ -353,6 +356,7 @@ class Cafe {
   void BKVBinden();
   void SonstigesBinden();
   void EssenBinden();
+  void ScheckOptDarstellen();
   void VerpflegungBinden();
   void WarenBinden();
   void EntfernungBinden();

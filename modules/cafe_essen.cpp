@@ -1,4 +1,6 @@
 // Meal vouchers and travel-meal allowances (the inner tabs of "Bausteine").
+#include <utility>
+
 #include "modules/cafe.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
@@ -38,22 +40,8 @@ void Cafe::EssenBinden() {
     Geaendert();
   };
   ScheckOpt.onClick = [this, &f](int) {
-    if (ScheckOpt.isSelected(1)) {
-      EssenChk[0].setEnabled(true);
-      EssenChk[1].setEnabled(true);
-      ScheckOpt[1].setForeColour(farbe::Rot);
-      ScheckOpt[0].setForeColour(farbe::Schwarz);
-      ScheckOptFett = {false, true};
-      f.EssenArt = 1;
-    } else {
-      f.EssenArt = 0;
-      EssenChk[0].setEnabled(false);
-      EssenChk[1].setEnabled(false);
-      ScheckOpt[1].setForeColour(farbe::Schwarz);
-      ScheckOpt[0].setForeColour(farbe::Rot);
-      ScheckOptFett = {true, false};
-    }
-    FensterGeaendert();
+    f.EssenArt = ScheckOpt.isSelected(1) ? 1 : 0;
+    ScheckOptDarstellen();
     BrMindRech();
     BAVSummenbildung();
     Geaendert();
@@ -168,5 +156,27 @@ void Cafe::EssScheck_LostFocus() {
 }
 
 void Cafe::ScheckOpt_GotFocus() { SperrPruefung(); }
+
+void Cafe::ScheckOptDarstellen() {
+  const bool pauschal = ScheckOpt.isSelected(1);
+  EssenChk[0].setEnabled(pauschal);
+  EssenChk[1].setEnabled(pauschal);
+  ScheckOpt[1].setForeColour(pauschal ? farbe::Rot : farbe::Schwarz);
+  ScheckOpt[0].setForeColour(pauschal ? farbe::Schwarz : farbe::Rot);
+  ScheckOptFett = {!pauschal, pauschal};
+  FensterGeaendert();
+}
+
+void Cafe::EssenArtZeigen() {
+  // The option shows the kind of meal provision the case holds, so that what
+  // the window shows, computes and saves is one and the same. Showing it is
+  // no change of the case.
+  const int art = ScheckOpt.hasIndex(z_.fall.EssenArt) ? z_.fall.EssenArt : 0;
+  z_.fall.EssenArt = art;
+  auto klick = std::exchange(ScheckOpt.onClick, nullptr);
+  ScheckOpt.select(art);
+  ScheckOpt.onClick = std::move(klick);
+  ScheckOptDarstellen();
+}
 
 }  // namespace mv::modules

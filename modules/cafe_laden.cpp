@@ -103,6 +103,7 @@ void Cafe::Form_Load() {
   Schritt([&] { EssScheck.setText(std::to_string(e.TageEssen)); });
   Schritt([&] { VerpflPau.at(static_cast<std::size_t>(b_.VerpflPauschWer)).setValue(1); });
   Schritt([&] { AGZuschChk.setValue(f.AGZuschussAktiv); });
+  Schritt([&] { EssenArtZeigen(); });
   Schritt([&] { SSTab2.setBeschriftung(0, SachLbl[9].caption()); });
   b_.BRSGHinweisBereit = 1;
   Schritt([&] {

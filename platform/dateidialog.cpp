@@ -1,5 +1,8 @@
 #include "platform/dateidialog.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace mv {
 
 FileDialogRequest DateiDialogAnfrage(std::string_view titel, std::string_view ordner, std::string_view dateiname,
@@ -15,6 +18,19 @@ FileDialogRequest DateiDialogAnfrage(std::string_view titel, std::string_view or
   return r;
 }
 
+std::string MitEndung(std::string name, std::string_view endung) {
+  while (!endung.empty() && endung.front() == '.') endung.remove_prefix(1);
+  if (endung.empty()) return name;
+  const std::string punktEndung = "." + std::string(endung);
+  const auto klein = [](unsigned char c) { return std::tolower(c); };
+  const bool hatSie = name.size() > punktEndung.size() &&
+                      std::equal(punktEndung.rbegin(), punktEndung.rend(), name.rbegin(),
+                                 [&](char a, char b) { return klein(static_cast<unsigned char>(a)) ==
+                                                              klein(static_cast<unsigned char>(b)); });
+  if (!hatSie) name += punktEndung;
+  return name;
+}
+
 std::pair<std::string, std::string> PfadTeilen(std::string_view pfad) {
   const auto trenner = pfad.rfind('/');
   if (trenner == std::string_view::npos) return {std::string(), std::string(pfad)};
@@ -28,6 +44,7 @@ std::string DateiDialog(FileDialogs& dialoge, std::string_view titel, std::strin
                                                                               : dialoge.save(anfrage);
   if (pfad.empty()) return {};
   auto [gewaehlterOrdner, name] = PfadTeilen(pfad);
+  if (modus != static_cast<int>(DateiDialogModus::Oeffnen)) name = MitEndung(std::move(name), standardendung);
   ordner = std::move(gewaehlterOrdner);
   return name;
 }

@@ -13,6 +13,10 @@
 //    saves without asking before replacing an existing file.
 //  - The dialog is modal to the window the port was given; there is no limit
 //    on the length of names or paths.
+//  - A saved file always gets the default extension unless its name already
+//    ends with it (case ignored): a name holding dots of its own ("Müller,
+//    Jürgen 15.03.1980") is not taken as one with an extension, so that the
+//    file appears in the open dialog's list.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +31,10 @@ enum class DateiDialogModus { Oeffnen = 0, Speichern = 1, SpeichernOhneNachfrage
 // patterns, each followed by "|" ("Einkommen-Dateien (*.ein)|*.ein|").
 FileDialogRequest DateiDialogAnfrage(std::string_view titel, std::string_view ordner, std::string_view dateiname,
                                      std::string_view filter, std::string_view standardendung, int modus);
+
+// `name` with "." + `endung` appended unless it already ends with it (case
+// ignored); unchanged when `endung` is empty.
+std::string MitEndung(std::string name, std::string_view endung);
 
 // A full path split into folder (up to and including the last "/") and name.
 std::pair<std::string, std::string> PfadTeilen(std::string_view pfad);

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
@@ -90,6 +92,104 @@ QAbstractButton* Knopf(QWidget& fenster, const QString& beschriftung) {
   return nullptr;
 }
 
+// The tabs that hold a widget brought to the front, so that it can take the focus.
+void Vorholen(QWidget* w) {
+  for (QWidget* kind = w; kind != nullptr && kind->parentWidget() != nullptr; kind = kind->parentWidget()) {
+    auto* stapel = qobject_cast<QStackedWidget*>(kind->parentWidget());
+    if (stapel == nullptr) continue;
+    if (auto* reiter = qobject_cast<QTabWidget*>(stapel->parentWidget())) reiter->setCurrentWidget(kind);
+  }
+}
+
+// Typed into a box or a box with a list, as the user types, and left with Tab.
+void Eintippen(QWidget* w, const QString& text) {
+  ASSERT_NE(w, nullptr);
+  Vorholen(w);
+  auto* box = qobject_cast<QLineEdit*>(w);
+  if (box == nullptr) {
+    if (auto* liste = qobject_cast<QComboBox*>(w)) box = liste->lineEdit();
+  }
+  ASSERT_NE(box, nullptr) << w->metaObject()->className();
+  ASSERT_TRUE(box->isEnabled()) << w->objectName().toStdString();
+  Tippen(box, text);
+}
+
+void Anklicken(QWidget* w) {
+  ASSERT_NE(w, nullptr);
+  Vorholen(w);
+  auto* knopf = qobject_cast<QAbstractButton*>(w);
+  ASSERT_NE(knopf, nullptr);
+  QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+// Every widget of a window as the user sees it: its kind, texts, choice,
+// tick and whether it can be used.
+std::vector<std::string> Zustandsbild(QWidget& fenster) {
+  std::vector<std::string> bild;
+  for (QWidget* w : fenster.findChildren<QWidget*>()) {
+    std::string z = std::string(w->metaObject()->className()) + " " + w->objectName().toStdString() + ":";
+    if (auto* l = qobject_cast<QLabel*>(w)) z += " text=" + l->text().toStdString();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      z += " text=" + e->text().toStdString() + " platzhalter=" + e->placeholderText().toStdString();
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+      z += " wahl=" + std::to_string(c->currentIndex()) + " text=" + c->currentText().toStdString();
+    }
+    if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+      z += " text=" + k->text().toStdString() + " haken=" + std::to_string(k->isChecked());
+    }
+    z += std::string(" an=") + (w->isEnabled() ? "1" : "0") + " sichtbar=" + (w->isVisibleTo(&fenster) ? "1" : "0");
+    bild.push_back(std::move(z));
+  }
+  return bild;
+}
+
+// Every row of the results as the driver stored them and the window shows them.
+std::vector<std::string> Ergebniszeilen(Programm& p) {
+  std::vector<std::string> zeilen;
+  const driver::Ergebnisse& r = p.ergebnisse();
+  for (std::size_t i = 0; i < r.ErgebnisVorher.size(); ++i) {
+    zeilen.push_back(std::to_string(i) + ": " + r.ErgebnisVorher[i].Text + " | " + r.ErgebnisNachher[i].Text);
+  }
+  for (std::size_t i = 0; i < r.AGSichtVorher.size(); ++i) {
+    zeilen.push_back("AG " + std::to_string(i) + ": " + std::to_string(r.AGSichtVorher[i].Betrag.raw()) + " | " +
+                     std::to_string(r.AGSichtNachher[i].Betrag.raw()));
+  }
+  const auto* f = p.ergebnis();
+  if (f != nullptr) {
+    for (std::size_t i = 0; i < f->Label1.size(); ++i) {
+      zeilen.push_back("Fenster " + f->Label1[i].caption() + " " + f->Label2[i].caption() + " | " +
+                       f->Label5[i].caption());
+    }
+  }
+  return zeilen;
+}
+
+void GleicheZeilen(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher) {
+  ASSERT_EQ(vorher.size(), nachher.size());
+  for (std::size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(vorher[i], nachher[i]) << "Zeile " << i;
+}
+
+// Every line of a printed text, without the blank ones.
+std::vector<std::string> Druckzeilen(const std::string& text) {
+  std::vector<std::string> zeilen;
+  std::size_t ab = 0;
+  while (ab < text.size()) {
+    const std::size_t ende = std::min(text.find('\n', ab), text.size());
+    // The words of the line; the layout's spacing is the text tool's guess.
+    std::string zeile;
+    for (const char c : text.substr(ab, ende - ab)) {
+      const bool leer = c == ' ' || c == '\f' || c == '\r';
+      if (!leer) zeile += c;
+      if (leer && !zeile.empty() && zeile.back() != ' ') zeile += ' ';
+    }
+    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
+    if (!zeile.empty()) zeilen.push_back(std::move(zeile));
+    ab = ende + 1;
+  }
+  return zeilen;
+}
+
 class Hauptweg : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,6 +244,38 @@ class Hauptweg : public ::testing::Test {
     auto* knopf = Widget<QAbstractButton>(vw(p->verdienst().Command1[1]));
     ASSERT_EQ(knopf->text().toStdString(), "Eingabe der &Aufwendungen -->");
     QTest::mouseClick(knopf, Qt::LeftButton);
+  }
+
+  // The result button of `cafe`: true when the results window shows.
+  bool Ergebnis() {
+    QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+    return p->ergebnisFenster() != nullptr && QTest::qWaitForWindowExposed(p->ergebnisFenster());
+  }
+
+  // "<-- &Eingaben" in the results window and "<-- &Verdienst" in `cafe`.
+  void ZurueckZumHauptfenster() {
+    QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("<-- &Eingaben")), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[0])), Qt::LeftButton);
+    QApplication::processEvents();
+  }
+
+  // The statement of the view shown, printed into a PDF file, as text.
+  std::string Drucken(const std::string& name) {
+    const auto pdf = wurzel / name;
+    fakes.files.answers.push_back(pdf.string());
+    QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
+    const std::string text = printouts::testing::PdfText(pdf.string());
+    EXPECT_FALSE(text.empty()) << name << ": pdftotext is missing or the page holds no text";
+    return text;
+  }
+
+  // Loading through the main window's menu, the file named.
+  void Laden(const std::filesystem::path& datei) {
+    fakes.files.answers.push_back(datei.string());
+    p->verdienstFenster().aktionFuer(p->verdienst().mnuLaden)->trigger();
+    QApplication::processEvents();
   }
 
   mv::testing::TempFolder wurzel;
@@ -349,11 +481,12 @@ TEST_F(Hauptweg, SpeichernLoeschenLaden) {
   EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency());
   EXPECT_NE(v.KundenName.text(), "Mustermann");
 
-  // The reset leaves the case changed: loading first asks about saving it.
-  fakes.dialogs.answers.push_back(MessageAnswer::No);
+  // The reset gives the unchanged empty case of a start: loading asks nothing first.
+  EXPECT_EQ(p->zustand().programm.DatenGeaendert, 0);
+  fakes.dialogs.messages.clear();
   fakes.files.answers.push_back(datei.string());
   v.mnuLaden.click();
-  EXPECT_EQ(fakes.dialogs.messages.back().text, kAenderungenFrage);
+  EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
   EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(4000));
   EXPECT_EQ(Widget<QLineEdit>(vw(v.KundenName))->text().toStdString(), "Mustermann");
   EXPECT_EQ(p->bausteine().Warengutschein, Currency()) << "no module was entered before the save";
@@ -416,7 +549,6 @@ TEST_F(Hauptweg, AnredeNachDemLaden) {
   QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[2])), Qt::LeftButton);
   ASSERT_EQ(p->zustand().fall.AnredeText, "Herr");
 
-  fakes.dialogs.answers.push_back(MessageAnswer::No);  // the reset case is not saved
   fakes.files.answers.push_back(datei.string());
   p->verdienst().mnuLaden.click();
   EXPECT_EQ(Widget<QComboBox>(vw(p->verdienst().SexCmb))->currentText().toStdString(), "Frau");
@@ -750,6 +882,312 @@ TEST_F(Hauptweg, UngespeicherteAenderungenImErgebnisfenster) {
   EXPECT_EQ(fakes.dialogs.messages.at(0).text, kAenderungenFrage);
   EXPECT_TRUE(std::filesystem::exists(datei));
   EXPECT_TRUE(beendet);
+}
+
+
+// The first case after a start with meal vouchers: the option box shows the
+// kind of provision the case holds, and the reloaded case computes as the
+// saved one did (before, the window computed "Sachbezug" while the case held
+// "pauschal", and the reloaded case computed another net).
+TEST_F(Hauptweg, EssensschecksKommenNachDemLadenGleichZurueck) {
+  VerdienstFuellen();
+  Uebergeben();
+  auto& c = p->cafe();
+  auto* pauschal = Widget<QRadioButton>(cw(c.ScheckOpt[1]));
+  ASSERT_NE(pauschal, nullptr);
+  EXPECT_EQ(pauschal->isChecked(), p->zustand().fall.EssenArt == 1) << "the option shows what the case holds";
+  Eintippen(cw(c.EssScheck), QStringLiteral("15"));
+  Anklicken(cw(c.EssScheck.Haken));
+  ASSERT_EQ(p->bausteine().EssenScheckAktiv, 1);
+  ASSERT_TRUE(Ergebnis());
+  const auto datei = wurzel / "essen.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->ergebnis()->mnuSpeichern[1].click();
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  const auto vorher = Ergebniszeilen(*p);
+  const std::string gedruckt = Drucken("vorher.pdf");
+  ZurueckZumHauptfenster();
+  Laden(datei);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  EXPECT_EQ(pauschal->isChecked(), p->zustand().fall.EssenArt == 1);
+  Uebergeben();
+  ASSERT_TRUE(Ergebnis());
+  GleicheZeilen(vorher, Ergebniszeilen(*p));
+  GleicheZeilen(Druckzeilen(gedruckt), Druckzeilen(Drucken("nachher.pdf")));
+
+  // "Einträge Löschen" gives the start's kind of provision, shown as held.
+  ZurueckZumHauptfenster();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[2])), Qt::LeftButton);
+  EXPECT_EQ(p->zustand().fall.EssenArt, 1);
+  EXPECT_TRUE(pauschal->isChecked());
+}
+
+// A gross above 30.000 is checked as a whole when the box is left or Enter
+// is pressed: the Part's message, and the user's text stays for correction
+// (before, the fifth key of "35000" gave the message and left "3.500,00").
+TEST_F(Hauptweg, BruttoUeberDerGrenzeBleibtZurKorrekturStehen) {
+  VerdienstFuellen();
+  auto* brutto = Widget<QLineEdit>(vw(p->verdienst().BruVer));
+  const std::string meldung = "Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!";
+  for (const bool mitEnter : {false, true}) {
+    SCOPED_TRACE(mitEnter ? "Enter" : "Tab");
+    fakes.dialogs.messages.clear();
+    brutto->setFocus();
+    QTest::keyClick(brutto, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(brutto, QStringLiteral("35000"));
+    EXPECT_TRUE(fakes.dialogs.messages.empty()) << "no message while typing";
+    EXPECT_EQ(brutto->text().toStdString(), "35000");
+    QTest::keyClick(brutto, mitEnter ? Qt::Key_Return : Qt::Key_Tab);
+    ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fakes.dialogs.messages[0].text, meldung);
+    EXPECT_EQ(brutto->text().toStdString(), "35000") << "the user's text stays";
+    EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(35000)) << "the case holds what the box shows";
+  }
+  // The hand-over refuses the gross the box shows.
+  fakes.dialogs.messages.clear();
+  Uebergeben();
+  EXPECT_FALSE(p->cafeFenster().isVisible());
+  ASSERT_FALSE(fakes.dialogs.messages.empty());
+  EXPECT_EQ(fakes.dialogs.messages.back().text, meldung);
+
+  // Corrected, the box takes the whole entry.
+  fakes.dialogs.messages.clear();
+  Tippen(brutto, QStringLiteral("30000"));
+  EXPECT_TRUE(fakes.dialogs.messages.empty());
+  EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(30000));
+}
+
+// "Einträge Löschen" gives the main window of a program start: empty name
+// boxes with their placeholders, the state of the start, the start's
+// captions; it writes nothing into the settings, and the empty case is
+// unchanged, so quitting asks only whether to quit.
+TEST_F(Hauptweg, EintraegeLoeschenGibtDenZustandBeimStart) {
+  // The settings as this start found them, for a second start to compare with.
+  const auto kopie = wurzel / "kopie";
+  std::filesystem::create_directories(kopie);
+  std::filesystem::copy(wurzel / "benutzer", kopie / "benutzer", std::filesystem::copy_options::recursive);
+  if (std::filesystem::exists(wurzel / "programm")) {
+    std::filesystem::copy(wurzel / "programm", kopie / "programm", std::filesystem::copy_options::recursive);
+  }
+
+  VerdienstFuellen("Mai", "4000", "1,7", "Bayern");
+  Waehlen(Widget<QComboBox>(vw(p->verdienst().SexCmb)), "Frau");
+  const std::string ini = p->zustand().programm.IniPfad;
+  const std::string land = readIniString(ini, "Starteinstellungen", "Land", "-", MaxChars{4});
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[2])), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(readIniString(ini, "Starteinstellungen", "Land", "-", MaxChars{4}), land) << "nothing written";
+  EXPECT_EQ(p->zustand().programm.DatenGeaendert, 0);
+  auto* name = Widget<QLineEdit>(vw(p->verdienst().KundenName));
+  EXPECT_EQ(name->text().toStdString(), "");
+  EXPECT_EQ(name->placeholderText().toStdString(), "Name");
+  const auto geloescht = Zustandsbild(p->verdienstFenster());
+  const std::string titel = p->verdienstFenster().windowTitle().toStdString();
+
+  FakePorts frischePorts;
+  frischePorts.clock.current = fakes.clock.current;
+  Programm frisch(frischePorts.ports(), fall::EinstellungsOrte{kopie / "benutzer" / "Brevanto", kopie / "programm"});
+  ASSERT_TRUE(frisch.starten());
+  frisch.verdienstFenster().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frisch.verdienstFenster()));
+  const auto start = Zustandsbild(frisch.verdienstFenster());
+  GleicheZeilen(start, geloescht);
+  EXPECT_EQ(frisch.verdienstFenster().windowTitle().toStdString(), titel);
+
+  // The empty case asks nothing about saving when the program ends.
+  fakes.dialogs.messages.clear();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[0])), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_NE(fakes.dialogs.messages[0].text, kAenderungenFrage);
+  EXPECT_TRUE(beendet);
+}
+
+// A case that has a file saves to it: after the first save through the
+// dialog, and after loading ("Ja" on quitting writes the loaded file).
+TEST_F(Hauptweg, EinFallMitDateiSpeichertInSie) {
+  VerdienstFuellen();
+  const auto datei = wurzel / "erster.kvr";
+  fakes.files.answers.push_back(datei.string());
+  QAction* speichern = p->verdienstFenster().aktionFuer(p->verdienst().mnuSpeichern[0]);
+  ASSERT_EQ(speichern->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  speichern->trigger();
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  ASSERT_EQ(fakes.files.calls.size(), 1u);
+  Tippen(Widget<QLineEdit>(vw(p->verdienst().BruVer)), "4100");
+  speichern->trigger();
+  EXPECT_EQ(fakes.files.calls.size(), 1u) << "the second Ctrl+S asks no more";
+  fall::FallLeseumfeld umfeld;
+  EXPECT_EQ(fall::BerechnungsfallLesen(datei.string(), {}, umfeld).fall->FallBasisEntgelt.value_or(Currency()),
+            Currency::fromWhole(4100));
+
+  // Loaded into a fresh start, changed, and "Ja" on quitting.
+  const auto geladen = wurzel / "geladen.kvr";
+  std::filesystem::copy_file(datei, geladen);
+  p.reset();
+  QApplication::processEvents();
+  fakes.files.calls.clear();
+  p = std::make_unique<Programm>(fakes.ports(),
+                                 fall::EinstellungsOrte{wurzel / "benutzer" / "Brevanto", wurzel / "programm"});
+  p->verdienst().Entladeliste.Programmende = [this] { beendet = true; };
+  ASSERT_TRUE(p->starten());
+  p->verdienstFenster().show();
+  Laden(geladen);
+  ASSERT_EQ(fakes.files.calls.size(), 1u);
+  Tippen(Widget<QLineEdit>(vw(p->verdienst().BruVer)), "4200");
+  fakes.dialogs.messages.clear();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[0])), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(fakes.dialogs.messages.at(0).text, kAenderungenFrage);
+  EXPECT_EQ(fakes.files.calls.size(), 1u) << "no dialog: the loaded file is written";
+  EXPECT_EQ(fall::BerechnungsfallLesen(geladen.string(), {}, umfeld).fall->FallBasisEntgelt.value_or(Currency()),
+            Currency::fromWhole(4200));
+  EXPECT_TRUE(beendet);
+}
+
+// A name proposed from the person holds the dots of the birth date: the file
+// gets ".kvr" all the same and is found by the open dialog's filter.
+TEST_F(Hauptweg, VorgeschlagenerNameMitPunktenBekommtDieEndung) {
+  p->zustand().einstellungen.DateiNameVorgabe = 1;
+  VerdienstFuellen();
+  Uebergeben();
+  fakes.files.answers.push_back("");  // the dialog is cancelled: its proposal is seen
+  p->cafe().mnuSpeichern[0].click();
+  ASSERT_EQ(fakes.files.calls.size(), 1u);
+  const std::string vorschlag = fakes.files.calls[0].request.fileName;
+  EXPECT_EQ(vorschlag, "Mustermann, Erika 15.05.1980");
+  fakes.files.answers.push_back((wurzel / vorschlag).string());  // taken as proposed
+  p->cafe().mnuSpeichern[0].click();
+  EXPECT_TRUE(std::filesystem::exists(wurzel / (vorschlag + ".kvr")));
+  EXPECT_FALSE(std::filesystem::exists(wurzel / vorschlag));
+  EXPECT_NE(p->cafeFenster().windowTitle().toStdString().find("[" + vorschlag + ".kvr]"), std::string::npos)
+      << p->cafeFenster().windowTitle().toStdString();
+}
+
+// A file holding a number the box would show with an exponent is refused,
+// and nothing changes (before, the box showed "3,402823E+38" and the next
+// save wrote 0).
+TEST_F(Hauptweg, ZahlAusserhalbDesBereichsWirdBeimLadenAbgelehnt) {
+  VerdienstFuellen();
+  const auto datei = wurzel / "gross.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->verdienstFenster().aktionFuer(p->verdienst().mnuSpeichern[1])->trigger();
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  // Item 38, the fourth of the fourth record.
+  std::string bytes = mv::testing::readBytes(datei);
+  std::size_t zeile = 0;
+  for (int i = 0; i < 3; ++i) zeile = bytes.find('\n', zeile) + 1;
+  std::size_t feld = zeile;
+  for (int i = 0; i < 1; ++i) feld = bytes.find(',', feld) + 1;
+  const std::size_t ende = bytes.find(',', feld);
+  bytes.replace(feld, ende - feld, "3.402823E+38");
+  mv::testing::writeBytes(datei, bytes);
+
+  Tippen(Widget<QLineEdit>(vw(p->verdienst().BruVer)), "4100");
+  auto* gwv = Widget<QLineEdit>(vw(p->verdienst().GeldWerterV));
+  const QString vorher = gwv->text();
+  fakes.dialogs.answers.push_back(MessageAnswer::No);  // the changed case is not saved first
+  fakes.dialogs.messages.clear();
+  Laden(datei);
+  ASSERT_FALSE(fakes.dialogs.messages.empty());
+  EXPECT_NE(fakes.dialogs.messages.back().text.find("Wert 38 liegt außerhalb des Zahlenbereichs"), std::string::npos)
+      << fakes.dialogs.messages.back().text;
+  EXPECT_EQ(gwv->text(), vorher);
+  EXPECT_EQ(p->zustand().fall.Basisentgelt, Currency::fromWhole(4100));
+}
+
+
+// The main road with every kind of module switched on: the case saved,
+// the entries cleared, the case loaded again; every result row, both
+// statements (employee and employer view) and the older form come back
+// line for line.
+TEST_F(Hauptweg, FallMitAllenBausteinenKommtNachDemLadenGleichZurueck) {
+  VerdienstFuellen();
+  Uebergeben();
+  ASSERT_TRUE(p->cafeFenster().isVisible());
+  auto& c = p->cafe();
+  // Company pension: converted pay with an employer subsidy into a direct insurance.
+  Waehlen(Widget<QComboBox>(cw(c.Combo3)), "Direktversicherung §3.63");
+  Anklicken(cw(c.WandlungChk));
+  Eintippen(cw(c.Text3), QStringLiteral("150"));
+  Anklicken(cw(c.AGZuschChk));
+  Eintippen(cw(c.Text5), QStringLiteral("20"));
+  // The modules of the second tab.
+  Eintippen(cw(c.WarenCmb), QStringLiteral("50"));
+  Eintippen(cw(c.DWGarcmb), QStringLiteral("40"));
+  Eintippen(cw(c.KindBetrTxt), QStringLiteral("120"));
+  Eintippen(cw(c.WerkzGeldTxT), QStringLiteral("15"));
+  Eintippen(cw(c.HandyGeldTxt), QStringLiteral("25"));
+  Eintippen(cw(c.InterNutzCmb), QStringLiteral("50"));
+  Anklicken(cw(c.InterNutzCmb.Haken));
+  Eintippen(cw(c.EntfKM), QStringLiteral("18"));
+  Anklicken(cw(c.EntfKM.Haken));
+  Eintippen(cw(c.SonstStFrTxt), QStringLiteral("21"));
+  Eintippen(cw(c.StromGeldTxt), QStringLiteral("30"));
+  Eintippen(cw(c.EssScheck), QStringLiteral("12"));
+  Anklicken(cw(c.EssScheck.Haken));
+  Eintippen(cw(c.BarMinFix), QStringLiteral("60"));
+  // Covers, value account, raise and group accident insurance.
+  Eintippen(cw(c.KTGLeistANTxT), QStringLiteral("400"));
+  Anklicken(cw(c.KTGLeistANTxT.Haken));
+  Eintippen(cw(c.GesamtSichKTxT), QStringLiteral("30"));
+  Eintippen(cw(c.AGAbsichTxT), QStringLiteral("20"));
+  Eintippen(cw(c.ALVLeistANTxT), QStringLiteral("500"));
+  Anklicken(cw(c.ALVLeistANTxT.Haken));
+  Eintippen(cw(c.GesamtSichATxT), QStringLiteral("25"));
+  Eintippen(cw(c.AGAbsich2TxT), QStringLiteral("10"));
+  Eintippen(cw(c.ZeitwertKto), QStringLiteral("80"));
+  Eintippen(cw(c.WertkoAGTxT), QStringLiteral("40"));
+  Eintippen(cw(c.LohnerhTxt), QStringLiteral("100"));
+  Eintippen(cw(c.AGUnfall), QStringLiteral("12"));
+  // Company health insurance from the tariff list.
+  Vorholen(cw(c.BKVTarifCmb));
+  Waehlen(Widget<QComboBox>(cw(c.BKVTarifCmb)), Widget<QComboBox>(cw(c.BKVTarifCmb))->itemText(1));
+  Anklicken(cw(c.TarifSetzenCmd));
+  Anklicken(cw(c.BKVTarifTxT.Haken));
+  const auto& b = p->bausteine();
+  const auto& f = p->zustand().fall;
+  EXPECT_GT(b.BAVANBetrag, Currency());
+  EXPECT_EQ(b.Warengutschein, Currency::fromWhole(50));
+  EXPECT_EQ(b.EssenScheckAktiv, 1);
+  EXPECT_EQ(b.KTGAktiv + b.ALVAktiv, 2);
+  EXPECT_EQ(f.BKVAktiv, 1);
+  EXPECT_GT(b.WertkontoAG, Currency());
+  EXPECT_GT(b.Lohnerhoehung, Currency());
+  fakes.dialogs.messages.clear();
+
+  const auto datei = wurzel / "alle.kvr";
+  fakes.files.answers.push_back(datei.string());
+  p->cafe().mnuSpeichern[1].click();
+  ASSERT_TRUE(std::filesystem::exists(datei));
+  ASSERT_TRUE(Ergebnis());
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  const auto zeilen = Ergebniszeilen(*p);
+  const auto arbeitnehmer = Druckzeilen(Drucken("an-vorher.pdf"));
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  const auto arbeitgeber = Druckzeilen(Drucken("ag-vorher.pdf"));
+  ASSERT_GT(arbeitnehmer.size(), 30u);
+  ASSERT_GT(arbeitgeber.size(), 20u);
+
+  // Cleared, then loaded.
+  ZurueckZumHauptfenster();
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  QTest::mouseClick(Widget<QAbstractButton>(vw(p->verdienst().Command1[2])), Qt::LeftButton);
+  ASSERT_EQ(p->bausteine().Warengutschein, Currency());
+  fakes.dialogs.messages.clear();
+  Laden(datei);
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  Uebergeben();
+  ASSERT_TRUE(Ergebnis());
+  ASSERT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  GleicheZeilen(zeilen, Ergebniszeilen(*p));
+  GleicheZeilen(arbeitnehmer, Druckzeilen(Drucken("an-nachher.pdf")));
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  GleicheZeilen(arbeitgeber, Druckzeilen(Drucken("ag-nachher.pdf")));
 }
 
 }  // namespace

@@ -828,6 +828,26 @@ TEST(RechnerFenster, NeueProfileImDokumentenordner) {
   EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
 }
 
+// A profile named after a person and a date holds dots of its own: it is
+// saved with ".ein" all the same, and shows in the open dialog's list.
+TEST(RechnerFenster, ProfilnameMitPunktenBekommtSeineEndung) {
+  Programmlauf lauf(true);
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::filesystem::path ordner = lauf.ordner / "Dokumente" / "Merovant";
+  lauf.fakes.files.answers = {(ordner / "Meier, Jan 01.02.1970").string()};
+  f.aktion("mnuDat(3)")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(std::filesystem::exists(ordner / "Meier, Jan 01.02.1970.ein"));
+  EXPECT_FALSE(std::filesystem::exists(ordner / "Meier, Jan 01.02.1970"));
+  EXPECT_NE(f.windowTitle().toStdString().find("Meier, Jan 01.02.1970.ein"), std::string::npos)
+      << f.windowTitle().toStdString();
+  lauf.fakes.files.answers = {(ordner / "Zweiter.EIN").string()};
+  f.aktion("mnuDat(3)")->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(std::filesystem::exists(ordner / "Zweiter.EIN"));
+  EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
+}
+
 // The file menu, as a user goes: open a profile, change the gross, answer
 // the save prompt with Yes, reopen the file from the recent list.
 TEST(RechnerFenster, ProfilOeffnenAendernSpeichernUndWiederOeffnen) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculator/werkzeuge/kopiertexte.h"
+#include "platform/dateidialog.h"
 #include "engine/fensterzustand.h"
 #include "engine/lauf_ergebnis.h"
 #include "engine/profil_datei.h"
@@ -589,7 +590,8 @@ std::string Rechnerfenster::SpeichernDialog() {
   anfrage.filter = engine::kProfilFilter;
   anfrage.defaultExtension = "ein";
   fall::FalleordnerAnlegen(anfrage.folder, u_.werte.Falleordner);
-  return u_.ports.files.save(anfrage);
+  const std::string pfad = u_.ports.files.save(anfrage);
+  return pfad.empty() ? pfad : MitEndung(pfad, anfrage.defaultExtension);
 }
 
 bool Rechnerfenster::Speichern(const std::string& pfad) {

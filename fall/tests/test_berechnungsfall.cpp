@@ -286,19 +286,20 @@ TEST(Berechnungsfall, ReadingWhatWasWrittenGivesTheSameCase) {
   }
 }
 
-// The extremes of every number type a case holds are saved in a form the
+// The extremes of every number type a case holds, as far as the boxes show
+// them (beyond that the reader refuses the file), are saved in a form the
 // reader takes back (the largest Single used to be written as
 // "3.4028235E+38" and then refused as no number).
 TEST(Berechnungsfall, ExtremeValuesComeBackFromASave) {
   using F = std::numeric_limits<float>;
   using D = std::numeric_limits<double>;
   Berechnungsfall f = vollerFall();
-  f.GeldwerterVorteilEingabe = F::max();
-  f.AGZuschussProzent = -F::max();
+  f.GeldwerterVorteilEingabe = 9999999.0f;
+  f.AGZuschussProzent = -9999999.0f;
   f.WerbeKm = F::denorm_min();
   f.MiLoWochenstunden = F::min();
-  f.StFaktor = D::max();
-  f.PKVPVGesamt = -D::max();
+  f.StFaktor = 999999999999999.0;
+  f.PKVPVGesamt = -999999999999999.0;
   f.AGZuschussProzentFall = D::denorm_min();
   f.Warengutschein = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
   f.Garagengeld = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
@@ -306,12 +307,12 @@ TEST(Berechnungsfall, ExtremeValuesComeBackFromASave) {
   f.FallReserve45 = -32768;
   const FallGelesen r = lesen(BerechnungsfallText(f, kVersion));
   ASSERT_TRUE(r.gelesen()) << r.meldung;
-  EXPECT_EQ(r.fall->GeldwerterVorteilEingabe, F::max());
-  EXPECT_EQ(r.fall->AGZuschussProzent, -F::max());
+  EXPECT_EQ(r.fall->GeldwerterVorteilEingabe, 9999999.0f);
+  EXPECT_EQ(r.fall->AGZuschussProzent, -9999999.0f);
   EXPECT_EQ(r.fall->WerbeKm, F::denorm_min());
   EXPECT_EQ(r.fall->MiLoWochenstunden, F::min());
-  EXPECT_EQ(r.fall->StFaktor, D::max());
-  EXPECT_EQ(r.fall->PKVPVGesamt, -D::max());
+  EXPECT_EQ(r.fall->StFaktor, 999999999999999.0);
+  EXPECT_EQ(r.fall->PKVPVGesamt, -999999999999999.0);
   EXPECT_EQ(r.fall->AGZuschussProzentFall, D::denorm_min());
   const FallGelesen wieder = lesen(BerechnungsfallText(*r.fall, kVersion));
   ASSERT_TRUE(wieder.gelesen()) << wieder.meldung;
@@ -488,6 +489,40 @@ TEST(Berechnungsfall, RefusesDamagedFilesAndReturnsNoCase) {
     EXPECT_FALSE(r.fall.has_value());
     EXPECT_NE(r.meldung.find(fall.meldungsteil), std::string::npos) << r.meldung;
     EXPECT_TRUE(r.meldung.ends_with("Der Berechnungsfall wurde nicht geladen.")) << r.meldung;
+  }
+}
+
+// A number a box would show with an exponent ("3,402823E+38") reads back as
+// another number at the next save: the file is refused, as list values out
+// of their list are. The largest numbers the boxes show plainly are taken.
+TEST(Berechnungsfall, NumbersBeyondWhatTheBoxesShowAreRefused) {
+  const struct {
+    const char* name;
+    int nr;
+    const char* wert;
+    bool gelesen;
+  } faelle[] = {
+      {"largestSingle", 38, "3.402823E+38", false},
+      {"singleWithAnExponent", 38, "1.5E+07", false},
+      {"negativeSingle", 38, "-12345678", false},
+      {"singleRoundedUpToTenMillion", 38, "9999999.6", false},
+      {"largestPlainSingle", 38, "9999999", true},
+      {"doubleFactor", 81, "1E+16", false},
+      {"plainDouble", 82, "123456789012.5", true},
+      {"singleRate", 174, "1E+30", false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    RoheDatei datei = fixture();
+    datei.item(fall.nr) = fall.wert;
+    const FallGelesen r = lesen(datei.text());
+    EXPECT_EQ(r.gelesen(), fall.gelesen) << r.meldung;
+    if (!fall.gelesen) {
+      EXPECT_EQ(r.status, Lesestatus::Beschaedigt);
+      EXPECT_NE(r.meldung.find("Wert " + std::to_string(fall.nr) + " liegt außerhalb des Zahlenbereichs"),
+                std::string::npos)
+          << r.meldung;
+    }
   }
 }
 

@@ -59,7 +59,8 @@ TEST(EintraegeLoeschen, YesBringsBothWindowsBackToANewCase) {
 
   const Verdienst& v = u.v();
   EXPECT_EQ(v.Form.caption(), "ZQ Merovant - Verdienst [neu]");
-  EXPECT_EQ(v.KundenName.text(), "Name");
+  EXPECT_EQ(v.KundenName.text(), "") << "\"Name\" is the view's placeholder, never a value";
+  EXPECT_EQ(v.KundenVorname.text(), "");
   EXPECT_EQ(u.f().ANName, "");
   EXPECT_EQ(v.Text4.text(), "");
   EXPECT_EQ(u.n.AGStrasse, "");
@@ -67,8 +68,10 @@ TEST(EintraegeLoeschen, YesBringsBothWindowsBackToANewCase) {
   EXPECT_EQ(u.f().Basisentgelt, Currency());
   EXPECT_EQ(v.Combo1.listIndex(), -1);
   EXPECT_EQ(v.StatusCash.text(), "Arbeiter/Angestellter");
-  EXPECT_EQ(v.Landgruppe.selected(), 0);
-  EXPECT_EQ(v.Kombi1.listIndex(), 0);
+  // The region and state of the start, not the first of the list.
+  EXPECT_EQ(v.Landgruppe.selected(), u.z().einstellungen.Neuland);
+  EXPECT_EQ(v.Kombi1.listIndex(), u.z().einstellungen.BundeslandIndex);
+  EXPECT_EQ(u.f().BundeslandIndex, u.z().einstellungen.BundeslandIndex);
   EXPECT_EQ(v.JahrCombo.text(), "2026");
   EXPECT_EQ(v.MonatCombo.text(), "März");
   EXPECT_EQ(u.f().KVZusatzbeitrag, 0.0f);
@@ -86,14 +89,15 @@ TEST(EintraegeLoeschen, YesBringsBothWindowsBackToANewCase) {
   EXPECT_EQ(u.b.KTGBeitragGesamt, Currency());
   EXPECT_EQ(u.b.ALVLeistung, Currency());
   EXPECT_EQ(u.c().InetPauChk[1].value(), 1);
-  EXPECT_EQ(u.c().ScheckOpt.selected(), 0);
+  EXPECT_EQ(u.c().ScheckOpt.selected(), 1) << "flat-taxed vouchers, as the start holds them";
+  EXPECT_EQ(u.f().EssenArt, 1);
   EXPECT_EQ(u.c().SVAGgesetztTxT.text(), "0,000%");
 
-  // The file of the case stays; the case counts as changed.
+  // The file of the case stays; the empty case of a start counts as unchanged.
   EXPECT_EQ(u.z().programm.FallDateiName, "alt.kvr");
   EXPECT_EQ(u.n.DateiPfad, "/irgendwo/alt.kvr");
   EXPECT_EQ(u.z().programm.DateiNameNeu, 1);
-  EXPECT_EQ(u.z().programm.DatenGeaendert, 1);
+  EXPECT_EQ(u.z().programm.DatenGeaendert, 0);
   EXPECT_EQ(u.f().UeberschreibAntwort, 6);
 }
 

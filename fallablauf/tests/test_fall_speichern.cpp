@@ -23,7 +23,7 @@ Speicherergebnis speichern(Ablaufumgebung& u, bool unter, Speicherfenster fenste
   return u.ablauf->Speichern(fenster, unter);
 }
 
-TEST(FallSpeichern, PlainSaveOfANewCaseAsksEveryTimeSaveUnderRemembersTheName) {
+TEST(FallSpeichern, ACaseThatHasAFileSavesToItOnlySaveUnderAsks) {
   Ablaufumgebung u;
   const auto ordner = u.ordner() / "faelle";
   std::filesystem::create_directories(ordner);
@@ -41,30 +41,32 @@ TEST(FallSpeichern, PlainSaveOfANewCaseAsksEveryTimeSaveUnderRemembersTheName) {
   EXPECT_TRUE(std::filesystem::exists(ordner / "eins.kvr"));
   EXPECT_EQ(u.v().Form.caption(), "ZQ Merovant - Verdienst [eins.kvr]");
   EXPECT_EQ(u.z().programm.DatenGeaendert, 0);
-  EXPECT_EQ(u.z().programm.FallDateiName, "");  // not remembered: the next plain save asks again
+  EXPECT_EQ(u.z().programm.FallDateiName, "eins.kvr");  // the case now has its file
   EXPECT_EQ(u.n.DateiPfad, (ordner / "eins.kvr").string());
 
-  u.dialogAntwort(ordner / "zwei.kvr");
+  // The next plain save writes into that file without a question.
+  u.v().BruVer.setText("3300");
   ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
-  EXPECT_EQ(u.fakes().files.calls.size(), 2u);
+  EXPECT_EQ(u.fakes().files.calls.size(), 1u);
+  EXPECT_NE(readBytes(ordner / "eins.kvr").find("3300"), std::string::npos);
 
   u.dialogAntwort(ordner / "drei.kvr");
   ASSERT_EQ(speichern(u, true).status, Status::Gespeichert);
-  ASSERT_EQ(u.fakes().files.calls.size(), 3u);
-  EXPECT_EQ(u.fakes().files.calls[2].request.title, "Merovant-Profil speichern unter");
+  ASSERT_EQ(u.fakes().files.calls.size(), 2u);
+  EXPECT_EQ(u.fakes().files.calls[1].request.title, "Merovant-Profil speichern unter");
   EXPECT_EQ(u.z().programm.FallDateiName, "drei.kvr");
 
-  // From now on a plain save writes silently into the same file.
+  // From now on a plain save writes silently into the new file.
   std::filesystem::remove(ordner / "drei.kvr");
   ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
-  EXPECT_EQ(u.fakes().files.calls.size(), 3u);
+  EXPECT_EQ(u.fakes().files.calls.size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(ordner / "drei.kvr"));
 
   // A change of the name asks for the file name again.
   u.v().KundenName.setText("Anders");
   u.dialogAntwort(ordner / "vier.kvr");
   ASSERT_EQ(speichern(u, false).status, Status::Gespeichert);
-  EXPECT_EQ(u.fakes().files.calls.size(), 4u);
+  EXPECT_EQ(u.fakes().files.calls.size(), 3u);
   EXPECT_EQ(u.z().programm.DateiNameNeu, 0);
 }
 
@@ -159,6 +161,36 @@ TEST(FallSpeichern, ProposedNamesAreBuiltFromThePersonAndCleaned) {
     EXPECT_EQ(speichern(u, false).status, Status::Abgebrochen);  // the dialog is cancelled
     ASSERT_EQ(u.fakes().files.calls.size(), 1u);
     EXPECT_EQ(u.fakes().files.calls[0].request.fileName, fall.vorschlag);
+  }
+}
+
+// The toolkit adds no extension to a name that seems to have one: the
+// proposed "Name, Vorname Geburtsdatum" holds dots. Every save gets ".kvr"
+// unless the name ends with it, in whatever case.
+TEST(FallSpeichern, EveryFileEndsWithTheCaseExtension) {
+  const struct {
+    const char* gewaehlt;
+    const char* datei;
+  } faelle[] = {
+      {"Müller, Jürgen 15.03.1980", "Müller, Jürgen 15.03.1980.kvr"},
+      {"Fall.kvr", "Fall.kvr"},
+      {"Fall.KVR", "Fall.KVR"},
+      {"Fall.kvr.txt", "Fall.kvr.txt.kvr"},
+      {"ohne", "ohne.kvr"},
+  };
+  for (const bool unter : {false, true}) {
+    for (const auto& fall : faelle) {
+      SCOPED_TRACE(std::string(fall.gewaehlt) + (unter ? " unter" : ""));
+      Ablaufumgebung u;
+      const auto ordner = u.ordner() / "faelle";
+      std::filesystem::create_directories(ordner);
+      u.dialogAntwort(ordner / fall.gewaehlt);
+      ASSERT_EQ(speichern(u, unter, unter ? Speicherfenster::Ergebnis : Speicherfenster::Bausteine).status,
+                Status::Gespeichert);
+      EXPECT_TRUE(std::filesystem::exists(ordner / fall.datei));
+      EXPECT_EQ(u.z().programm.FallDateiName, fall.datei);
+      EXPECT_EQ(u.z().programm.FensterDateiText, std::string("[") + fall.datei + "]");
+    }
   }
 }
 

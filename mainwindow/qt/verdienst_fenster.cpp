@@ -304,7 +304,9 @@ void VerdienstFenster::aufbauen() {
 
   // --- Pay, supplements, capital-forming payments, existing company pension (left) -----------------
   text(QStringLiteral("Basisentgelt im Monat:"), kLinks, zeile(0), 2600);
-  feld(m_.BruVer, 2760, zeile(0), 1400, true);
+  QLineEdit* brutto = feld(m_.BruVer, 2760, zeile(0), 1400, true);
+  b.beimVerlassen(brutto, [this] { (void)m_.BruVer_LostFocus(); });
+  b.beiEingabetaste(brutto, [this] { (void)m_.BruVer_LostFocus(); });
   knopf(m_.Command2, QStringLiteral("MiLo"), 4260, zeile(0), 800, kZeilenhoehe);
   feldtext(m_.TarifWertTxt, QStringLiteral("tarifgebundenes Entgelt"), kLinks, zeile(1), 2600);
   feld(m_.TarifWertTxt, 2760, zeile(1), 1400, true);
@@ -352,9 +354,10 @@ void VerdienstFenster::aufbauen() {
   liste(m_.SexCmb, false, 1000, zeile(18), 900);
   text(QStringLiteral("Name:"), 2040, zeile(18), 700);
   QLineEdit* name = feld(m_.KundenName, 2760, zeile(18), 3120);
+  name->setPlaceholderText(QStringLiteral("Name"));
   b.beiTastendruck(name, [this] { m_.KundenName_KeyDown(); });
   text(QStringLiteral("Vorname:"), kLinks, zeile(19), 850);
-  feld(m_.KundenVorname, 1000, zeile(19), 4880);
+  feld(m_.KundenVorname, 1000, zeile(19), 4880)->setPlaceholderText(QStringLiteral("Vorname"));
 
   // --- Tax, status, health and care insurance (right) ------------------------------------------------
   feldtext(m_.Combo1, QStringLiteral("Steuerklasse"), kRechts, zeile(0), 1400);

@@ -106,24 +106,29 @@ TEST_F(Entgelt, SteuerfreierNameRechnetNeuUndSummeFolgt) {
 
 // --- Base pay -------------------------------------------------------------------------------
 
-TEST_F(Entgelt, BasisentgeltBis30000UndEinCentMehrWirdZurueckgenommen) {
+// The limit is checked on the whole entry when the box is left (or Enter is
+// pressed), never on a part of it while it is typed; the user's text stays.
+TEST_F(Entgelt, BasisentgeltUeber30000WirdBeimVerlassenMitDemTextZurKorrekturAbgelehnt) {
   v().BruVer.setText("30000");
   EXPECT_EQ(f().Basisentgelt, Currency::fromWhole(30000));
+  EXPECT_TRUE(v().BruVer_LostFocus());
   EXPECT_TRUE(meldungen().empty());
 
   v().BruVer.setText("30000,01");
+  EXPECT_TRUE(meldungen().empty()) << "no message while typing";
+  EXPECT_FALSE(v().BruVer_LostFocus());
   ASSERT_EQ(meldungen().size(), 1u);
   EXPECT_EQ(meldungen()[0].text, "Berechnungen sind nur bis zu einem\nMonatseinkommen von 30.000 € möglich!");
   EXPECT_EQ(meldungen()[0].title, "Hinweis");
   EXPECT_EQ(meldungen()[0].icon, MessageIcon::Warning);
-  EXPECT_EQ(v().BruVer.text(), "30.000,00");
-  EXPECT_EQ(f().Basisentgelt, Currency::fromWhole(30000));
+  EXPECT_EQ(v().BruVer.text(), "30000,01") << "left for correction";
+  EXPECT_EQ(f().Basisentgelt, *Currency::parse("30000.01")) << "the case holds what the box shows";
 
-  v().BruVer.setText("3000");
-  v().BruVer.setText("45000");
-  EXPECT_EQ(v().BruVer.text(), "3.000,00") << "the last accepted value comes back";
-  EXPECT_EQ(f().Basisentgelt, Currency::fromWhole(3000));
-  EXPECT_EQ(f().NichtTarifEntgelt, Currency::fromWhole(3000));
+  v().BruVer.setText("3500");
+  v().BruVer.setText("35000");
+  EXPECT_EQ(meldungen().size(), 1u);
+  EXPECT_EQ(v().BruVer.text(), "35000");
+  EXPECT_EQ(f().Basisentgelt, Currency::fromWhole(35000));
 }
 
 TEST_F(Entgelt, GeleerteFelderLesenSichAlsNull) {

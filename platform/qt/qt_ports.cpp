@@ -1,5 +1,7 @@
 #include "platform/qt/qt_ports.h"
 
+#include "platform/dateidialog.h"
+
 #include <algorithm>
 
 #include <QAbstractButton>
@@ -286,9 +288,23 @@ std::string QtFileDialogs::run(const FileDialogRequest& request, bool save) {
   while (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
   if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
   if (!request.fileName.empty()) dialog.selectFile(q(request.fileName));
-  if (dialog.exec() != QDialog::Accepted) return {};
-  const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? std::string() : s(chosen.front());
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty()) return {};
+    if (!save) return s(chosen.front());
+    // The toolkit adds no suffix to a name that seems to have one ("Müller,
+    // Jürgen 15.03.1980"); the file gets it all the same, and the question
+    // before replacing concerns the file that is really written.
+    const std::string pfad = MitEndung(s(chosen.front()), request.defaultExtension);
+    if (pfad == s(chosen.front()) || !request.confirmOverwrite || !QFileInfo::exists(q(pfad))) return pfad;
+    const auto antwort = QMessageBox::question(
+        parent_, q(request.title),
+        QStringLiteral("%1 existiert bereits.\nMöchten Sie sie ersetzen?").arg(QFileInfo(q(pfad)).fileName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (antwort == QMessageBox::Yes) return pfad;
+    dialog.selectFile(QFileInfo(q(pfad)).fileName());
+  }
 }
 
 // --- Outside programs ----------------------------------------------------------------

@@ -221,6 +221,15 @@ void Bindungen::beimVerlassen(QWidget* widget, std::function<void()> wennVerlass
   });
 }
 
+void Bindungen::beiEingabetaste(QWidget* widget, std::function<void()> bestaetigt) {
+  install(widget, [this, f = std::move(bestaetigt)](QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    if (taste == Qt::Key_Return || taste == Qt::Key_Enter) weitergeben(f);
+    return false;
+  });
+}
+
 void Bindungen::filter(QWidget* widget, Tastenfilter f) {
   if (!f.aktiv) return;
   install(widget, [f](QEvent* e) {

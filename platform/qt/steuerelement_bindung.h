@@ -109,6 +109,9 @@ class Bindungen : public QObject {
   // Runs `wennVerlassen` when the widget loses the keyboard focus.
   void beimVerlassen(QWidget* widget, std::function<void()> wennVerlassen);
 
+  // Runs `bestaetigt` when Enter or Return goes down in the widget.
+  void beiEingabetaste(QWidget* widget, std::function<void()> bestaetigt);
+
  private:
   template <typename F>
   void weitergeben(F&& schreiben);
