@@ -177,7 +177,13 @@ void Auswahlliste(OptionGroup& gruppe, QComboBox* w, std::vector<std::function<v
 
 QtRechnerDienste::QtRechnerDienste(engine::LohnFormular& form, const engine::EngineEinstellungen& einstellungen,
                                    Ports ports)
-    : form_(form), einstellungen_(einstellungen), ports_(ports) {}
+    : form_(form), einstellungen_(einstellungen), ports_(ports) {
+  // Printed PDFs go where the income profiles go.
+  druckziel_.pdfOrdner = [this] {
+    return printouts::PdfOrdner{daten_ != nullptr ? daten_->Datenordner : std::string(),
+                                startwerte_ != nullptr ? startwerte_->Falleordner : std::string()};
+  };
+}
 
 QtRechnerDienste::~QtRechnerDienste() = default;
 
