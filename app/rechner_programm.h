@@ -47,6 +47,7 @@ class RechnerProgramm {
   std::unique_ptr<rechnerfenster::RechnerAnsichtQt> fenster_;
   std::unique_ptr<calc::MotorVerknuepfung> verknuepfung_;
   std::unique_ptr<calc::LokalerDienst> dienst_;
+  std::unique_ptr<QObject> eingabetaste_;  // Enter presses the focused button in every window
 };
 
 }  // namespace mv::app
