@@ -24,6 +24,7 @@
 #include "printouts/qt/nachweis_drucker.h"
 #include "results/ergebnis_uebergabe.h"
 #include "results/qt/ergebnis_fenster.h"
+#include "platform/qt/fensterhilfen.h"
 #include "settings/qt/bildleser_qt.h"
 #include "settings/qt/vvl_einst_fenster.h"
 #include "settings/vvl_einst.h"
@@ -220,7 +221,8 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
       orte_(std::move(orte)),
       host_(std::make_unique<engine::LohnHost>(StartUmgebung(ports_, orte_))),
       schalter_(std::make_unique<EngineSchalter>(*host_)),
-      kontext_(std::make_unique<QObject>()) {
+      kontext_(std::make_unique<QObject>()),
+      eingabetaste_(std::make_unique<EingabetasteDrueckt>()) {
   // Every window asks through the same ports before the case is given up.
   aenderungen_ = std::make_unique<Aenderungen>(*this);
   ports_.unsaved = aenderungen_.get();
@@ -245,6 +247,10 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
   speichern_ = std::make_unique<ErgebnisSpeichern>(*this);
   ausgleichNachbarn_ = std::make_unique<AusgleichNachbarn>(*this);
   FallBefehleBinden();
+  // Printed PDFs go where the cases go.
+  druckziel_.pdfOrdner = [this] {
+    return printouts::PdfOrdner{zustand_.programm.Datenordner, zustand_.programm.Falleordner};
+  };
   altesFormular_ = std::make_unique<printouts::AltesFormularDrucker>(
       druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
         const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});

@@ -194,6 +194,7 @@ class Programm {
   std::vector<std::unique_ptr<effects::AusgleichFenster>> alteAusgleichFenster_;
   std::vector<std::unique_ptr<effects::Ausgleich>> alteAusgleiche_;
   std::unique_ptr<QObject> kontext_;  // ends pending deletions with the program
+  std::unique_ptr<QObject> eingabetaste_;  // Enter presses the focused button in every window
   mainwindow::Fensterverzeichnis::Token ergebnisToken_ = 0;
   driver::TreiberEingaben* laufendeEingaben_ = nullptr;  // during a click of the result button
   std::optional<driver::TreiberEingaben> letzteEingaben_;

@@ -5,6 +5,8 @@
 
 #include "calculator/settings/lohn_op.h"
 #include "fall/einstellungen_schreiben.h"
+#include "platform/atomic_file.h"
+#include "platform/qt/fensterhilfen.h"
 #include "platform/profile_file.h"
 #include "printouts/qt/tabelle_drucken.h"
 
@@ -23,7 +25,7 @@ void RechnerProgramm::BenutzerdateiPruefen(const std::string& iniPfad) {
 }
 
 RechnerProgramm::RechnerProgramm(Ports ports, fall::EinstellungsOrte orte, std::vector<std::string> kommandozeile)
-    : ports_(ports), orte_(std::move(orte)) {
+    : ports_(ports), orte_(std::move(orte)), eingabetaste_(std::make_unique<EingabetasteDrueckt>()) {
   engine::LohnStartUmgebung u;
   u.uhr = &ports_.clock;
   u.dialoge = &ports_.dialogs;

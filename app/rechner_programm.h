@@ -66,6 +66,7 @@ class RechnerProgramm {
   calc::QtLinkablage qtLinkablage_;
   calc::Linkablage* linkablage_ = &qtLinkablage_;
   std::unique_ptr<calc::LokalerDienst> dienst_;
+  std::unique_ptr<QObject> eingabetaste_;  // Enter presses the focused button in every window
 };
 
 }  // namespace mv::app

@@ -188,7 +188,10 @@ GeleseneEinstellungen VoreinstellungenLesen(const IniFile& datei, const Einstell
                          umgebung.Falleordner.empty() ? OrdnerVorgabe(umgebung.Einstellungsordner, "Daten")
                                                       : umgebung.Falleordner,
                          199);
-  e.OrdnerGrafiken = l.Text("Ordner", "Grafiken", OrdnerVorgabe(umgebung.Einstellungsordner, "Grafiken"), 199);
+  e.OrdnerGrafiken = l.Text("Ordner", "Grafiken",
+                            umgebung.Grafikordner.empty() ? OrdnerVorgabe(umgebung.Einstellungsordner, "Grafiken")
+                                                          : umgebung.Grafikordner,
+                            199);
   return ergebnis;
 }
 

@@ -99,6 +99,7 @@ struct EngineEinstellungen {
 struct EinstellungsUmgebung {
   std::filesystem::path Einstellungsordner;  // the folder that holds the file
   std::string Falleordner;                   // default of [Ordner] "Daten"; empty: Einstellungsordner/Daten
+  std::string Grafikordner;                  // default of [Ordner] "Grafiken"; empty: Einstellungsordner/Grafiken
   std::string Fenstertitel;                  // caption of the calculator window at loading
   std::string Versionstext = "34.00";        // caption of its version label `Bezeichnung26`
 };

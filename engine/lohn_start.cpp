@@ -299,6 +299,7 @@ void VoreinstellungenLaden(LohnStartKontext& k, StartBericht& bericht) {
   EinstellungsUmgebung umgebung;
   umgebung.Einstellungsordner = k.werte.Einstellungsordner;
   umgebung.Falleordner = k.werte.Falleordner;
+  umgebung.Grafikordner = k.werte.Grafikordner;
   umgebung.Fenstertitel = form.Fenstertitel;
   umgebung.Versionstext = k.werte.Bezeichnung26;
   GeleseneEinstellungen gelesen = VoreinstellungenLesen(k.einstellungsdatei, umgebung);
@@ -380,6 +381,7 @@ StartBericht LohnStarten(LohnStartKontext& k) {
                                    k.umgebung.orte.Dokumentenordner});
   w.Einstellungsordner = ort.Einstellungsordner;
   w.Falleordner = ort.Falleordner;
+  w.Grafikordner = ort.Grafikordner;
   f.RechenMonat = VormonatDerUhr(heute);
   w.Wota = Wochentag(heute);
   k.daten.ProfilReserve35 = 0;

@@ -95,6 +95,7 @@ struct LohnStartwerte {
   std::string Einstellungsordner;         // empty: no settings file
   std::string IniPfad;                    // Einstellungsordner/brevanto.ini, or empty
   std::string Falleordner;                // default folder of profiles (fall::Einstellungsort)
+  std::string Grafikordner;               // default folder of window pictures (fall::Einstellungsort)
   std::string Bezeichnung26 = "34.00";    // version label
   std::string DruckJahrZusatz;
   std::string Wota;                       // today's weekday, "Montag"

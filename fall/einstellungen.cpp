@@ -414,6 +414,8 @@ Einstellungsort EinstellungsortFinden(const EinstellungsOrte& orte) {
   ort.StandardDatenordner = (ordner / "Daten").string();
   ort.Falleordner = orte.Dokumentenordner.is_absolute() ? (orte.Dokumentenordner / "Merovant").string()
                                                         : ort.StandardDatenordner;
+  ort.Grafikordner =
+      ((orte.Benutzerordner.is_absolute() ? orte.Benutzerordner : ordner) / "Grafiken").string();
   return ort;
 }
 

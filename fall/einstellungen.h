@@ -249,6 +249,10 @@ struct Einstellungsort {
   // documents folder (made by the first save into it), never the program
   // folder; StandardDatenordner when the documents folder is not known.
   std::string Falleordner;
+  // Where saved window pictures go by default: "Grafiken" in the per-user
+  // folder, never the program folder (which may not be writable);
+  // Einstellungsordner/Grafiken when there is no per-user folder.
+  std::string Grafikordner;
   int Warnen = 99;                  // as read from the user's file
 };
 

@@ -36,6 +36,10 @@
 
 namespace mv::modules {
 
+// The question before "Bausteine, bAV etc. auf Null setzen" clears every module.
+inline constexpr const char* kBausteineNullFrage =
+    "Sollen alle Bausteine, die bAV und die sonstigen Angaben dieses Fensters auf Null gesetzt werden?";
+
 // Colours the window uses (the original's values).
 namespace farbe {
 inline constexpr Colour Schwarz = Colour::fromOle(0x000000);

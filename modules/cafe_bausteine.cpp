@@ -370,7 +370,13 @@ void Cafe::BausteineAufNull() {
 void Cafe::BefehleBinden() {
   mnuSpeichern[0].onClick = [this] { umgebung_.FallSpeichern(false); };
   mnuSpeichern[1].onClick = [this] { umgebung_.FallSpeichern(true); };
-  mnuBauNUllen.onClick = [this] { BausteineAufNull(); };
+  mnuBauNUllen.onClick = [this] {
+    // Every module of the case goes at once: only when the user says so.
+    if (ports_.dialogs.message({kBausteineNullFrage, "Bausteine auf Null setzen", MessageIcon::Question,
+                                MessageButtons::YesNo, MessageAnswer::No}) != MessageAnswer::Yes)
+      return;
+    BausteineAufNull();
+  };
   mnuEnde.onClick = [this] {
     if (Command1[1].onClick) Command1[1].onClick();
   };

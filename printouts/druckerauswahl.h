@@ -35,11 +35,21 @@ inline constexpr const char* kPdfEintrag = "PDF-Datei";
 inline constexpr const char* kKeinDrucker =
     "Es ist kein Drucker installiert. Die Nachweise können in eine PDF-Datei gedruckt werden.";
 
+// The folder a PDF file dialog opens in: the folder of cases as it stands,
+// and the default folder of cases, made by the first file into it.
+struct PdfOrdner {
+  std::string ordner;
+  std::string falleordner;
+};
+
 // Where the statements print: a printer by its name, or a PDF file.
 struct Druckziel {
   std::string drucker;  // "" = none chosen
   bool pdf = false;
-  friend bool operator==(const Druckziel&, const Druckziel&) = default;
+  // Asked at each PDF, so that the dialog follows the folder of cases; unset:
+  // the dialog's own start folder.
+  std::function<PdfOrdner()> pdfOrdner{};
+  friend bool operator==(const Druckziel& a, const Druckziel& b) { return a.drucker == b.drucker && a.pdf == b.pdf; }
 };
 
 // The printer the statements print on: the one chosen, else the system's

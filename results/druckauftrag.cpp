@@ -18,7 +18,10 @@ std::string Auftragsname(const AuftragsnamenAngaben& a) {
   const std::string vorname = fall::AuftragsNamensteil(a.ANVorname);
   std::string titel;
   if (a.DateiNameDatum == 0) {
-    titel = utf8::left(name, 20) + "_" + geburt;
+    // Without a birth date the name ends with the surname, not with a "_"
+    // (a name of neither keeps the "_", never an empty job or a hidden file).
+    titel = utf8::left(name, 20);
+    if (!geburt.empty() || titel.empty()) titel += "_" + geburt;
   } else {
     titel = utf8::left(name + "_" + vorname, 22) + (a.arbeitnehmerSicht ? "_E_" : "_G_") + a.SpeichDatum;
   }

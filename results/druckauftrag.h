@@ -17,7 +17,8 @@ struct AuftragsnamenAngaben {
 };
 
 // The job name: without `DateiNameDatum` the surname (at most 20 characters),
-// "_" and the birth date with its points as "_"; with it surname "_" first
+// then, when a birth date is given, "_" and the birth date with its points as
+// "_"; with it surname "_" first
 // name (at most 22 characters together), "_E_" (employee view) or "_G_"
 // (employer view) and the date. In the names the first three blanks become
 // "_". The result is cleaned to a plain file name (it may become one in a

@@ -388,12 +388,20 @@ void VVLEinst::Logo2Geklickt() {
   }
 }
 
+std::string LogoFilter(bool svg) {
+  const std::string alle = svg ? "*.png;*.jpg;*.jpeg;*.bmp;*.svg" : "*.png;*.jpg;*.jpeg;*.bmp";
+  std::string filter = "Bilddateien (" + alle + ")|" + alle + "|PNG-Dateien (*.png)|*.png|" +
+                       "JPEG-Dateien (*.jpg;*.jpeg)|*.jpg;*.jpeg|Bitmap-Dateien (*.bmp)|*.bmp|";
+  if (svg) filter += "SVG-Dateien (*.svg)|*.svg|";
+  return filter;
+}
+
 void VVLEinst::LogoWaehlen() {
   FileDialogRequest r;
   r.title = "Logodatei auswählen";
   r.folder = z_.programm.Datenordner;
-  r.filter = "JPEG-Dateien (*.jpg , *.jpeg)|*.jpg;*.jpeg|Bitmap-Dateien (*.bmp)|*.bmp|";
-  r.defaultExtension = "jpg";
+  r.filter = LogoFilter(bilder_.liestSvg());
+  r.defaultExtension = "png";
   const std::string pfad = ports_.files.open(r);
   if (pfad.empty()) return;
   f.Label27 = pfad;
@@ -463,7 +471,7 @@ void VVLEinst::Hinweis(const std::string& s) {
       {"StandTextChk", "Beim Druck erfolgt ein automatischer Zeilenumbruch!"},
       {"Label26", "Das Logo wird mit dieser Breite oder Höhe gedruckt, je nach Format."},
       {"Command5",
-       "Wählen Sie ein Logo (BMP oder JPG) aus, das auf dem Ausdruck oben rechts gedruckt werden soll"},
+       "Wählen Sie ein Logo (PNG, JPG, BMP oder SVG) aus, das auf dem Ausdruck oben rechts gedruckt werden soll"},
       {"Command6", "Die Logodatei wird gelöscht und es wird kein Logo gedruckt!"},
       {"Logo2Chk", "Ein alternatives Logo angeben und wahlweise verwenden!"},
       {"LogoDruChk", "Logo wird auf Ergebnisseite rechts oben gedruckt!"},
@@ -477,8 +485,52 @@ void VVLEinst::Hinweis(const std::string& s) {
 
 // --- Closing --------------------------------------------------------------------------------
 
+void VVLEinst::FehlerfeldZeigen(const std::string* text) {
+  struct Feldort {
+    std::string VVLFelder::*feld;
+    const char* name;
+    int karte;
+  };
+  static const Feldort kFelder[] = {
+      {&VVLFelder::PauschTageTxt, "PauschTageTxt", 0},
+      {&VVLFelder::PauschEssenTage, "PauschEssenTage", 0},
+      {&VVLFelder::BarlohnProz, "BarlohnProz", 0},
+      {&VVLFelder::BarlohnMin, "BarlohnMin", 0},
+      {&VVLFelder::AufschlKappTxT, "AufschlKappTxT", 0},
+      {&VVLFelder::UeberDruck1, "UeberDruck1", 1},
+      {&VVLFelder::FirmaText, "FirmaText", 1},
+      {&VVLFelder::FussabTxt, "FussabTxt", 1},
+      {&VVLFelder::BAVproTxt, "BAVproTxt", 2},
+      {&VVLFelder::BAVRenProz, "BAVRenProz", 2},
+      {&VVLFelder::UniSexMannTxT, "UniSexMannTxT", 2},
+      {&VVLFelder::AGKostBausteinTxT, "AGKostBausteinTxT", 3},
+      {&VVLFelder::AGKostFixTxt, "AGKostFixTxt", 3},
+      {&VVLFelder::GutscheinCmb, "GutscheinCmb", 3},
+      {&VVLFelder::EssenScheckGebuehrTxt, "EssenScheckGebuehrTxt", 3},
+      {&VVLFelder::ScheckProzTxT, "ScheckProzTxT", 3},
+      {&VVLFelder::DigiEMWertTxT, "DigiEMWertTxT", 3},
+      {&VVLFelder::ShopCardKostTxT, "ShopCardKostTxT", 3},
+      {&VVLFelder::Baustein4Txt, "Baustein4Txt", 3},
+      {&VVLFelder::BGBeitragsSatzTxT, "BGBeitragsSatzTxT", 3},
+      {&VVLFelder::VMAabwTxT, "VMAabwTxT", 3},
+      {&VVLFelder::AGEssZuTxT, "AGEssZuTxT", 3},
+      {&VVLFelder::ZielvektorvorgabeTxT, "ZielvektorvorgabeTxT", 3},
+      {&VVLFelder::Label27, "Command5", 4},
+      {&VVLFelder::LogomaxTxt, "LogomaxTxt", 4},
+  };
+  for (const Feldort& o : kFelder) {
+    if (&(f.*o.feld) != text) continue;
+    f.Fehlerfeld = o.name;
+    f.Registerkarte = o.karte;
+    return;
+  }
+}
+
 bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
   std::string fehler;
+  // The box being checked; after a refusal, the one whose value was refused.
+  const std::string* fehlertext = nullptr;
+  f.Fehlerfeld.clear();
   const auto feld = [](const std::string& name) { return "„" + name + "“"; };
   const auto keineZahl = [&](const std::string& name) {
     fehler = "Bitte geben Sie bei " + feld(name) + " eine gültige Zahl ein!";
@@ -496,6 +548,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
   };
   const auto ganz = [&](const std::string& name, const std::string& text, int von, int bis, std::size_t max,
                         int& ziel) {
+    fehlertext = &text;
     const std::optional<int> wert = integerAus(text);
     if (!wert) return keineZahl(name);
     if (*wert < von || *wert > bis) return bereich(name, std::to_string(von), std::to_string(bis));
@@ -504,6 +557,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
     return true;
   };
   const auto satz = [&](const std::string& name, const std::string& text, std::size_t max, float& ziel) {
+    fehlertext = &text;
     const std::optional<double> wert = vb::ParseGerman(ohneProzent(text));
     if (!wert) return keineZahl(name);
     if (*wert < 0) return bereich(name, "0", std::string(max, '9'));
@@ -513,6 +567,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
     return true;
   };
   const auto geld = [&](const std::string& name, const std::string& text, std::size_t max, Currency& ziel) {
+    fehlertext = &text;
     const std::optional<Currency> wert = betragAus(text);
     if (!wert) return keineZahl(name);
     if (*wert < Currency()) return bereich(name, "0", std::string(max, '9'));
@@ -521,6 +576,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
     return true;
   };
   const auto text = [&](const std::string& name, const std::string& t, std::size_t max) {
+    fehlertext = &t;
     if (!fileTauglich(t)) {
       fehler = "Der Text bei " + feld(name) + " enthält Zeichen, die die Einstellungsdatei nicht speichern kann!";
       return false;
@@ -545,7 +601,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
       geld("Kappung des Aufschlages auf Ersatzleistungen", f.AufschlKappTxT, 7, aufkappung) &&
       text("Überschrift des Ausdrucks", f.UeberDruck1, 255) &&
       text("Text vor den Angaben zum Datum und der Programmversion", f.FirmaText, 99) &&
-      ganz("Abstand der Fußzeile im Druckbereich von oben", f.FussabTxt, 0, 32767, 5, n.Fussabstand) &&
+      ganz("Abstand der Fußzeile im Druckbereich von oben", f.FussabTxt, 0, kFussabstandMax, 5, n.Fussabstand) &&
       satz("Kapitalbildung", f.BAVproTxt, 5, n.BAVprozente) &&
       satz("BAV-Rente", f.BAVRenProz, 5, renteProz) &&
       (renteProz >= 2.0f && renteProz <= 5.5f ? true : bereich("BAV-Rente", "2", "5,5")) &&
@@ -568,6 +624,7 @@ bool VVLEinst::Pruefen(fall::Einstellungen& n, fall::FensterSchreibwahl& w) {
       (ohneRaender(f.LogomaxTxt).empty() ? true
                                          : ganz("Breite oder Höhe des Logos in mm", f.LogomaxTxt, 0, 999, 3, logomax));
   if (!ok) {
+    FehlerfeldZeigen(fehlertext);
     Melden(fehler);
     return false;
   }

@@ -59,7 +59,13 @@ class Bildleser {
  public:
   virtual ~Bildleser() = default;
   virtual std::optional<Bildgroesse> groesse(const std::string& pfad) = 0;
+  // True when the toolkit at hand reads SVG drawings.
+  virtual bool liestSvg() const { return false; }
 };
+
+// The filter of the logo choice: every picture kind first, then PNG, JPEG,
+// bitmap and, when `svg`, SVG each on its own.
+std::string LogoFilter(bool svg);
 
 // The preview box of the logo: 8100 x 4050 twips, filled in one direction.
 struct Vorschau {
@@ -161,7 +167,15 @@ struct VVLFelder {
 
   std::string lblStatus;
   int Registerkarte = 0;
+  // The box whose value the close refused (its name in the window); its tab
+  // is then `Registerkarte`. "" when the last close refused none.
+  std::string Fehlerfeld;
 };
+
+// The footer's top at most this many mm below the printable area's top: the
+// employee statement then prints it where the employer statement does, on
+// every A4 printer.
+inline constexpr int kFussabstandMax = 280;
 
 class VVLEinst {
  public:
@@ -223,6 +237,7 @@ class VVLEinst {
   void LogoSkalieren();
   void EssWertZeigen();
   bool Pruefen(fall::Einstellungen& neu, fall::FensterSchreibwahl& wahl);
+  void FehlerfeldZeigen(const std::string* text);
   void SpeicherfehlerMelden(const std::string& grund);
   void PasswortfelderLeeren();
   void Entladen();

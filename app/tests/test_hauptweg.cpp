@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,7 +25,10 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <algorithm>
+#include <fstream>
 #include <functional>
+#include <set>
 
 #include "app/programm.h"
 #include "app/treiber_bindung.h"
@@ -33,6 +37,7 @@
 #include "fall/berechnungsfall.h"
 #include "driver/motor.h"
 #include "mainwindow/qt/verdienst_fenster.h"
+#include "modules/cafe.h"
 #include "modules/qt/cafe_fenster.h"
 #include "platform/fake_ports.h"
 #include "platform/profile_file.h"
@@ -1188,6 +1193,193 @@ TEST_F(Hauptweg, FallMitAllenBausteinenKommtNachDemLadenGleichZurueck) {
   GleicheZeilen(arbeitnehmer, Druckzeilen(Drucken("an-nachher.pdf")));
   QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&AG-Sicht")), Qt::LeftButton);
   GleicheZeilen(arbeitgeber, Druckzeilen(Drucken("ag-nachher.pdf")));
+}
+
+// A logo chosen in the settings reaches the results window and every
+// printout: both statements, the older form and the effects report each
+// carry it as a picture of its own size.
+TEST_F(Hauptweg, LogoImErgebnisfensterUndAufJedemAusdruck) {
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) << "pdfimages is missing";
+  const auto logo = wurzel / "logo.png";
+  QImage bild(48, 24, QImage::Format_RGB32);
+  bild.fill(QColor(200, 30, 30));
+  ASSERT_TRUE(bild.save(QString::fromStdString(logo.string())));
+  fall::Einstellungen& e = p->zustand().einstellungen;
+  e.Logo1Pfad = logo.string();
+  e.Logowahl = 0;
+  e.Logodruck = 1;
+  e.Logozeig = 1;
+  if (e.Warengutscheinname.empty()) e.Warengutscheinname = "Gutscheinkarte";
+  ASSERT_TRUE(BisZumErgebnis());
+  results::ErgebnisFenster& f = *p->ergebnisFenster();
+  QLabel* gezeigt = nullptr;
+  for (QLabel* l : f.findChildren<QLabel*>()) {
+    if (l->isVisible() && !l->pixmap().isNull()) gezeigt = l;
+  }
+  ASSERT_NE(gezeigt, nullptr) << "no logo in the results window";
+  EXPECT_EQ(gezeigt->pixmap().size(), QSize(48, 24));
+  EXPECT_NEAR(gezeigt->width(), 2 * gezeigt->height(), 2) << "the logo keeps its proportions";
+  EXPECT_FLOAT_EQ(p->ergebnis()->Werte().LogoSeitenverhaeltnis, 0.5f);
+  Bild(f, "logo-ergebnis.png");
+
+  // The PDFs stay in the test's folder "logo-ausdrucke" to be looked at.
+  const std::filesystem::path ausgabe = printouts::testing::Ausgabeordner("logo-ausdrucke");
+  const auto drucken = [&](QWidget& fenster, const char* name) {
+    const auto pdf = ausgabe / name;
+    std::filesystem::remove(pdf);
+    fakes.files.answers.push_back(pdf.string());
+    fakes.dialogs.messages.clear();
+    QTest::mouseClick(Knopf(fenster, QStringLiteral("&Drucken")), Qt::LeftButton);
+    EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << name;
+    return pdf.string();
+  };
+  std::vector<std::string> ausdrucke;
+  ausdrucke.push_back(drucken(f, "logo-arbeitnehmer.pdf"));
+  QTest::mouseClick(Knopf(f, QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  ausdrucke.push_back(drucken(f, "logo-arbeitgeber.pdf"));
+  QCheckBox* alt = nullptr;
+  for (QCheckBox* c : f.findChildren<QCheckBox*>()) {
+    if (c->text() == QStringLiteral("altes Formular")) alt = c;
+  }
+  ASSERT_NE(alt, nullptr);
+  alt->click();
+  ausdrucke.push_back(drucken(f, "logo-formular.pdf"));
+  alt->click();
+  QTest::mouseClick(Knopf(f, QStringLiteral("Sozial&vers.-\nAuswirkung")), Qt::LeftButton);
+  ASSERT_NE(p->ausgleichFenster(), nullptr);
+  ausdrucke.push_back(drucken(*p->ausgleichFenster(), "logo-auswirkung.pdf"));
+
+  for (const std::string& pdf : ausdrucke) {
+    SCOPED_TRACE(pdf);
+    const auto bilder = printouts::testing::PdfBildgroessen(pdf);
+    EXPECT_NE(std::find(bilder.begin(), bilder.end(), std::pair<int, int>(48, 24)), bilder.end())
+        << bilder.size() << " pictures, none 48 x 24";
+  }
+}
+
+// A printout into a PDF opens in the folder of cases (made for it), under
+// the person's name; without a birth date the name ends with the surname.
+TEST_F(Hauptweg, PdfImOrdnerDerFaelleUndOhneUnterstrich) {
+  ASSERT_TRUE(BisZumErgebnis());
+  const std::string ordner = p->zustand().programm.Datenordner;
+  ASSERT_FALSE(ordner.empty());
+  std::filesystem::remove_all(ordner);
+  fakes.files.answers.push_back((std::filesystem::path(ordner) / "n.pdf").string());
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
+  ASSERT_EQ(fakes.files.calls.size(), 1u);
+  EXPECT_EQ(fakes.files.calls[0].request.folder, ordner);
+  EXPECT_EQ(fakes.files.calls[0].request.fileName, "Mustermann_15_05_1980.pdf");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ordner) / "n.pdf"));
+
+  p->zustand().fall.KundeGeburtsdatum.clear();
+  fakes.files.answers.push_back({});  // cancelled
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
+  ASSERT_EQ(fakes.files.calls.size(), 2u);
+  EXPECT_EQ(fakes.files.calls[1].request.fileName, "Mustermann.pdf");
+}
+
+// Enter on a focused button presses it: through the main road by keyboard.
+TEST_F(Hauptweg, EingabetasteDruecktDenKnopfMitDemFokus) {
+  VerdienstFuellen();
+  const auto eingabe = [](QAbstractButton* knopf, Qt::Key taste) {
+    ASSERT_NE(knopf, nullptr);
+    knopf->window()->activateWindow();
+    knopf->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(knopf, taste);
+    QApplication::processEvents();
+  };
+  eingabe(Widget<QAbstractButton>(vw(p->verdienst().Command1[1])), Qt::Key_Return);
+  EXPECT_TRUE(p->cafeFenster().isVisible());
+  eingabe(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::Key_Enter);
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  EXPECT_TRUE(p->ergebnisFenster()->isVisible());
+  eingabe(Knopf(*p->ergebnisFenster(), QStringLiteral("<-- &Eingaben")), Qt::Key_Return);
+  EXPECT_EQ(p->ergebnis(), nullptr);
+  EXPECT_TRUE(p->cafeFenster().isVisible());
+}
+
+// "Bausteine, bAV etc. auf Null setzen" from the menu asks first; "Nein"
+// keeps every module.
+TEST_F(Hauptweg, BausteineAufNullFragtZuerst) {
+  VerdienstFuellen();
+  Uebergeben();
+  auto& cafe = p->cafeFenster();
+  cafe.reiter()->setCurrentIndex(1);
+  auto* waren = Widget<QComboBox>(cw(p->cafe().WarenCmb));
+  Tippen(waren->lineEdit(), QStringLiteral("40"));
+  ASSERT_EQ(p->bausteine().Warengutschein, Currency::fromWhole(40));
+  QAction* nullen = nullptr;
+  for (QAction* a : cafe.findChildren<QAction*>()) {
+    if (a->text().startsWith(QStringLiteral("Bausteine, bAV etc. auf Null setzen"))) nullen = a;
+  }
+  ASSERT_NE(nullen, nullptr);
+  fakes.dialogs.answers.push_back(MessageAnswer::No);
+  nullen->trigger();
+  ASSERT_EQ(fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(fakes.dialogs.messages[0].text, modules::kBausteineNullFrage);
+  EXPECT_EQ(p->bausteine().Warengutschein, Currency::fromWhole(40));
+  fakes.dialogs.answers.push_back(MessageAnswer::Yes);
+  nullen->trigger();
+  EXPECT_EQ(p->bausteine().Warengutschein, Currency());
+}
+
+// The short guide names only commands the windows have: every text it
+// quotes in „…“ is the caption of a menu entry or a button of a window of
+// the program (without its "&" and its shortcut).
+TEST_F(Hauptweg, KurzeinfuehrungNenntNurVorhandeneBefehle) {
+  std::set<std::string> befehle;
+  const auto sammeln = [&](QWidget& fenster) {
+    const auto eintragen = [&](QString text) {
+      text = text.section(QLatin1Char('\t'), 0, 0);
+      text.remove(QLatin1Char('&'));
+      text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      befehle.insert(text.simplified().toStdString());
+    };
+    for (QAction* a : fenster.findChildren<QAction*>()) eintragen(a->text());
+    for (QAbstractButton* k : fenster.findChildren<QAbstractButton*>()) eintragen(k->text());
+  };
+  VerdienstFuellen();
+  sammeln(p->verdienstFenster());
+  // The settings window, opened from its menu entry.
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* f = dynamic_cast<qtview::VVLEinstFenster*>(w);
+      if (f == nullptr || !f->isVisible()) continue;
+      sammeln(*f);
+      f->findChild<QPushButton*>(QStringLiteral("Command1_1"))->click();
+    }
+  });
+  p->verdienst().mnuEinst.click();
+  Uebergeben();
+  sammeln(p->cafeFenster());
+  QTest::mouseClick(Widget<QAbstractButton>(cw(p->cafe().Command1[2])), Qt::LeftButton);
+  ASSERT_NE(p->ergebnisFenster(), nullptr);
+  sammeln(*p->ergebnisFenster());
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  sammeln(*p->ergebnisFenster());
+  QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("Sozial&vers.-\nAuswirkung")), Qt::LeftButton);
+  ASSERT_NE(p->ausgleichFenster(), nullptr);
+  sammeln(*p->ausgleichFenster());
+
+  std::ifstream datei(KURZEINFUEHRUNG_MD);
+  ASSERT_TRUE(datei) << KURZEINFUEHRUNG_MD;
+  const std::string text((std::istreambuf_iterator<char>(datei)), {});
+  const std::string auf = "\u201E", zu = "\u201C";  // „ and “
+  int genannt = 0;
+  for (std::size_t a = text.find(auf); a != std::string::npos; a = text.find(auf, a + 1)) {
+    const std::size_t b = text.find(zu, a);
+    ASSERT_NE(b, std::string::npos) << text.substr(a, 60);
+    std::string befehl = QString::fromStdString(text.substr(a + auf.size(), b - a - auf.size())).simplified().toStdString();
+    ++genannt;
+    EXPECT_TRUE(befehle.count(befehl)) << "the guide names „" << befehl << "“, which no window offers";
+  }
+  EXPECT_GE(genannt, 10) << "the guide quotes its commands in „…“";
+  if (HasFailure()) {
+    std::string alle;
+    for (const std::string& b : befehle) alle += "  " + b + "\n";
+    ADD_FAILURE() << "commands of the windows:\n" << alle;
+  }
 }
 
 }  // namespace

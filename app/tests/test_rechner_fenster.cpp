@@ -845,6 +845,24 @@ TEST(RechnerFenster, ProfilnameMitPunktenBekommtSeineEndung) {
   f.aktion("mnuDat(3)")->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(std::filesystem::exists(ordner / "Zweiter.EIN"));
+}
+
+// "Fensterbild speichern" on a fresh user (whose settings still come from
+// the program folder): the dialog opens in the folder "Grafiken" of the
+// per-user settings folder, made for it, and the picture goes there, never
+// into the program folder.
+TEST(RechnerFenster, FensterbildImOrdnerGrafiken) {
+  Programmlauf lauf;
+  rechnerfenster::RechnerAnsichtQt& f = lauf.f();
+  const std::filesystem::path grafiken = lauf.ordner / "benutzer" / "Grafiken";
+  lauf.fakes.files.answers = {(grafiken / "fenster.bmp").string()};
+  f.aktion("mnuBild(1)")->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(lauf.fakes.files.calls.size(), 1u);
+  EXPECT_EQ(lauf.fakes.files.calls[0].request.folder, grafiken.string());
+  EXPECT_TRUE(std::filesystem::is_directory(grafiken));
+  EXPECT_GT(std::filesystem::file_size(grafiken / "fenster.bmp"), 1000u);
+  EXPECT_FALSE(std::filesystem::exists(lauf.ordner / "programm" / "Grafiken"));
   EXPECT_TRUE(lauf.fakes.dialogs.messages.empty());
 }
 

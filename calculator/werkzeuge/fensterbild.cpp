@@ -1,5 +1,7 @@
 #include "calculator/werkzeuge/fensterbild.h"
 
+#include <filesystem>
+
 #include "platform/atomic_file.h"
 
 namespace mv::calc {
@@ -17,6 +19,12 @@ FensterbildGespeichert FensterbildSpeichern(Fensterbildquelle& quelle, FileDialo
   FileDialogRequest frage;
   frage.title = "Grafik speichern";
   frage.folder = ordnerGrafiken;
+  // The graphics folder is made on first use, so that the dialog opens in it;
+  // one that cannot be made leaves the dialog in the nearest folder above.
+  if (!ordnerGrafiken.empty() && std::filesystem::path(ordnerGrafiken).is_absolute()) {
+    std::error_code ec;
+    std::filesystem::create_directories(ordnerGrafiken, ec);
+  }
   frage.filter = "Bitmap-Dateien (*.bmp)|*.bmp|";
   frage.defaultExtension = "bmp";
   frage.confirmOverwrite = true;

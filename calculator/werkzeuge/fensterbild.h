@@ -7,8 +7,8 @@
 // Policies:
 //  - The picture is taken before the save dialog opens, so the dialog is not
 //    in it.
-//  - Every save starts in the graphics folder of the settings; a cancelled
-//    dialog saves nothing and says nothing.
+//  - Every save starts in the graphics folder of the settings, made by the
+//    first save; a cancelled dialog saves nothing and says nothing.
 //  - The file is written through a temporary file and renamed into place; a
 //    write that fails is reported with the path and the reason, and no
 //    half-written file is left.

@@ -394,6 +394,18 @@ TEST(Falleordner, ImDokumentenordnerSonstImDatenordnerDerEinstellungen) {
   EXPECT_EQ(EinstellungsortFinden(orte).Falleordner, (wurzel / "programm" / "Daten").string());
 }
 
+// Saved window pictures go below the per-user folder, also while the
+// settings are still read from the program folder.
+TEST(Falleordner, GrafikenImBenutzerordnerNieImProgrammordner) {
+  TempFolder wurzel;
+  EinstellungsOrte orte{wurzel / "benutzer" / "Brevanto", wurzel / "programm", {}};
+  const Einstellungsort ort = EinstellungsortFinden(orte);
+  EXPECT_EQ(ort.Einstellungsordner, (wurzel / "programm").string());
+  EXPECT_EQ(ort.Grafikordner, (wurzel / "benutzer" / "Brevanto" / "Grafiken").string());
+  orte.Benutzerordner.clear();
+  EXPECT_EQ(EinstellungsortFinden(orte).Grafikordner, (wurzel / "programm" / "Grafiken").string());
+}
+
 TEST(Falleordner, StandardOrteLesenDieOrdnerDesDesktops) {
   TempFolder wurzel;
   const std::filesystem::path home = wurzel / "anna";

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,6 +127,50 @@ void TaschenrechnerFenster::spiegeln() {
 
 void TaschenrechnerFenster::closeEvent(QCloseEvent* ereignis) {
   m_->Form_Unload();
+  ereignis->accept();
+}
+
+void TaschenrechnerFenster::keyPressEvent(QKeyEvent* ereignis) {
+  Taschenrechner& m = *m_;
+  CommandButton* knopf = nullptr;
+  const int taste = ereignis->key();
+  const QString zeichen = ereignis->text();
+  const auto mods = ereignis->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  if (mods != Qt::NoModifier) {
+    QMainWindow::keyPressEvent(ereignis);
+    return;
+  }
+  if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+    knopf = &m.Operator[4];
+  } else if (taste == Qt::Key_Escape) {
+    knopf = &m.Cancel;
+  } else if (taste == Qt::Key_Delete) {
+    knopf = &m.CancelEntry;
+  } else if (zeichen.size() == 1) {
+    const QChar c = zeichen.front();
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+      knopf = &m.Number[static_cast<std::size_t>(c.unicode() - u'0')];
+    } else if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+      knopf = &m.Decimal;
+    } else if (c == QLatin1Char('/') || c == QChar(0x00F7)) {
+      knopf = &m.Operator[0];
+    } else if (c == QLatin1Char('+')) {
+      knopf = &m.Operator[1];
+    } else if (c == QLatin1Char('*') || c == QLatin1Char('x') || c == QLatin1Char('X')) {
+      knopf = &m.Operator[2];
+    } else if (c == QLatin1Char('-')) {
+      knopf = &m.Operator[3];
+    } else if (c == QLatin1Char('=')) {
+      knopf = &m.Operator[4];
+    } else if (c == QLatin1Char('%')) {
+      knopf = &m.Percent;
+    }
+  }
+  if (knopf == nullptr || !knopf->enabled()) {
+    QMainWindow::keyPressEvent(ereignis);
+    return;
+  }
+  knopf->click();
   ereignis->accept();
 }
 

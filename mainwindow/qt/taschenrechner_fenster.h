@@ -42,6 +42,9 @@ class TaschenrechnerFenster : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* ereignis) override;
   void moveEvent(QMoveEvent* ereignis) override;
+  // The keyboard as the buttons: digits, "," or ".", the operators, "%",
+  // Enter or "=" for the result, Escape for "C", Delete for "CE".
+  void keyPressEvent(QKeyEvent* ereignis) override;
 
  private:
   void spiegeln();

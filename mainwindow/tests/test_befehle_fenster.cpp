@@ -220,6 +220,42 @@ TEST(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
   EXPECT_NE(p.RechnerPosLinks, -1000) << "the place is remembered";
 }
 
+// The keyboard works the calculator as its buttons do: digits, the decimal
+// point, operators, Enter for the result, Escape to clear.
+TEST(TaschenrechnerFenster, RechnetMitDerTastatur) {
+  FakePorts fakes;
+  fall::ProgrammZustand p;
+  fall::Einstellungen e;
+  Fensterverzeichnis verzeichnis;
+  qtview::TaschenrechnerVerwaltung verwaltung(p, e, fakes.ports(), verzeichnis);
+  verwaltung.Zeigen();
+  qtview::TaschenrechnerFenster* f = verwaltung.fenster();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+  auto* anzeige = qobject_cast<QLineEdit*>(f->widgetFuer(f->modell().Readout));
+  struct Fall {
+    const char* tasten;
+    int schluss;  // the key after the characters
+    const char* anzeige;
+  };
+  const Fall faelle[] = {
+      {"12+30", Qt::Key_Return, "42"},
+      {"7*6", Qt::Key_Enter, "42"},
+      {"2,5x4", Qt::Key_Return, "10"},
+      {"1.5-0,5", Qt::Key_Return, "1"},
+      {"9/3=", 0, "3"},
+      {"200+5%", Qt::Key_Return, "10"},
+      {"123", Qt::Key_Escape, "0,"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.tasten);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QTest::keyClicks(f, QString::fromUtf8(fall.tasten));
+    if (fall.schluss != 0) QTest::keyClick(f, static_cast<Qt::Key>(fall.schluss));
+    EXPECT_EQ(anzeige->text().toStdString(), fall.anzeige);
+  }
+}
+
 // --- About box -------------------------------------------------------------------------------
 
 TEST(InfoDialog, ZeigtNameUndVersionUndSchliesst) {

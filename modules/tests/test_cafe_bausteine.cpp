@@ -519,6 +519,18 @@ TEST(Befehle, ResettingTheModules) {
   c.Combo3.setListIndex(0);
   u.z.programm.DatenGeaendert = 0;
   u.rechner.aufrufe.clear();
+  // It asks first; "Nein" leaves every module as it is.
+  u.fakes.dialogs.answers = {MessageAnswer::No};
+  c.mnuBauNUllen.click();
+  ASSERT_EQ(u.fakes.dialogs.messages.size(), 1u);
+  EXPECT_EQ(u.fakes.dialogs.messages[0].text, kBausteineNullFrage);
+  EXPECT_EQ(u.fakes.dialogs.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(u.fakes.dialogs.messages[0].defaultAnswer, MessageAnswer::No);
+  EXPECT_EQ(c.WarenCmb.text(), "40");
+  EXPECT_EQ(c.ÖPNVChk.value(), 1);
+  EXPECT_EQ(u.z.programm.DatenGeaendert, 0);
+  EXPECT_TRUE(u.rechner.aufrufe.empty());
+  u.fakes.dialogs.answers = {MessageAnswer::Yes};
   c.mnuBauNUllen.click();
   EXPECT_EQ(u.b.Warengutschein, Currency{});
   EXPECT_EQ(c.ÖPNVChk.value(), 0);

@@ -3,7 +3,11 @@
 #include <QBuffer>
 #include <QCursor>
 #include <QEvent>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QToolButton>
 #include <QPointer>
 #include <QPainter>
 #include <QScreen>
@@ -104,6 +108,29 @@ Sanduhr::Sanduhr() {
 
 Sanduhr::~Sanduhr() {
   if (an_) QGuiApplication::restoreOverrideCursor();
+}
+
+EingabetasteDrueckt::EingabetasteDrueckt() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+}
+
+EingabetasteDrueckt::~EingabetasteDrueckt() {
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool EingabetasteDrueckt::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (ereignis->type() != QEvent::KeyPress) return false;
+  const auto* taste = static_cast<QKeyEvent*>(ereignis);
+  if (taste->key() != Qt::Key_Return && taste->key() != Qt::Key_Enter) return false;
+  if ((taste->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  auto* knopf = qobject_cast<QAbstractButton*>(objekt);
+  if (knopf == nullptr || (qobject_cast<QPushButton*>(knopf) == nullptr && qobject_cast<QToolButton*>(knopf) == nullptr))
+    return false;
+  // Keys reach the button only while it has the focus.
+  if (!knopf->isEnabled() || !knopf->isVisible()) return false;
+  // The press may close the window and delete the button: nothing after it.
+  knopf->click();
+  return true;
 }
 
 }  // namespace mv

@@ -1,8 +1,8 @@
 #pragma once
 // Small window operations every window uses: centring on the screen, selecting
 // a box's whole text when it gets the focus, the always-on-top switch of the
-// calculator window around its dialogs, the hourglass of a long step, and a
-// window's drawing as an SVG document.
+// calculator window around its dialogs, the hourglass of a long step, a
+// window's drawing as an SVG document, and Enter on a focused button.
 #include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
@@ -57,6 +57,20 @@ class Sanduhr {
 
  private:
   bool an_ = false;
+};
+
+// While it lives, Enter (either key) on a focused push or tool button
+// presses that button, in every window of the application: the toolkit does
+// so only for the buttons of a dialog. Make one per program run.
+class EingabetasteDrueckt : public QObject {
+ public:
+  EingabetasteDrueckt();
+  ~EingabetasteDrueckt() override;
+  EingabetasteDrueckt(const EingabetasteDrueckt&) = delete;
+  EingabetasteDrueckt& operator=(const EingabetasteDrueckt&) = delete;
+
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };
 
 }  // namespace mv

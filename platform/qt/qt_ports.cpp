@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -277,7 +278,16 @@ std::string QtFileDialogs::open(const FileDialogRequest& request) { return run(r
 std::string QtFileDialogs::save(const FileDialogRequest& request) { return run(request, true); }
 
 std::string QtFileDialogs::run(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(parent_, q(request.title), q(request.folder));
+  // The toolkit takes a start folder that does not exist for a file name and
+  // opens in the working folder (the program's): the nearest folder above it
+  // that exists is taken instead.
+  QString ordner = q(request.folder);
+  if (!ordner.isEmpty() && QDir::isAbsolutePath(ordner)) {
+    QDir d(QDir::cleanPath(ordner));
+    while (!d.exists() && !d.isRoot()) d.setPath(QDir::cleanPath(d.absolutePath() + QStringLiteral("/..")));
+    ordner = d.absolutePath();
+  }
+  QFileDialog dialog(parent_, q(request.title), ordner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

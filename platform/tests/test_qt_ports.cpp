@@ -263,6 +263,25 @@ TEST(QtFileDialogs, SaveAddsTheDefaultExtensionAndCancelGivesNothing) {
   EXPECT_EQ(files.open({"Öffnen", dir.path().toStdString(), "", "", "", true}), "");
 }
 
+// A start folder that is not there yet opens the dialog in the folder above
+// it, with no file name proposed: never its name as a file in the working folder.
+TEST(QtFileDialogs, AMissingStartFolderOpensTheFolderAboveIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QtFileDialogs files;
+  QString shownFolder;
+  QStringList proposed;
+  whenDialogShows<QFileDialog>([&](QFileDialog* dialog) {
+    shownFolder = dialog->directory().absolutePath();
+    proposed = dialog->selectedFiles();
+    dialog->reject();
+  });
+  const std::string fehlt = QDir(dir.path()).filePath(QStringLiteral("Brevanto/Grafiken")).toStdString();
+  EXPECT_EQ(files.save({"Grafik speichern", fehlt, "", "Bitmap-Dateien (*.bmp)|*.bmp|", "bmp", true}), "");
+  EXPECT_EQ(shownFolder, QDir(dir.path()).absolutePath());
+  for (const QString& datei : proposed) EXPECT_FALSE(datei.contains(QStringLiteral("Grafiken"))) << datei.toStdString();
+}
+
 // --- Clipboard, screen, printers ------------------------------------------------------------
 
 TEST(QtClipboard, TextAndPictureRoundTrip) {

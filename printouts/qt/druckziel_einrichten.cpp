@@ -7,6 +7,7 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include "fall/einstellungen.h"
 #include "platform/druckerproblem.h"
 
 namespace mv::printouts {
@@ -16,6 +17,13 @@ namespace {
 QString q(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
+
+void PdfOrdnerVorschlagen(FileDialogRequest& frage, const Druckziel& ziel) {
+  if (!ziel.pdfOrdner) return;
+  const PdfOrdner ort = ziel.pdfOrdner();
+  frage.folder = ort.ordner;
+  fall::FalleordnerAnlegen(ort.ordner, ort.falleordner);
+}
 
 void PdfEinrichten(QPrinter& drucker, const std::string& datei) {
   drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -36,6 +44,7 @@ Druckereinrichtung DruckerEinrichten(QPrinter& drucker, const Druckziel& ziel, c
   if (name.empty()) {
     FileDialogRequest frage;
     frage.title = pdfTitel;
+    PdfOrdnerVorschlagen(frage, ziel);
     frage.fileName = auftragsname + ".pdf";
     frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
     frage.defaultExtension = "pdf";

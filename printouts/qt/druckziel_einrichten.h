@@ -7,6 +7,8 @@
 //  - A printer chosen earlier that has gone since is reported, never
 //    replaced silently by another one.
 //  - Cancelling the PDF file dialog prints nothing and reports nothing.
+//  - The PDF file dialog opens in the folder of cases (`Druckziel::pdfOrdner`),
+//    the default one made for it, and proposes the job name as file name.
 //  - A printer gets A4 portrait for the statements; the older form and the
 //    effects reports take the paper the printer has set. A PDF is A4
 //    portrait with a printable area 5 mm inside the sheet, as a usual office
@@ -21,6 +23,10 @@
 namespace mv::printouts {
 
 inline constexpr double kPdfRand = 5;  // mm on every side
+
+// The PDF file dialog of `ziel` opens in its folder (see `Druckziel::pdfOrdner`),
+// made when it is the default one.
+void PdfOrdnerVorschlagen(FileDialogRequest& frage, const Druckziel& ziel);
 
 // A4 portrait into the PDF file, at 600 dots per inch.
 void PdfEinrichten(QPrinter& drucker, const std::string& datei);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mv::printouts::testing {
@@ -27,6 +28,25 @@ inline std::string PdfText(const std::string& datei) {
   p.start(pdftotext, {QStringLiteral("-layout"), QString::fromStdString(datei), QStringLiteral("-")});
   p.waitForFinished(30000);
   return p.readAllStandardOutput().toStdString();
+}
+
+// Width and height in pixels of every picture in the PDF, as `pdfimages
+// -list` names them; empty when there is none or pdfimages is not installed.
+inline std::vector<std::pair<int, int>> PdfBildgroessen(const std::string& datei) {
+  const QString pdfimages = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
+  if (pdfimages.isEmpty()) return {};
+  QProcess p;
+  p.start(pdfimages, {QStringLiteral("-list"), QString::fromStdString(datei)});
+  p.waitForFinished(30000);
+  std::vector<std::pair<int, int>> groessen;
+  // Two lines of heading, then: page num type width height ...
+  const QStringList zeilen = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+  for (qsizetype i = 2; i < zeilen.size(); ++i) {
+    const QStringList spalten = zeilen[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (spalten.size() < 5) continue;
+    groessen.emplace_back(spalten[3].toInt(), spalten[4].toInt());
+  }
+  return groessen;
 }
 
 // Each text is found after the one before it.

@@ -79,7 +79,6 @@ ErgebnisFenster::ErgebnisFenster(ErgebnisForm& modell, QWidget* parent) : QMainW
   m_.setDiagrammBild(diagramm_);
   fensterAbo_ = m_.Fensternachricht.subscribe([this] { FensterAktualisieren(); });
   for (auto& a : alleAktualisieren_) a();
-  LogoLaden();
   FensterAktualisieren();
 }
 
@@ -333,7 +332,11 @@ void ErgebnisFenster::SeiteAufbauen() {
 }
 
 void ErgebnisFenster::LogoLaden() {
-  if (m_.LogoPfad.empty() || !m_.Image4.visible()) return;
+  // The window is built before the load names the logo: the picture is read
+  // once the path is known, and again only when it changes. A hidden logo is
+  // read all the same, as the printed pages take it from the window.
+  if (m_.LogoPfad.empty() || m_.LogoPfad == geladenesLogo_) return;
+  geladenesLogo_ = m_.LogoPfad;
   // A pipe or device under the logo's name would hold the window forever.
   if (!QFileInfo(Q(m_.LogoPfad)).isFile()) {
     m_.LogoNichtLesbar("keine gewöhnliche Datei");
@@ -353,6 +356,7 @@ void ErgebnisFenster::LogoLaden() {
 }
 
 void ErgebnisFenster::FensterAktualisieren() {
+  LogoLaden();
   setWindowTitle(Q(m_.Form.caption()));
   // The window's twips include its title and menu bar; the area ends below the status line.
   flaeche_->setFixedSize(px(kFensterBreite - 90), px(10860));

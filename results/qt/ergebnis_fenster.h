@@ -54,6 +54,7 @@ class ErgebnisFenster : public QMainWindow {
   DiagrammAnsicht* diagramm_ = nullptr;
   QFrame* gehtnicht_ = nullptr;
   QLabel* logo_ = nullptr;
+  std::string geladenesLogo_;  // the logo file read into `logo_`
   std::vector<std::pair<Control*, ChangeNotifier::Token>> abos_;
   ChangeNotifier::Token fensterAbo_ = 0;
   std::vector<std::pair<QObject*, Control*>> hinweise_;

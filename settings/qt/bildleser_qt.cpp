@@ -16,7 +16,7 @@ std::optional<settings::Bildgroesse> QtBildleser::groesse(const std::string& pfa
   QImageReader leser(name);
   leser.setDecideFormatFromContent(true);
   const QByteArray format = leser.format().toLower();
-  if (format != "jpeg" && format != "jpg" && format != "bmp") return std::nullopt;
+  if (format != "jpeg" && format != "jpg" && format != "bmp" && format != "png" && format != "svg") return std::nullopt;
   const QSize groesse = leser.size();
   if (!groesse.isValid() || groesse.width() > kGroessteSeite || groesse.height() > kGroessteSeite) return std::nullopt;
   // Decoded once, so that a damaged file is found here and not when printing.
@@ -24,5 +24,7 @@ std::optional<settings::Bildgroesse> QtBildleser::groesse(const std::string& pfa
   if (bild.isNull()) return std::nullopt;
   return settings::Bildgroesse{bild.width(), bild.height()};
 }
+
+bool QtBildleser::liestSvg() const { return QImageReader::supportedImageFormats().contains("svg"); }
 
 }  // namespace mv::qtview

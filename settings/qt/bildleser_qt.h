@@ -9,6 +9,7 @@ namespace mv::qtview {
 class QtBildleser : public settings::Bildleser {
  public:
   std::optional<settings::Bildgroesse> groesse(const std::string& pfad) override;
+  bool liestSvg() const override;
 };
 
 }  // namespace mv::qtview

@@ -566,6 +566,13 @@ void VVLEinstFenster::bauen() {
       accept();
     } else {
       spiegeln();
+      // The refused value is shown where it is typed, whatever tab was open.
+      tabs_->setCurrentIndex(m_.f.Registerkarte);
+      auto* feld = m_.f.Fehlerfeld.empty() ? nullptr : findChild<QWidget*>(q(m_.f.Fehlerfeld));
+      if (feld != nullptr) {
+        feld->setFocus(Qt::OtherFocusReason);
+        if (auto* box = qobject_cast<QLineEdit*>(feld)) box->selectAll();
+      }
     }
   });
   knoepfe->addWidget(abbrechen);

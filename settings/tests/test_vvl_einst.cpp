@@ -266,7 +266,7 @@ TEST(VVLEinstRegeln, FontSizeAndHints) {
   for (const char* schlecht : {"5", "10", "9,5", "x"}) EXPECT_FALSE(w->KleingrossVerlassen(schlecht)) << schlecht;
   w->Hinweis("Command5");
   EXPECT_EQ(w->f.lblStatus,
-            "Wählen Sie ein Logo (BMP oder JPG) aus, das auf dem Ausdruck oben rechts gedruckt werden soll");
+            "Wählen Sie ein Logo (PNG, JPG, BMP oder SVG) aus, das auf dem Ausdruck oben rechts gedruckt werden soll");
   w->Hinweis("FirmaText");
   EXPECT_EQ(w->f.lblStatus.substr(0, 10), "Wählen Si");
   w->Hinweis("Image1");

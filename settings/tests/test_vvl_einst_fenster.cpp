@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QImage>
+#include <fstream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +15,9 @@
 #include <memory>
 
 #include "rules/passwort.h"
+#include "platform/qt/qt_ports.h"
+#include "platform/tests/temp_folder.h"
+#include "settings/qt/bildleser_qt.h"
 #include "settings/tests/vvl_umgebung.h"
 
 namespace mv::qtview {
@@ -136,6 +141,104 @@ TEST(VVLEinstFenster, NewStartPasswordIsTypedTwiceHidden) {
   EXPECT_TRUE(m.geschlossen());
   const std::string gespeichert = IniFile::load(u.ini()).read("Passwort", "Pass", "", MaxChars{255});
   EXPECT_TRUE(rules::StartpasswortPasst("Sommer26", gespeichert, rules::VerschleierSchluessel::Standard()));
+}
+
+// A footer distance beyond the page is refused with the field's message,
+// whatever tab is open: the window shows the field's tab with the field in
+// focus. The largest distance that still prints is taken.
+TEST(VVLEinstFenster, FussabstandNurAufDerSeiteUndDasFeldWirdGezeigt) {
+  VVLUmgebung u;
+  u.starten();
+  settings::VVLEinst m(u.z, u.ports.ports(), u.bilder, u.orte);
+  m.Laden();
+  VVLEinstFenster w(m, "ZQ Merovant");
+  w.show();
+  QTabWidget* t = w.registerkarten();
+  t->setCurrentIndex(1);
+  auto* fuss = w.findChild<QLineEdit*>(QStringLiteral("FussabTxt"));
+  ASSERT_NE(fuss, nullptr);
+  fuss->setFocus();
+  fuss->selectAll();
+  QTest::keyClicks(fuss, QStringLiteral("900"));
+  t->setCurrentIndex(0);
+  auto* schliessen = w.findChild<QPushButton*>(QStringLiteral("Command1_0"));
+  schliessen->setFocus();
+  QTest::mouseClick(schliessen, Qt::LeftButton);
+  EXPECT_FALSE(m.geschlossen());
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 1u);
+  EXPECT_EQ(u.ports.dialogs.messages[0].text,
+            "Bitte geben Sie bei „Abstand der Fußzeile im Druckbereich von oben“ einen Wert von 0 bis 280 ein!");
+  EXPECT_EQ(t->currentIndex(), 1);
+  EXPECT_EQ(w.focusWidget(), fuss);
+  EXPECT_EQ(fuss->selectedText(), QStringLiteral("900"));
+
+  // A refused box on another tab, the footer right again.
+  QTest::keyClicks(fuss, QStringLiteral("280"));
+  t->setCurrentIndex(2);
+  auto* kapital = w.findChild<QLineEdit*>(QStringLiteral("BAVproTxt"));
+  ASSERT_NE(kapital, nullptr);
+  kapital->setFocus();
+  kapital->selectAll();
+  QTest::keyClicks(kapital, QStringLiteral("viel"));
+  t->setCurrentIndex(5);
+  QTest::mouseClick(schliessen, Qt::LeftButton);
+  ASSERT_EQ(u.ports.dialogs.messages.size(), 2u);
+  EXPECT_EQ(u.ports.dialogs.messages[1].text, "Bitte geben Sie bei „Kapitalbildung“ eine gültige Zahl ein!");
+  EXPECT_EQ(t->currentIndex(), 2);
+  EXPECT_EQ(w.focusWidget(), kapital);
+
+  QTest::keyClicks(kapital, QStringLiteral("3"));
+  QTest::mouseClick(schliessen, Qt::LeftButton);
+  EXPECT_TRUE(m.geschlossen()) << u.ports.dialogs.messages.back().text;
+  EXPECT_EQ(u.z.einstellungen.Fussabstand, 280);
+}
+
+// The logo button offers PNG and SVG beside JPEG and bitmap, each filter
+// naming its patterns once, and takes a PNG and an SVG logo with the
+// toolkit's own reader.
+TEST(VVLEinstFenster, LogoAlsPngOderSvg) {
+  VVLUmgebung u;
+  u.starten();
+  QtBildleser leser;
+  settings::VVLEinst m(u.z, u.ports.ports(), leser, u.orte);
+  m.Laden();
+  VVLEinstFenster w(m, "ZQ Merovant");
+  w.show();
+  w.registerkarten()->setCurrentIndex(4);
+
+  mv::testing::TempFolder ordner;
+  const std::string png = (ordner / "logo.png").string();
+  QImage bild(80, 20, QImage::Format_RGB32);
+  bild.fill(Qt::darkBlue);
+  ASSERT_TRUE(bild.save(QString::fromStdString(png)));
+  const std::string svg = (ordner / "logo.svg").string();
+  std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                        "<rect width=\"40\" height=\"40\" fill=\"red\"/></svg>";
+
+  u.ports.files.answers = {png, svg};
+  auto* waehlen = w.findChild<QPushButton*>(QStringLiteral("Command5"));
+  ASSERT_NE(waehlen, nullptr);
+  QTest::mouseClick(waehlen, Qt::LeftButton);
+  EXPECT_TRUE(u.ports.dialogs.messages.empty()) << u.ports.dialogs.messages.front().text;
+  EXPECT_EQ(m.f.Label27, png);
+  EXPECT_FLOAT_EQ(m.LogoSeitenverhaeltnis, 0.25f);
+
+  ASSERT_EQ(u.ports.files.calls.size(), 1u);
+  const QStringList filter = toQtNameFilters(u.ports.files.calls[0].request.filter);
+  const bool svgLesbar = leser.liestSvg();
+  QStringList erwartet{"Bilddateien (*.png *.jpg *.jpeg *.bmp)", "PNG-Dateien (*.png)", "JPEG-Dateien (*.jpg *.jpeg)",
+                       "Bitmap-Dateien (*.bmp)"};
+  if (svgLesbar) {
+    erwartet[0] = "Bilddateien (*.png *.jpg *.jpeg *.bmp *.svg)";
+    erwartet << "SVG-Dateien (*.svg)";
+  }
+  EXPECT_EQ(filter, erwartet);
+
+  ASSERT_TRUE(svgLesbar) << "the toolkit here reads no SVG (image format plugin missing)";
+  QTest::mouseClick(waehlen, Qt::LeftButton);
+  EXPECT_TRUE(u.ports.dialogs.messages.empty()) << u.ports.dialogs.messages.front().text;
+  EXPECT_EQ(m.f.Label27, svg);
+  EXPECT_FLOAT_EQ(m.LogoSeitenverhaeltnis, 1.0f);
 }
 
 }  // namespace

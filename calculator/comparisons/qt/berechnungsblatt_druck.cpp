@@ -114,9 +114,11 @@ std::optional<MessageRequest> BlattDruckenAuf(BlattRahmen& rahmen, QPrinter& dru
 namespace {
 
 // Into a PDF file the user names; false when cancelled.
-bool PdfWaehlen(QPrinter& drucker, FileDialogs& dateien, const std::string& titel) {
+bool PdfWaehlen(QPrinter& drucker, FileDialogs& dateien, const std::string& titel,
+                const printouts::Druckziel& ziel = {}) {
   FileDialogRequest frage;
   frage.title = titel;
+  printouts::PdfOrdnerVorschlagen(frage, ziel);
   frage.fileName = "Berechnungsblatt.pdf";
   frage.filter = "PDF-Dateien (*.pdf)|*.pdf|";
   frage.defaultExtension = "pdf";
@@ -133,7 +135,7 @@ void BlattDrucken(BlattRahmen& rahmen, const printouts::Druckziel& ziel, const P
   QPrinter drucker(QPrinter::HighResolution);
   const std::string name = printouts::AktuellerDrucker(ziel, druckerliste);
   if (name.empty()) {
-    if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt als PDF-Datei speichern")) return;
+    if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt als PDF-Datei speichern", ziel)) return;
   } else {
     // A printer chosen earlier may have gone since.
     if (QPrinterInfo::printerInfo(q(name)).isNull()) {

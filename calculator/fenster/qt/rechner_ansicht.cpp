@@ -182,6 +182,11 @@ QtRechnerDienste::QtRechnerDienste(engine::LohnFormular& form, const engine::Eng
   // Not placed yet: the first opening puts it beside the screen's centre.
   taschenrechnerZustand_.RechnerPosOben = -1000;
   taschenrechnerZustand_.RechnerPosLinks = -1000;
+  // Printed PDFs go where the income profiles go.
+  druckziel_.pdfOrdner = [this] {
+    return printouts::PdfOrdner{daten_ != nullptr ? daten_->Datenordner : std::string(),
+                                startwerte_ != nullptr ? startwerte_->Falleordner : std::string()};
+  };
 }
 
 QtRechnerDienste::~QtRechnerDienste() = default;

@@ -24,20 +24,24 @@ struct Ordner {
   ~Ordner() { std::filesystem::remove_all(pfad); }
 };
 
+// The graphics folder is not there before the first save: it is made, the
+// dialog opens in it and the picture goes there.
 TEST(Fensterbild, SaveAsksInTheGraphicsFolderAndWritesTheBitmap) {
   Ordner o;
+  const std::filesystem::path grafiken = o.pfad / "Brevanto" / "Grafiken";
   Bild bild;
   FakePorts ports;
-  ports.files.answers.push_back((o.pfad / "fenster.bmp").string());
-  const FensterbildGespeichert e = FensterbildSpeichern(bild, ports.files, ports.dialogs, o.pfad.string());
+  ports.files.answers.push_back((grafiken / "fenster.bmp").string());
+  const FensterbildGespeichert e = FensterbildSpeichern(bild, ports.files, ports.dialogs, grafiken.string());
   EXPECT_TRUE(e.gespeichert) << e.fehler;
+  EXPECT_TRUE(std::filesystem::is_directory(grafiken));
   ASSERT_EQ(ports.files.calls.size(), 1u);
   const FileDialogRequest& r = ports.files.calls[0].request;
   EXPECT_EQ(r.title, "Grafik speichern");
-  EXPECT_EQ(r.folder, o.pfad.string());
+  EXPECT_EQ(r.folder, grafiken.string());
   EXPECT_EQ(r.filter, "Bitmap-Dateien (*.bmp)|*.bmp|");
   EXPECT_EQ(r.defaultExtension, "bmp");
-  std::ifstream datei(o.pfad / "fenster.bmp", std::ios::binary);
+  std::ifstream datei(grafiken / "fenster.bmp", std::ios::binary);
   const std::string inhalt((std::istreambuf_iterator<char>(datei)), {});
   EXPECT_EQ(inhalt, std::string("BM\x01\x02\x03", 5));
   EXPECT_TRUE(ports.dialogs.messages.empty());
