@@ -929,7 +929,7 @@ TEST_F(Hauptweg, EssensschecksKommenNachDemLadenGleichZurueck) {
 }
 
 // A gross above 30.000 is checked as a whole when the box is left or Enter
-// is pressed: the Part's message, and the user's text stays for correction
+// is pressed: the limit's message, and the user's text stays for correction
 // (before, the fifth key of "35000" gave the message and left "3.500,00").
 TEST_F(Hauptweg, BruttoUeberDerGrenzeBleibtZurKorrekturStehen) {
   VerdienstFuellen();
