@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPen>
+#include <cstdlib>
 #include <set>
 
 #include "platform/druckerproblem.h"
@@ -31,15 +32,21 @@ std::optional<QImage> LogoLaden(const std::string& pfad, std::string& grund) {
     grund = "Die Bilddatei kann nicht gelesen werden: " + pfad;
     return std::nullopt;
   }
-  if (groesse.width() > kLogoHoechstPixel || groesse.height() > kLogoHoechstPixel) {
+  const auto zuGross = [&](const QSize& s) {
+    // A bitmap stored top-down announces a negative height.
+    if (std::abs(s.width()) <= kLogoHoechstPixel && std::abs(s.height()) <= kLogoHoechstPixel) return false;
     grund = "Das Bild ist zu groß (höchstens " + std::to_string(kLogoHoechstPixel) + " Bildpunkte je Seite): " + pfad;
-    return std::nullopt;
-  }
+    return true;
+  };
+  if (zuGross(groesse)) return std::nullopt;
   QImage bild;
   if (!leser.read(&bild) || bild.isNull()) {
     grund = "Die Bilddatei kann nicht gelesen werden: " + pfad;
     return std::nullopt;
   }
+  // Some files announce no size or a smaller one than their pictures
+  // decode to; the limit holds for what was actually read.
+  if (zuGross(bild.size())) return std::nullopt;
   return bild;
 }
 

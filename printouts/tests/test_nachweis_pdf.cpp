@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -159,6 +160,31 @@ TEST(NachweisPdf, EinLogoPfadAufEineRoehreWirdAbgelehnt) {
   std::string grund;
   EXPECT_FALSE(LogoLaden(roehre, grund).has_value());
   EXPECT_EQ(grund, "Die Bilddatei kann nicht gelesen werden: " + roehre);
+}
+
+// A bitmap stored top-down gives its height as a negative number; the
+// picture read is still 9000 pixels high and past the limit.
+TEST(NachweisPdf, EinVonObenGespeichertesBitmapUeberDerGrenzeWirdAbgelehnt) {
+  constexpr qint32 kHoehe = 9000;
+  constexpr quint32 kZeile = 4;  // one 24-bit pixel, padded to four bytes
+  QByteArray bmp;
+  QDataStream aus(&bmp, QIODevice::WriteOnly);
+  aus.setByteOrder(QDataStream::LittleEndian);
+  aus << quint8('B') << quint8('M') << quint32(54 + kZeile * kHoehe) << quint32(0) << quint32(54);
+  aus << quint32(40) << qint32(1) << qint32(-kHoehe) << quint16(1) << quint16(24) << quint32(0)
+      << quint32(kZeile * kHoehe) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+  bmp.append(QByteArray(kZeile * kHoehe, '\0'));
+
+  QTemporaryDir ordner;
+  const std::string pfad = ordner.filePath(QStringLiteral("logo.bmp")).toStdString();
+  QFile datei(QString::fromStdString(pfad));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write(bmp);
+  datei.close();
+
+  std::string grund;
+  EXPECT_FALSE(LogoLaden(pfad, grund).has_value());
+  EXPECT_EQ(grund, "Das Bild ist zu groß (höchstens 8000 Bildpunkte je Seite): " + pfad);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::optional<settings::Bildgroesse> QtBildleser::groesse(const std::string& pfa
   if (!groesse.isValid() || groesse.width() > kGroessteSeite || groesse.height() > kGroessteSeite) return std::nullopt;
   // Decoded once, so that a damaged file is found here and not when printing.
   const QImage bild = leser.read();
-  if (bild.isNull()) return std::nullopt;
+  if (bild.isNull() || bild.width() > kGroessteSeite || bild.height() > kGroessteSeite) return std::nullopt;
   return settings::Bildgroesse{bild.width(), bild.height()};
 }
 
