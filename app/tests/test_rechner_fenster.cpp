@@ -1063,7 +1063,7 @@ TEST(RechnerDrucken, VorschauUndDruckAusDemDateimenueInEinePdfDatei) {
   ASSERT_TRUE(lauf.fakes.dialogs.messages.empty()) << lauf.fakes.dialogs.messages.front().text;
   ASSERT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 1000);
   const std::string text = PdfText(pdf);
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed; the PDF was written but not read back";
+  ASSERT_FALSE(text.empty()) << "no PDF read back from " << pdf;
   ErwarteInReihenfolge(text, {"Lohnbüro Muster", "Beispielstraße 1, 12345 Musterstadt", "allgemeine Tabelle",
                               "Steuerklasse:", "Kirchensteuerpflicht:", "SV-Beitragsbemessungsgr.:",
                               "Einkommen und Abgaben:", "Monatseinkommen (Brutto):", "3.000,00",

@@ -1,6 +1,6 @@
 // Both effects reports of the hand-made case printed into PDF files with the
-// real fonts and read back with pdftotext (skipped when it is not
-// installed); the printer's failures. The files stay in the test's folder
+// real fonts and read back with pdftotext (a test fails when it
+// cannot read its file back); the printer's failures. The files stay in the test's folder
 // "berichte" for looking at.
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST(AuswirkungPdf, DerStandardberichtMitSeinenAbsaetzenAufEinerSeite) {
   const printouts::Druckausgang a = PdfDrucken(MitLogo("logo_standard.png"), Auswirkungsbericht::Standard, datei, dialoge);
   ASSERT_TRUE(a.gedruckt) << a.fehler;
   EXPECT_TRUE(dialoge.messages.empty());
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   const std::string text = PdfText(datei);
+  ASSERT_FALSE(text.empty());
   ErwarteInReihenfolge(text, {"Entgeltoptimierung Muster", "Seite 1/1", "Muster Metallbau GmbH",
                               "Beispiel für: Herr Max Mustermann, geb.: 01.02.1980, PNr.: 4711",
                               "Kirchensteuerpflichtig, Bayern", "Krankenvers.-Satz: 14,6% +2,5%,", "Arbeiter/Angestellter",
@@ -99,8 +99,8 @@ TEST(AuswirkungPdf, DerLangeBerichtMitZeilenUndBetraegenInReihenfolge) {
   const printouts::Druckausgang a =
       PdfDrucken(MitLogo("logo_lang.png", 400, 36), Auswirkungsbericht::Lang, datei, dialoge);
   ASSERT_TRUE(a.gedruckt) << a.fehler;
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   const std::string text = PdfText(datei);
+  ASSERT_FALSE(text.empty());
   ErwarteInReihenfolge(text, {"10.03.2025", "Muster Metallbau GmbH",
                               "Sozialversicherungsauswirkung mit Optimierungsbestandteilen, Abrechnung März 2025",
                               "Herr", "Max Mustermann", "Steuerklasse:", "1/0", "Geburtsdatum:", "01.02.1980",
@@ -136,8 +136,8 @@ TEST(AuswirkungPdf, EinVollesBlattGibtDenSchlussAufEinZweites) {
   const std::string datei = Ordner() + "/standard_zwei_blaetter.pdf";
   const printouts::Druckausgang a = PdfDrucken(d, Auswirkungsbericht::Standard, datei, dialoge);
   ASSERT_TRUE(a.gedruckt) << a.fehler;
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   const std::string text = PdfText(datei);
+  ASSERT_FALSE(text.empty());
   ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
   const std::string erstes = text.substr(0, text.find('\f'));
   const std::string zweites = text.substr(text.find('\f') + 1);

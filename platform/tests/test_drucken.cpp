@@ -30,6 +30,7 @@ std::vector<Wort> PdfWoerter(const QString& pdf) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   EXPECT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << "pdftotext could not read " << pdf.toStdString();
   const QString html = QString::fromUtf8(p.readAllStandardOutput());
   static const QRegularExpression muster(QStringLiteral(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
@@ -50,7 +51,8 @@ QString OhneLeerraum(QString text) { return text.remove(QRegularExpression(QStri
 class DruckenPdf : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    // A page that cannot be read back has shown nothing: without the tool the test fails.
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) << "pdftotext missing";
     ASSERT_TRUE(ordner.isValid());
     pfad = ordner.filePath(QStringLiteral("block.pdf"));
     drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -117,7 +119,7 @@ TEST_F(DruckenPdf, WindowsFontsPrintWithTheirMetricTwins) {
     flaeche.Print("Courier");
     ASSERT_TRUE(flaeche.beenden());
   }
-  if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()) GTEST_SKIP() << "pdffonts missing";
+  ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()) << "pdffonts missing";
   QProcess p;
   p.start(QStringLiteral("pdffonts"), {pfad});
   ASSERT_TRUE(p.waitForFinished(30000));

@@ -1,5 +1,5 @@
 // The older result form printed into PDF files with the real fonts and read
-// back with pdftotext (skipped when it is not installed); its print command
+// back with pdftotext (failing when it cannot be read); its print command
 // on a loaded results window; the failures it reports. The example PDFs stay
 // in the test's folder "nachweise" for looking at.
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ TEST(AltesFormularPdf, BeispielfallInBeidenSichtenMitKopfZeilenUndBetraegenInRei
     EXPECT_TRUE(dialoge.messages.empty());
     ASSERT_GT(QFileInfo(QString::fromStdString(datei)).size(), 1000) << f.datei;
     const std::string text = PdfText(datei);
-    if (text.empty()) GTEST_SKIP() << "pdftotext is not installed; the PDFs were written but not read back";
+    ASSERT_FALSE(text.empty());
     ErwarteInReihenfolge(text, f.reihenfolge);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
     EXPECT_EQ(text.find("Arbeitnehmer, Ort, Datum") != std::string::npos, !f.arbeitgeber);
@@ -138,7 +138,7 @@ TEST(AltesFormularPdf, EineLangeBausteinlisteSchiebtDenKleindruckNachUnten) {
   const Druckausgang a = PdfDrucken(d, {}, datei, dialoge);
   ASSERT_TRUE(a.gedruckt) << a.fehler;
   const std::string text = PdfText(datei);
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty());
   ErwarteInReihenfolge(text, {"Pflegeversicherung:", "sonst. Be-, Abzüge:", "Überweisung VWL:",
                               "Folgende Bausteine wurden berücksichtigt:", "Baustein Nummer 9:", "Baustein Nummer 10:",
                               "Alle Angaben ohne Gewähr.", "Die Berechnung ersetzt keine Lohnabrechnung.",
@@ -270,7 +270,7 @@ TEST(AltesFormularDrucker, InDieGenanntePdfDateiAuchUeberDieNachweise) {
   EXPECT_TRUE(QFile::exists(zwei));
 
   const std::string text = PdfText(eins.toStdString());
-  if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(text.empty());
   ErwarteInReihenfolge(text, {"Beispiel für: Herr Max Mustermann, geb.: 14.05.1980", "Kirchensteuerpflichtig, Hessen",
                               "Lohnsteuer:", "495,16", "437,25", "Kammerbeitrag:", "6,14", "5,80",
                               "Überweisung+Gutscheine:", "2.614,28", "2.640,85",

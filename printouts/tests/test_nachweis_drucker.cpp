@@ -98,7 +98,7 @@ TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
   EXPECT_TRUE(QFile::exists(ag));
 
   const std::string textAN = testing::PdfText(an.toStdString());
-  if (textAN.empty()) GTEST_SKIP() << "pdftotext is not installed";
+  ASSERT_FALSE(textAN.empty());
   EXPECT_NE(textAN.find("Entgeltnachweis mit Optimierungsbestandteilen, Abrechnung"), std::string::npos) << textAN;
   const auto ueberweisung = textAN.find("Überweisung auf das Bankkonto:");
   ASSERT_NE(ueberweisung, std::string::npos) << textAN;

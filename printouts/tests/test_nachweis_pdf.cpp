@@ -1,5 +1,5 @@
 // Both statements of the hand-made case printed into PDF files with the real
-// fonts, read back with pdftotext (skipped when it is not installed). The
+// fonts, read back with pdftotext (failing when it cannot be read). The
 // files stay in the test's folder "nachweise" for looking at.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -38,13 +38,6 @@ Druckausgang PdfDrucken(const Nachweisdaten& d, results::Ergebnisformular formul
   return NachweisDrucken(d, formular, drucker, "Mustermann_01_02_1980", dialoge);
 }
 
-std::string Programmausgabe(const QString& programm, const QStringList& argumente) {
-  QProcess p;
-  p.start(programm, argumente);
-  p.waitForFinished(30000);
-  return p.readAllStandardOutput().toStdString();
-}
-
 // pdftotext writes the two blanks before the euro sign as they are or as
 // one; compare amounts without the unit.
 std::string Zahl(const char* betrag) {
@@ -53,7 +46,6 @@ std::string Zahl(const char* betrag) {
 }
 
 TEST(NachweisPdf, BeideNachweiseDesBeispielfallsAufEinerSeiteMitIhrenZeilen) {
-  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   struct Fall {
     const char* datei;
     results::Ergebnisformular formular;
@@ -90,22 +82,19 @@ TEST(NachweisPdf, BeideNachweiseDesBeispielfallsAufEinerSeiteMitIhrenZeilen) {
     EXPECT_EQ(a.durchlaeufe, 1) << f.datei << ": the case fits at 10 pt";
     EXPECT_TRUE(dialoge.messages.empty());
     ASSERT_GT(QFileInfo(QString::fromStdString(datei)).size(), 1000) << f.datei;
-    if (pdftotext.isEmpty()) continue;
     const std::string text = PdfText(datei);
+    ASSERT_FALSE(text.empty()) << f.datei;
     ErwarteInReihenfolge(text, f.reihenfolge);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1) << "one page";
   }
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed; the PDFs were written but not read back";
 }
 
 TEST(NachweisPdf, DerAuftragsnameIstDerTitelDerPdfDatei) {
-  const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-  if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
   QTemporaryDir ordner;
   const std::string datei = ordner.filePath(QStringLiteral("n.pdf")).toStdString();
   FakeUserDialogs dialoge;
   ASSERT_TRUE(PdfDrucken(BeispielArbeitnehmer(), results::Ergebnisformular::Arbeitnehmer, datei, dialoge).gedruckt);
-  const std::string info = Programmausgabe(pdfinfo, {QString::fromStdString(datei)});
+  const std::string info = testing::PdfWerkzeug("pdfinfo", {QString::fromStdString(datei)});
   EXPECT_NE(info.find("Mustermann_01_02_1980"), std::string::npos) << info;
   EXPECT_NE(info.find("Pages:           1"), std::string::npos) << info;
 }

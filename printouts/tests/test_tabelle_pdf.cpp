@@ -1,5 +1,5 @@
 // The calculator's wage-tax table printed into a PDF file with the real
-// fonts and read back with pdftotext (skipped when it is not installed). The
+// fonts and read back with pdftotext (failing when it cannot be read). The
 // file stays in the test's folder "tabellen" for looking at.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@ namespace mv::printouts {
 namespace {
 
 TEST(TabellePdf, PrintedTableReadsBackWithTitlesRowsAndFooter) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   engine::Lohn lohn;
   lohn.fall().Jahrescode = 125;
   lohn.fall().RechenMonat = 6;

@@ -114,7 +114,6 @@ TEST(Vornach2Qt, ARefusedRunShowsNoWindowAndLeavesTheCase) {
 }
 
 TEST(Vornach2Qt, PrintPageIntoAPdfReadBackAsText) {
-  if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext fehlt";
   Fenster f({}, "400", "2");
   f.w->NamePers.setText("Erika Muster");
   const QString ordner = QDir::current().filePath("vergleichsseiten");
