@@ -1,7 +1,7 @@
 // The Qt view of the benefit-module window, offscreen: the main road from the
 // main window's hand-over button into `cafe`, the tabs and captions, typing
-// into the real widgets, the close box. With MEROVANT_SCREENSHOTS set to a
-// folder, a picture of every tab is written there.
+// into the real widgets, the close box. Pictures of every tab come from the
+// tool cafe_screenshot (tests/cafe_bildschirmfotos.cpp).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -237,41 +237,6 @@ TEST_F(HauptwegFenster, CloseBoxAsksTheModel) {
   fenster->close();
   EXPECT_TRUE(cafe->entladen());
   EXPECT_EQ(umgebung.aufrufe.back(), "beenden");
-}
-
-TEST_F(HauptwegFenster, ScreenshotsOfEveryTab) {
-  const QByteArray ordner = qgetenv("MEROVANT_SCREENSHOTS");
-  if (ordner.isEmpty()) GTEST_SKIP() << "MEROVANT_SCREENSHOTS not set";
-  uebergeben();
-  // A case with something in every tab.
-  s.z.einstellungen.WarenZus = 1;
-  cafe->Combo3.setListIndex(0);
-  cafe->WandlungChk.setValue(1);
-  cafe->Text3.setText("200");
-  cafe->AGZuschChk.setValue(1);
-  cafe->AGzupro.setText("20");
-  cafe->WarenCmb.setText("50");
-  cafe->EssScheck.Haken.setValue(1);
-  cafe->EntfKM.setText("21");
-  cafe->KTGLeistANTxT.Haken.setValue(1);
-  cafe->GesamtSichKTxT.setText("30");
-  cafe->AGAbsichTxT.setText("20");
-  cafe->BKVTarifCmb.setListIndex(1);
-  cafe->TarifSetzenCmd.click();
-  cafe->BKVTarifTxT.Haken.setValue(1);
-  cafe->Form_Activate();
-  fenster->resize(900, 720);
-  QDir().mkpath(QString::fromLocal8Bit(ordner));
-  const char* namen[] = {"cafe-bav.png", "cafe-bausteine.png", "cafe-sonstiges.png", "cafe-bkv.png"};
-  for (int i = 0; i < 4; ++i) {
-    fenster->reiter()->setCurrentIndex(i);
-    QApplication::processEvents();
-    ASSERT_TRUE(fenster->grab().save(QString::fromLocal8Bit(ordner) + "/" + namen[i]));
-  }
-  fenster->reiter()->setCurrentIndex(1);
-  fenster->innereReiter()->setCurrentIndex(1);
-  QApplication::processEvents();
-  ASSERT_TRUE(fenster->grab().save(QString::fromLocal8Bit(ordner) + "/cafe-verpflegung.png"));
 }
 
 }  // namespace
