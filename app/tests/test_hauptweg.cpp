@@ -1279,6 +1279,39 @@ TEST_F(Hauptweg, PdfImOrdnerDerFaelleUndOhneUnterstrich) {
   EXPECT_EQ(fakes.files.calls[1].request.fileName, "Mustermann.pdf");
 }
 
+// Each printout the results window starts (both statements, the older form,
+// the effects report) offers its PDF in the folder of cases; cancelled, it
+// writes nothing and says nothing.
+TEST_F(Hauptweg, JederAusdruckDesErgebnisfenstersImOrdnerDerFaelle) {
+  ASSERT_TRUE(BisZumErgebnis());
+  const std::string ordner = p->zustand().programm.Datenordner;
+  ASSERT_FALSE(ordner.empty());
+  results::ErgebnisFenster& f = *p->ergebnisFenster();
+  QCheckBox* alt = nullptr;
+  for (QCheckBox* c : f.findChildren<QCheckBox*>()) {
+    if (c->text() == QStringLiteral("altes Formular")) alt = c;
+  }
+  ASSERT_NE(alt, nullptr);
+  const auto drucken = [&](QWidget& fenster, const char* was) {
+    SCOPED_TRACE(was);
+    fakes.files.calls.clear();
+    fakes.files.answers.push_back({});  // cancelled
+    QTest::mouseClick(Knopf(fenster, QStringLiteral("&Drucken")), Qt::LeftButton);
+    ASSERT_EQ(fakes.files.calls.size(), 1u);
+    EXPECT_EQ(fakes.files.calls[0].request.folder, ordner);
+    EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  };
+  drucken(f, "employee statement");
+  QTest::mouseClick(Knopf(f, QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  drucken(f, "employer statement");
+  alt->click();
+  drucken(f, "older form");
+  alt->click();
+  QTest::mouseClick(Knopf(f, QStringLiteral("Sozial&vers.-\nAuswirkung")), Qt::LeftButton);
+  ASSERT_NE(p->ausgleichFenster(), nullptr);
+  drucken(*p->ausgleichFenster(), "effects report");
+}
+
 // Enter on a focused button presses it: through the main road by keyboard.
 TEST_F(Hauptweg, EingabetasteDruecktDenKnopfMitDemFokus) {
   VerdienstFuellen();
