@@ -1352,6 +1352,11 @@ TEST_F(Hauptweg, GesamtbruttoImFensterUndAufBeidenNachweisenGleich) {
     const std::string fensterNachher = betrag(f.Label5[6].caption());
     EXPECT_EQ(fensterVorher, Currency::fromRaw(fall.vorherCent * 100).toPlainString()) << "window, before";
     EXPECT_EQ(fensterNachher, Currency::fromRaw(fall.nachherCent * 100).toPlainString()) << "window, after";
+    // Beside the taxable gross (no tax-free pay in these cases) stand only
+    // the modules, all tax-free here.
+    EXPECT_EQ(fensterVorher, betrag(f.Label2[7].caption())) << "taxable gross, before";
+    EXPECT_EQ(fensterNachher, summieren(betrag(f.Label5[7].caption()), p->bausteine().BausteinSumme.toPlainString()))
+        << "taxable gross and modules, after";
 
     ASSERT_TRUE(p->letzteEingaben().has_value());
     const printouts::Nachweisdaten d = printouts::NachweisdatenSammeln(
