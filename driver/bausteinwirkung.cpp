@@ -1,6 +1,7 @@
 #include "driver/bausteinwirkung.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace mv::driver {
 
@@ -101,6 +102,17 @@ Currency GesamtbruttoNachher(const TreiberEingaben& e) {
             b.FixBarlohnminderung;
   // Step 3: the modules paid on top come back in (`BausteinSumme` holds all twelve).
   return brutto + ZusatzBausteinSumme(e);
+}
+
+Currency GesamtbruttoMonat(const TreiberEingaben& e, const Passwerte& pass, bool mitBausteinen) {
+  Currency brutto = pass.GesamtbruttoLauf + Geld(e.fall.GeldwerterVorteilEingabe);
+  if (!mitBausteinen) return brutto;
+  const modules::BausteinZustand& b = e.bausteine;
+  // `BausteinSumme` holds every module's amount once, whichever way it is
+  // financed; the pass gross holds none of them.
+  brutto += b.BausteinSumme;
+  if (std::string_view(e.cafe.SonstBauTxt).starts_with("Werb")) brutto -= b.SonstBausteinBetrag;
+  return brutto;
 }
 
 Currency BAVneuSVfreiBerechnen(const TreiberEingaben& e, const Laufwerte& w) {

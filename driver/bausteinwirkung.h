@@ -56,6 +56,14 @@ Currency GesamtbruttoVorher(const TreiberEingaben& e);
 // The gross of the pass Nachher: pay with the new BAV's employer part, the
 // taxable benefits and pay changes, less the converted pay.
 Currency GesamtbruttoNachher(const TreiberEingaben& e);
+// The total gross the employee receives in the month, the one figure shown
+// as "Gesamtbrutto:" in the results and on both statements: the gross the
+// pass handed to the engine, the benefit in kind entered with the case (taxed
+// beside that gross) and, with `mitBausteinen`, every module the employer
+// provides beside the cash pay, paid on top or financed by converting pay
+// (tax-free or flat-taxed, so outside the engine). A further module that
+// rents advertising space from the employee is rent, not pay.
+Currency GesamtbruttoMonat(const TreiberEingaben& e, const Passwerte& pass, bool mitBausteinen);
 // The sum of the twelve modules weighed by their on-top flags.
 Currency ZusatzBausteinSumme(const TreiberEingaben& e);
 // The social-insurance-free part of the new BAV beside the existing one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "driver/bausteinwirkung.h"
 #include "rules/geldtext.h"
 
 namespace mv::driver {
@@ -82,7 +83,7 @@ void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte
   s.Betrag(Z::TarifEntgelt, f.TarifEntgelt);
   s.Single(Z::GeldwerterVorteil, f.GeldwerterVorteilEingabe);
   s.Betrag(Z::EingesetzteBausteine, Currency());
-  s.Betrag(Z::Gesamtbrutto, p.GesamtbruttoLauf);
+  s.Betrag(Z::Gesamtbrutto, GesamtbruttoMonat(e, p, false));
   s.Betrag(Z::SteuerpflBrutto, Steuerbrutto(e, p));
   s.Single(Z::SVBrutto, p.SVBrutto);
   s.Panel(Z::Lohnsteuer, a.panels.ErgebnisLohnsteuer);
@@ -120,7 +121,6 @@ void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte
 void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
   const fall::FallZustand& f = e.fall;
   const modules::BausteinZustand& b = e.bausteine;
-  const fall::Einstellungen& st = e.einstellungen;
   const Passwerte& p = a.pass;
   const Currency ktgAG = b.KTGAGAnteil * b.KTGAktiv;
   const Currency alvAG = b.ALVAGAnteil * b.ALVAktiv;
@@ -141,8 +141,7 @@ void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, E
   s.Betrag(Z::GeldwerterVorteil, Geld(f.GeldwerterVorteilEingabe) + ktgAG + alvAG +
                                      (e.fall.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
   s.Betrag(Z::EingesetzteBausteine, b.BausteinSumme + b.EssSachbezANSach);
-  s.Betrag(Z::Gesamtbrutto, p.GesamtbruttoLauf + b.EssenScheckUmwandlung * (st.EssenSachZus * b.EssenScheckAktiv) -
-                                ktgAG - alvAG - (e.fall.BKVVerrechnungsArt == 0 ? bkvAGPremie : Currency()));
+  s.Betrag(Z::Gesamtbrutto, GesamtbruttoMonat(e, p, true));
   s.Betrag(Z::SteuerpflBrutto, Steuerbrutto(e, p));
   s.Single(Z::SVBrutto, p.SVBrutto);
   s.Panel(Z::Lohnsteuer, a.panels.ErgebnisLohnsteuer);

@@ -15,7 +15,7 @@ using Wert = std::optional<std::string>;
 constexpr double kUnter = 25;  // sub-rows of the module groups
 
 struct Terme {
-  Currency P0, P1, A, B, C, M, G1, gwV;
+  Currency P0, P1, A, B, M, gwV;
 };
 
 Terme TermeBilden(const Nachweisdaten& d) {
@@ -31,14 +31,8 @@ Terme TermeBilden(const Nachweisdaten& d) {
         Mal(d.EntfernZus, d.Entfernungsgeld) + Mal(d.StromZus, d.HaushaltBetrag) +
         Mal(d.WerbeZus, d.SonstBausteinBetrag) + Mal(d.VerpflMehrZus, d.VerPflFreiGeld + d.VerPflPauGeld);
   t.B = t.A + Mal(d.EssenSachZus, d.EssSachbezANSach);
-  t.C = t.A + Mal(d.EssenScheckAktiv * d.EssenSachZus, d.EssSachbezANSach);
   t.M = d.EssenScheckUmwandlung + d.EssSachbezANSach + d.Esspauschumw + d.EssenPauschANAnteil;
   t.gwV = vb::CCur(static_cast<double>(d.GeldwerterVorteilEingabe));
-  const int f = d.BKVVerrechnungsArt == 1 ? 0 : d.BKVAktiv;
-  t.G1 = t.P1 - d.Barlohnumwandlung + t.gwV + Mal(f, d.BKVAGBeitrag) + Mal(d.KTGAktiv, d.KTGAGAnteil) +
-         Mal(d.ALVAktiv, d.ALVAGAnteil) + d.Lohnerhoehung + d.BAValtAGZuschuss + d.BAVAGBetrag +
-         Mal(1 - d.VWLInBAV, d.VWLAGAnteilEingabe) + t.C;
-  if (BeginntMit(d.SonstBauTxt, "Werb")) t.G1 -= d.WeitererBausteinBetrag;
   return t;
 }
 
@@ -164,7 +158,7 @@ class Koerper {
 
   void brutto() {
     const Nachweisdaten& d = d_;
-    k_.zeile("Gesamtbrutto:", w(t_.P0 + t_.gwV + d.VWLAGAnteilEingabe + d.BAValtAGZuschuss), w(t_.G1));
+    k_.zeile("Gesamtbrutto:", w(d.GesamtbruttoVorher), w(d.GesamtbruttoNachher));
     k_.zeile("Steuerbrutto:", d.Label2[7], d.Label5[7]);
     const Currency vorher = TabellenBetrag(d.Label2[8]);
     const Currency nachher = TabellenBetrag(d.Label5[8]);

@@ -5,9 +5,9 @@
 //
 // Policies:
 //  - Without a goods-voucher name nothing is laid out (the guard message).
-//  - "Gesamtbrutto:" after weighs the company-health-insurance premium with
-//    the same factor as the employee statement (the premium for settlement
-//    kinds 0 and 2, nothing for kind 1), so both statements show one gross.
+//  - "Gesamtbrutto:" prints the month's total gross that the result run
+//    computed for the results table, as the employee statement does, so the
+//    table and both statements show one figure.
 //  - The flat tax and the contributions on a flat-taxed company-health-
 //    insurance premium are computed from the pass Nachher's own gross, rates
 //    and ceilings that the result run kept, not from what later passes left.

@@ -117,12 +117,7 @@ class Koerper {
         d.WeitererBausteinBetrag);
     k_.gruppenende();
 
-    const Currency vorher = t_.S + t_.gwV + d.VWLAGAnteilEingabe + d.BAValtAGZuschuss;
-    const Currency nachher = t_.S - d.Barlohnumwandlung + t_.gwV + Mal(t_.f, d.BKVAGBeitrag) +
-                             Mal(d.KTGAktiv, d.KTGAGAnteil) + Mal(d.ALVAktiv, d.ALVAGAnteil) + d.Lohnerhoehung +
-                             d.BAValtAGZuschuss + d.BAVAGBetrag + Mal(1 - d.VWLInBAV, d.VWLAGAnteilEingabe) + t_.T +
-                             Mal(d.EssenScheckAktiv * d.EssenSachZus, d.EssSachbezANSach);
-    k_.zeile("Gesamtbrutto:", w(vorher), w(nachher));
+    k_.zeile("Gesamtbrutto:", w(d.GesamtbruttoVorher), w(d.GesamtbruttoNachher));
     k_.marke(4);
     k_.zeile("Steuerbrutto:", R(7), N(7));
     const float kv = KrankenGrenze(d);

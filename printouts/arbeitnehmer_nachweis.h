@@ -7,6 +7,10 @@
 //  - Rows are printed by their conditions on amounts and flags, never on the
 //    texts printed; the deduction sums count every deduction row whether it
 //    is printed or not.
+//  - "Gesamtbrutto:" prints the month's total gross that the result run
+//    computed for the results table (the sum of the gross rows above it, the
+//    existing and new company pension and the value account being shown as
+//    payments out of it), never a total of its own.
 //  - With the advertising-space module the statutory net both takes the
 //    module amount off and keeps the value-account payment, so the statutory
 //    net less the printed deductions is the bank transfer.

@@ -27,6 +27,10 @@ struct Nachweisdaten {
   std::string AnsichtTag = "1";                       // "1" employee view, "0" employer view
   Currency NettoPlusMonat;
   Currency PersonalkostenAenderung;
+  // The month's total gross of both columns as the result run computed it
+  // for the results table, so that the table and both statements show one
+  // figure.
+  Currency GesamtbruttoVorher, GesamtbruttoNachher;
 
   // --- Kept by the result run -----------------------------------------------------------------
   Currency KammerbeitragVorher, KammerbeitragNachher;
@@ -77,7 +81,7 @@ struct Nachweisdaten {
   Currency AGVWLAnspruch;
   int VWLInBAV = 0;
   Currency WertkontoAN, WertkontoAG, WertkontoSVAG;
-  Currency FixBarlohnminderung, BausteinSumme, ProzBarlohnminderung, Barlohnumwandlung, PauschsteuerAG;
+  Currency FixBarlohnminderung, BausteinSumme, ProzBarlohnminderung, PauschsteuerAG;
   Currency BAVANBetrag, BAVAGBetrag;
   int BausteinAnzahlKosten = 0;
 

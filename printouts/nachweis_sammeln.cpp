@@ -66,6 +66,8 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.NettoPlusMonat = w.Werte().NettoPlusMonat;
   d.PersonalkostenAenderung = w.Werte().PersonalkostenAenderung;
 
+  d.GesamtbruttoVorher = er.ErgebnisVorher[driver::ErgebnisZeilen::Gesamtbrutto].Betrag;
+  d.GesamtbruttoNachher = er.ErgebnisNachher[driver::ErgebnisZeilen::Gesamtbrutto].Betrag;
   d.KammerbeitragVorher = er.KammerbeitragVorher;
   d.KammerbeitragNachher = er.KammerbeitragNachher;
   d.EssenschecksGenutzt = er.EssenschecksGenutzt;
@@ -132,7 +134,6 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   d.FixBarlohnminderung = lb.FixBarlohnminderung;
   d.BausteinSumme = lb.BausteinSumme;
   d.ProzBarlohnminderung = lb.ProzBarlohnminderung;
-  d.Barlohnumwandlung = b.Barlohnumwandlung;
   d.PauschsteuerAG = b.PauschsteuerAG;
   d.BAVANBetrag = lb.BAVANBetrag;
   d.BAVAGBetrag = lb.BAVAGBetrag;

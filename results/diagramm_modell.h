@@ -78,7 +78,7 @@ Diagrammvorgabe ANDiagramm(double auszahlungVorher, double auszahlungNachher, Da
 
 // Mode 1, employer view. Amounts as the window shows them in that view.
 struct AGDiagrammWerte {
-  double gesamtbruttoVorher = 0;     // row 6
+  double gesamtbruttoVorher = 0;     // the pay: row 6 less rows 4 (benefits) and 5 (modules)
   double gesamtbruttoNachher = 0;
   double personalkostenVorher = 0;   // row 19 (employer view)
   double personalkostenNachher = 0;

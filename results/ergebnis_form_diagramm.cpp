@@ -28,12 +28,16 @@ void ErgebnisForm::GrafikRWzeigen() {
 void ErgebnisForm::GrafikRW3zeigen() {
   // Reads the table as the employer view shows it.
   AGDiagrammWerte w;
-  w.gesamtbruttoVorher = d(Label2[6]);
-  w.gesamtbruttoNachher = d(Label5[6]);
-  w.personalkostenVorher = d(Label2[19]);
-  w.personalkostenNachher = d(Label5[19]);
+  // The bars stack the personnel costs: the pay, the modules, the employer's
+  // insurance and the other costs. Row 6 is the month's whole gross, so the
+  // benefits in kind of row 4 (no pay the employer spends, or counted among
+  // the other costs) and the modules (a bar of their own) come out of it.
   w.bausteineNachher = n(Label5[5].caption());
   w.EssSachbezANSach = b_.EssSachbezANSach;
+  w.gesamtbruttoVorher = d(Label2[6]) - d(Label2[4]);
+  w.gesamtbruttoNachher = d(Label5[6]) - d(Label5[4]) - (w.bausteineNachher - w.EssSachbezANSach).toDouble();
+  w.personalkostenVorher = d(Label2[19]);
+  w.personalkostenNachher = d(Label5[19]);
   w.sonstigeKostenVorher = d(Label2[17]);
   w.sonstigeKostenNachher = d(Label5[17]);
   w.GruppenunfallBetrag = z_.fall.GruppenunfallBetrag;

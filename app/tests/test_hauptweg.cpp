@@ -42,6 +42,10 @@
 #include "platform/fake_ports.h"
 #include "platform/profile_file.h"
 #include "platform/tests/temp_folder.h"
+#include "printouts/arbeitgeber_nachweis.h"
+#include "printouts/arbeitnehmer_nachweis.h"
+#include "printouts/nachweis_sammeln.h"
+#include "printouts/tests/aufzeichnung.h"
 #include "printouts/tests/pdf_text.h"
 #include "results/qt/ergebnis_fenster.h"
 #include "rules/geldtext.h"
@@ -1275,6 +1279,145 @@ TEST_F(Hauptweg, PdfImOrdnerDerFaelleUndOhneUnterstrich) {
   QTest::mouseClick(Knopf(*p->ergebnisFenster(), QStringLiteral("&Drucken")), Qt::LeftButton);
   ASSERT_EQ(fakes.files.calls.size(), 2u);
   EXPECT_EQ(fakes.files.calls[1].request.fileName, "Mustermann.pdf");
+}
+
+// "Gesamtbrutto:" is one figure wherever it is shown: the results window's
+// row, the employee statement's row and the employer statement's row all
+// give the total gross of the month, the sum of the statement's itemised
+// lines above it. March 2026, 4.000,00 base pay, no pay reduction set.
+//  - nothing: 4.000,00 on both sides.
+//  - goods voucher 50,00 paid on top: the pay stays 4.000,00 and the voucher
+//    comes beside it, 4.050,00 after.
+//  - goods voucher 50,00 by converting pay: 3.950,00 cash and the voucher,
+//    4.000,00 after.
+//  - meal vouchers as benefit in kind, 15 days, by converting pay: the
+//    employer's 15 x 3,10 = 46,50 replaces as much cash pay, 4.000,00 after
+//    (the employee's own 15 x 4,57 = 68,55 comes out of the net).
+//  - the same paid on top: the employer pays the whole voucher, the meal
+//    value 68,55 taxed as benefit in kind, 4.000,00 + 46,50 + 68,55 =
+//    4.115,05 after.
+//  - a company car's benefit of 300,00 and the voucher on top: the benefit is
+//    part of the gross in both columns, 4.300,00 before and 4.350,00 after.
+TEST_F(Hauptweg, GesamtbruttoImFensterUndAufBeidenNachweisenGleich) {
+  struct Fall {
+    const char* name;
+    int warenZus, essenSachZus;
+    bool gutschein, essen;
+    const char* vorteil;  // benefit in kind entered in the main window
+    long long vorherCent, nachherCent;
+  };
+  const std::vector<Fall> faelle = {
+      {"nothing", 0, 0, false, false, nullptr, 400000, 400000},
+      {"goods voucher on top", 1, 0, true, false, nullptr, 400000, 405000},
+      {"goods voucher by conversion", 0, 0, true, false, nullptr, 400000, 400000},
+      {"meal vouchers in kind by conversion", 0, 0, false, true, nullptr, 400000, 400000},
+      {"meal vouchers in kind on top", 0, 1, false, true, nullptr, 400000, 411505},
+      {"company car 300,00 and goods voucher on top", 1, 0, true, false, "300", 430000, 435000},
+  };
+  // Amounts as plain text, so that a failure shows them.
+  const auto betrag = [](const std::optional<std::string>& text) {
+    const auto wert = text ? rules::GeldtextWert(*text) : std::nullopt;
+    EXPECT_TRUE(wert.has_value()) << (text ? *text : std::string("(empty)"));
+    return wert.value_or(Currency()).toPlainString();
+  };
+  const auto summieren = [](const std::string& a, const std::string& b) {
+    return (*Currency::parse(a) + *Currency::parse(b)).toPlainString();
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    TearDown();
+    SetUp();
+    fall::Einstellungen& e = p->zustand().einstellungen;
+    e.WarenZus = fall.warenZus;
+    e.EssenSachZus = fall.essenSachZus;
+    if (e.Warengutscheinname.empty()) e.Warengutscheinname = "Gutscheinkarte";
+    VerdienstFuellen();
+    if (fall.vorteil) Tippen(Widget<QLineEdit>(vw(p->verdienst().GeldWerterV)), fall.vorteil);
+    Uebergeben();
+    auto& c = p->cafe();
+    if (fall.gutschein) Eintippen(cw(c.WarenCmb), QStringLiteral("50"));
+    if (fall.essen) {
+      Anklicken(cw(c.ScheckOpt[0]));
+      Eintippen(cw(c.EssScheck), QStringLiteral("15"));
+      Anklicken(cw(c.EssScheck.Haken));
+      ASSERT_EQ(p->zustand().fall.EssenArt, 0) << "benefit in kind";
+      ASSERT_EQ(p->bausteine().EssenScheckUmwandlung, *Currency::parse("46.50"));
+      ASSERT_EQ(p->bausteine().EssSachbezANSach, *Currency::parse("68.55"));
+    }
+    ASSERT_TRUE(Ergebnis());
+    const results::ErgebnisForm& f = *p->ergebnis();
+    const std::string fensterVorher = betrag(f.Label2[6].caption());
+    const std::string fensterNachher = betrag(f.Label5[6].caption());
+    EXPECT_EQ(fensterVorher, Currency::fromRaw(fall.vorherCent * 100).toPlainString()) << "window, before";
+    EXPECT_EQ(fensterNachher, Currency::fromRaw(fall.nachherCent * 100).toPlainString()) << "window, after";
+    // Beside the taxable gross (no tax-free pay in these cases) stand only
+    // the modules, all tax-free here.
+    EXPECT_EQ(fensterVorher, betrag(f.Label2[7].caption())) << "taxable gross, before";
+    EXPECT_EQ(fensterNachher, summieren(betrag(f.Label5[7].caption()), p->bausteine().BausteinSumme.toPlainString()))
+        << "taxable gross and modules, after";
+
+    ASSERT_TRUE(p->letzteEingaben().has_value());
+    const printouts::Nachweisdaten d = printouts::NachweisdatenSammeln(
+        {f, p->bausteine(), *p->letzteEingaben(), p->ergebnisse(),
+         printouts::FenstertexteAus(p->cafe(), p->verdienst().Combo3.text()), 0, "10.03.2026"});
+    printouts::Aufzeichnung an;
+    printouts::ArbeitnehmerKoerper(d, an);
+    std::string postenVorher = "0", postenNachher = "0";
+    const printouts::Aufzeichnung::Zeile* summe = nullptr;
+    for (const auto& z : an.zeilen) {
+      if (z.beschriftung == "Gesamtbrutto:") {
+        summe = &z;
+        break;
+      }
+      if (z.vorher) postenVorher = summieren(postenVorher, betrag(z.vorher));
+      postenNachher = summieren(postenNachher, betrag(z.nachher));
+    }
+    ASSERT_NE(summe, nullptr);
+    EXPECT_EQ(betrag(summe->vorher), fensterVorher) << "employee statement, before";
+    EXPECT_EQ(betrag(summe->nachher), fensterNachher) << "employee statement, after";
+    EXPECT_EQ(postenVorher, fensterVorher) << "itemised lines, before";
+    EXPECT_EQ(postenNachher, fensterNachher) << "itemised lines, after";
+
+    printouts::Aufzeichnung ag;
+    printouts::ArbeitgeberKoerper(d, ag);
+    const auto* agSumme = ag.finde("Gesamtbrutto:");
+    ASSERT_NE(agSumme, nullptr);
+    EXPECT_EQ(betrag(agSumme->vorher), fensterVorher) << "employer statement, before";
+    EXPECT_EQ(betrag(agSumme->nachher), fensterNachher) << "employer statement, after";
+  }
+}
+
+// Each printout the results window starts (both statements, the older form,
+// the effects report) offers its PDF in the folder of cases; cancelled, it
+// writes nothing and says nothing.
+TEST_F(Hauptweg, JederAusdruckDesErgebnisfenstersImOrdnerDerFaelle) {
+  ASSERT_TRUE(BisZumErgebnis());
+  const std::string ordner = p->zustand().programm.Datenordner;
+  ASSERT_FALSE(ordner.empty());
+  results::ErgebnisFenster& f = *p->ergebnisFenster();
+  QCheckBox* alt = nullptr;
+  for (QCheckBox* c : f.findChildren<QCheckBox*>()) {
+    if (c->text() == QStringLiteral("altes Formular")) alt = c;
+  }
+  ASSERT_NE(alt, nullptr);
+  const auto drucken = [&](QWidget& fenster, const char* was) {
+    SCOPED_TRACE(was);
+    fakes.files.calls.clear();
+    fakes.files.answers.push_back({});  // cancelled
+    QTest::mouseClick(Knopf(fenster, QStringLiteral("&Drucken")), Qt::LeftButton);
+    ASSERT_EQ(fakes.files.calls.size(), 1u);
+    EXPECT_EQ(fakes.files.calls[0].request.folder, ordner);
+    EXPECT_TRUE(fakes.dialogs.messages.empty()) << fakes.dialogs.messages.front().text;
+  };
+  drucken(f, "employee statement");
+  QTest::mouseClick(Knopf(f, QStringLiteral("&AG-Sicht")), Qt::LeftButton);
+  drucken(f, "employer statement");
+  alt->click();
+  drucken(f, "older form");
+  alt->click();
+  QTest::mouseClick(Knopf(f, QStringLiteral("Sozial&vers.-\nAuswirkung")), Qt::LeftButton);
+  ASSERT_NE(p->ausgleichFenster(), nullptr);
+  drucken(*p->ausgleichFenster(), "effects report");
 }
 
 // Enter on a focused button presses it: through the main road by keyboard.

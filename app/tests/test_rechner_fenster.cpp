@@ -1154,6 +1154,54 @@ TEST(RechnerDrucken, DruckerwahlUndExport) {
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
+// Every PDF the calculator writes is first offered in the folder of profiles
+// in the documents folder (made for it), as long as the user has gone to no
+// other folder of profiles: the page's print without a printer, its export
+// and the comparison's print. Each dialog is cancelled: nothing is written.
+TEST(RechnerDrucken, PdfDialogeBeginnenImDokumentenordner) {
+  struct Fall {
+    const char* name;
+    std::deque<std::optional<std::string>> eingaben;
+    std::function<void(Programmlauf&)> starten;
+    std::string titel;
+  };
+  const std::vector<Fall> faelle = {
+      {"page printed without a printer", {}, [](Programmlauf& l) { l.f().aktion("mnuDat(5)")->trigger(); },
+       "Berechnungsblatt als PDF-Datei speichern"},
+      {"page exported", {}, [](Programmlauf& l) { l.f().aktion("mnuDat(8)")->trigger(); },
+       "Berechnungsblatt exportieren"},
+      {"comparison printed", {"0", "200"},
+       [](Programmlauf& l) {
+         Tippen(l.finde<QSpinBox>("GeldEingabe"), QStringLiteral("3000"));
+         l.p->modell().Druecken(18);
+       },
+       "Vergleich als PDF-Datei speichern"},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    Programmlauf lauf(true);
+    const std::filesystem::path falleordner = lauf.ordner / "Dokumente" / "Merovant";
+    lauf.fakes.dialogs.inputs = fall.eingaben;
+    lauf.p->dienste().beiModal = [](QDialog& d) {
+      if (auto* optionen = dynamic_cast<rechner::DruckoptionenDialog*>(&d)) {
+        optionen->Drucken()->click();
+        return;
+      }
+      if (auto* v = dynamic_cast<rechner::Vornach2Dialog*>(&d)) {
+        if (auto* drucken = qobject_cast<QPushButton*>(v->widget(v->modell().Befehl1[2]))) drucken->click();
+      }
+      d.reject();
+    };
+    fall.starten(lauf);
+    QApplication::processEvents();
+    ASSERT_EQ(lauf.fakes.files.calls.size(), 1u);
+    EXPECT_EQ(lauf.fakes.files.calls[0].request.title, fall.titel);
+    EXPECT_EQ(lauf.fakes.files.calls[0].request.folder, falleordner.string());
+    EXPECT_TRUE(std::filesystem::is_directory(falleordner));
+    EXPECT_TRUE(lauf.fakes.dialogs.messages.empty()) << lauf.fakes.dialogs.messages.front().text;
+  }
+}
+
 // The comparison's page prints the settings file's four footer lines under
 // its footer text, on the calculator's printer target (no printer on the
 // test machine: a PDF file the user names).

@@ -3,6 +3,7 @@
 // 338), § 3 Nr. 63 EStG, the modules' on-top flags.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "driver/bausteinwirkung.h"
@@ -229,6 +230,70 @@ TEST(Bausteinwirkung, EssensmarkenAlsSachbezugObenDrauf) {
   EXPECT_EQ(umgewandelt, Eur("3953.5"));
   e.einstellungen.EssenSachZus = 1;
   EXPECT_EQ(GesamtbruttoNachher(e) - umgewandelt, Eur("46.5") + Eur("68.55"));
+}
+
+// The month's total gross of the results table and the statements: cash pay,
+// benefits in kind and every module, however financed. 2026, pay 4.000.
+TEST(Bausteinwirkung, GesamtbruttoDesMonatsMitAllemWasGezahltWird) {
+  struct Fall {
+    const char* name;
+    std::function<void(TreiberEingaben&)> setzen;
+    const char* vorher;
+    const char* nachher;
+  };
+  const auto gutschein = [](int oben) {
+    return [oben](TreiberEingaben& e) {
+      e.bausteine.WarenGutscheinWert = Eur("50");
+      e.bausteine.BausteinSumme = Eur("50");
+      e.einstellungen.WarenZus = oben;
+    };
+  };
+  const auto bkv = [](int art) {
+    return [art](TreiberEingaben& e) {
+      e.fall.BKVAktiv = 1;
+      e.fall.BKVVerrechnungsArt = art;
+      e.fall.BKVAGBeitrag = Eur("30");
+    };
+  };
+  const auto weiterer = [](const char* name) {
+    return [name](TreiberEingaben& e) {
+      e.cafe.SonstBauTxt = name;
+      e.bausteine.SonstBausteinBetrag = Eur("40");
+      e.bausteine.BausteinSumme = Eur("40");
+    };
+  };
+  const Fall faelle[] = {
+      {"nothing", [](TreiberEingaben&) {}, "4000", "4000"},
+      // The company car's 300 are gross in both columns.
+      {"benefit in kind", [](TreiberEingaben& e) { e.fall.GeldwerterVorteilEingabe = 300; }, "4300", "4300"},
+      // 3.950 cash and the voucher.
+      {"voucher by conversion", gutschein(0), "4000", "4000"},
+      // 4.000 cash and the voucher.
+      {"voucher on top", gutschein(1), "4000", "4050"},
+      // The premium is pay as a taxable benefit or a tax-free benefit in
+      // kind; flat-taxed by the employer it stays outside the pay.
+      {"bKV taxable", bkv(0), "4000", "4030"},
+      {"bKV flat-taxed by the employer", bkv(1), "4000", "4000"},
+      {"bKV tax-free", bkv(2), "4000", "4030"},
+      // Rent for advertising space on the car is no pay: 3.960 cash.
+      {"advertising space by conversion", weiterer("Werbung:"), "4000", "3960"},
+      {"other further module by conversion", weiterer("Erholung:"), "4000", "4000"},
+      // The conversion stays in the gross (tax-free), the subsidy comes in.
+      {"new pension 100 + 15",
+       [](TreiberEingaben& e) {
+         e.bausteine.BAVANBetrag = Eur("100");
+         e.bausteine.BAVAGBetrag = Eur("15");
+       },
+       "4000", "4015"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    TreiberEingaben e = Angestellter(2026, 3, "4000");
+    f.setzen(e);
+    const Laufwerte w = LaufwerteBerechnen(e, Tabellen(3));
+    EXPECT_EQ(GesamtbruttoMonat(e, PassVorherWerte(e, w), false).toPlainString(), Eur(f.vorher).toPlainString());
+    EXPECT_EQ(GesamtbruttoMonat(e, PassNachherWerte(e, w), true).toPlainString(), Eur(f.nachher).toPlainString());
+  }
 }
 
 TEST(Bausteinwirkung, BKVNachVerrechnungsart) {

@@ -126,14 +126,14 @@ TEST(ErgebnisSpeichern, BKVNachVerrechnungsart) {
     int art;
     const char* zuschlaege;  // row 1 after
     const char* vorteil;     // row 4 after
-    const char* brutto;      // row 6 after (pass gross 3030 or 3000)
+    const char* brutto;      // row 6 after: the pass gross, the premium in it as pay or benefit
     const char* passBrutto;
     const char* ueberweisung;
     const char* verfuegbar;
   };
   // Employer premium 30, employee premium 10, net pay 2000.
   const Fall faelle[] = {
-      {0, "0", "30", "3000", "3030", "1960", "1960"},
+      {0, "0", "30", "3030", "3030", "1960", "1960"},
       {1, "0", "0", "3000", "3000", "1990", "1990"},
       {2, "30", "0", "3030", "3030", "1960", "1960"},
   };

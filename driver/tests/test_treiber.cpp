@@ -187,7 +187,8 @@ TEST(Treiber, EinPassJeRechnungUndNurDieSeinenWerte) {
   // The new insurer's rate was only tried: the case keeps the current one.
   EXPECT_EQ(a.e.fall.KVZusatzbeitrag, a.e.fall.KVZusatzbeitragAktuell);
   EXPECT_EQ(a.ergebnisse.ErgebnisVorher[Z::Gesamtbrutto].Betrag, Eur("3000"));
-  EXPECT_EQ(a.ergebnisse.ErgebnisNachher[Z::Gesamtbrutto].Betrag, Eur("2980"));
+  // The converted 20 come back beside the pay as the phone money.
+  EXPECT_EQ(a.ergebnisse.ErgebnisNachher[Z::Gesamtbrutto].Betrag, Eur("3000"));
   EXPECT_EQ(a.ergebnisse.NettoVorher, Eur("1500"));
   EXPECT_EQ(a.ergebnisse.PassNachher.KVZusatzbeitrag, 1.7f);
 }

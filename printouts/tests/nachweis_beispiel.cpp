@@ -40,6 +40,8 @@ Nachweisdaten Grundfall() {
   d.Jahrescode = 126;
   d.RechenMonat = 1;
   d.Basisentgelt = Eur("3000");
+  d.GesamtbruttoVorher = Eur("3000");
+  d.GesamtbruttoNachher = Eur("3000");
   d.KVAllgSatz = 14.6f;
   rules::SVTabellenFuellen(d.SVTabellen, 1);
   d.SachLbl = {"Waren/Tankgutschein:", "Dienstwagen-Garage:", "Kinderbetreuung:", "Werkzeuggeld:",
@@ -81,7 +83,9 @@ Nachweisdaten BeispielArbeitnehmer() {
   d.Warengutschein = Eur("50");
   d.WarenGutscheinWert = Eur("50");
   d.BausteinSumme = Eur("50");
-  d.Barlohnumwandlung = Eur("150");
+  // As the run computes it: 3000 pay + 15 employer pension subsidy - 50
+  // converted pay + the 50 voucher.
+  d.GesamtbruttoNachher = Eur("3015");
   d.Label5[7] = G("2750");
   d.Label5[8] = G("2750");
   d.Label5[9] = G("290.50");

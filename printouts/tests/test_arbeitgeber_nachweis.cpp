@@ -77,14 +77,17 @@ TEST(Arbeitgebernachweis, GutscheinPerUmwandlungOderOnTop) {
             std::count(umwandlung.ablauf.begin(), umwandlung.ablauf.end(), "---") + 1);
 }
 
-TEST(Arbeitgebernachweis, EinWerbebausteinIstUmwandlungszeileUndMindertDasGesamtbrutto) {
+// The advertising rent is listed among the conversions; the gross is the
+// run's, which leaves the rent out (the driver's tests show how).
+TEST(Arbeitgebernachweis, EinWerbebausteinIstUmwandlungszeileUndDasGesamtbruttoDasDesLaufs) {
   Nachweisdaten d = BeispielArbeitgeber();
   d.SonstBauTxt = "Werbung:";
   d.WeitererBausteinBetrag = Eur("40");
+  d.GesamtbruttoNachher = Eur("2975");
   const Aufzeichnung a = Koerper(d);
   EXPECT_EQ(a.anzahl("Werbung:"), 1);
   EXPECT_EQ(a.finde("Werbung:")->x, 25);
-  EXPECT_EQ(a.finde("Gesamtbrutto:")->nachher, Geld("2825"));  // 2865 - 40
+  EXPECT_EQ(a.finde("Gesamtbrutto:")->nachher, Geld("2975"));
 }
 
 TEST(Arbeitgebernachweis, GesamtbruttoGleichDemArbeitnehmernachweisAuchMitSteuerfreierBKV) {

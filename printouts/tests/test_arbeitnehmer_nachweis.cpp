@@ -56,7 +56,7 @@ TEST(Arbeitnehmernachweis, DerBeispielfallMitWertenUndSummen) {
       {"Vertraglicher Entgeltverzicht EO:", std::nullopt, Geld("-50")},
       {"bAV Entgeltumwandlung, gesamt (incl. AG-Z.):", std::nullopt, Geld("-115")},
       {"Tankgutschein:", std::nullopt, Geld("50")},
-      {"Gesamtbrutto:", Geld("3000"), Geld("2865")},
+      {"Gesamtbrutto:", Geld("3000"), Geld("3015")},
       {"Steuerbrutto:", Geld("3000"), Geld("2750")},
       {"SV-Brutto KV/PV:", Geld("3000"), Geld("2750")},
       {"Abgabensumme:", Geld("1012.47"), Geld("914.77")},

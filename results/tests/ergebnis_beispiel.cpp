@@ -56,8 +56,9 @@ Beispielfall ErgebnisBeispiel() {
   const long long vorher[30] = {400000, 0, 0, 400000, 0, 0, 400000, 400000, 400000, 49516, 0,     0,    4456, 35000, 37200,
                                 5200,   7200, 0, 0, 261428, -1, -1,  -1,     -1,     -1,    -1, 20000, 241428, -1, -1};
   // After: net 2.555,85 = 3.815,00 - 437,25 - 39,35 - 323,75 - 344,10 - 48,10 - 66,60;
-  // payout = net + 200 modules - 15 - 100 pension; "verfügbar" = net - 115.
-  const long long nachher[30] = {380000, 0, 0, 400000, 0, 20000, 381500, 370000, 370000, 43725, 0, 0, 3935, 32375, 34410,
+  // payout = net + 200 modules - 15 - 100 pension; "verfügbar" = net - 115;
+  // the month's gross 3.815,00 + the 200 modules.
+  const long long nachher[30] = {380000, 0, 0, 400000, 0, 20000, 401500, 370000, 370000, 43725, 0, 0, 3935, 32375, 34410,
                                  4810,   6660, 0, 0, 264085, -1, 0, 1500, 0, 10000, 0, -1, 244085, -1, -1};
   for (std::size_t i = 0; i < 30; ++i) {
     if (vorher[i] >= 0) u.ErgebnisVorher[i] = Zeile(vorher[i]);

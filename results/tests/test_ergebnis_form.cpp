@@ -29,7 +29,7 @@ TEST(ErgebnisFormLaden, ArbeitnehmerSichtZeigtBeideSpalten) {
       {22, "BAV-AG-Zuschuss:", "", Euro(1500)},
       {24, "BAV-AN-Entgeltumwandlung:", "", Euro(10000)},
       {30, "Gruppenunfallversicherung:", "", Euro(0)},
-      {6, "Gesamtbrutto:", Euro(400000), Euro(381500)},
+      {6, "Gesamtbrutto:", Euro(400000), Euro(401500)},
       {8, "SV-pflichtiges Brutto:", Euro(400000), Euro(370000)},
       {9, "Lohnsteuer:", Euro(49516), Euro(43725)},
       {16, "Pflegeversicherung:", Euro(7200), Euro(6660)},

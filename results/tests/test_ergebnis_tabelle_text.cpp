@@ -50,7 +50,7 @@ TEST(ErgebnisTabellenText, ArbeitnehmerSichtMitDiagramm) {
       "BAV-AN-Entgeltumwandlung:\t\t" + Euro(10000),
       "Lohnerhöhung:\t\t" + Euro(0),
       "Wertkonto:\t\t" + Euro(0),
-      Z("Gesamtbrutto:", Euro(400000), Euro(381500)),
+      Z("Gesamtbrutto:", Euro(400000), Euro(401500)),
       Z("steuerpfl. Brutto:", Euro(400000), Euro(370000)),
       Z("SV-pflichtiges Brutto:", Euro(400000), Euro(370000)),
       Z("Lohnsteuer:", Euro(49516), Euro(43725)),

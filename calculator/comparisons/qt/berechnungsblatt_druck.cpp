@@ -115,7 +115,7 @@ namespace {
 
 // Into a PDF file the user names; false when cancelled.
 bool PdfWaehlen(QPrinter& drucker, FileDialogs& dateien, const std::string& titel,
-                const printouts::Druckziel& ziel = {}) {
+                const printouts::Druckziel& ziel) {
   FileDialogRequest frage;
   frage.title = titel;
   printouts::PdfOrdnerVorschlagen(frage, ziel);
@@ -149,9 +149,10 @@ void BlattDrucken(BlattRahmen& rahmen, const printouts::Druckziel& ziel, const P
   if (auto problem = BlattDruckenAuf(rahmen, drucker)) dialoge.message(*problem);
 }
 
-void BlattExportieren(BlattRahmen& rahmen, FileDialogs& dateien, UserDialogs& dialoge) {
+void BlattExportieren(BlattRahmen& rahmen, const printouts::Druckziel& ziel, FileDialogs& dateien,
+                      UserDialogs& dialoge) {
   QPrinter drucker(QPrinter::HighResolution);
-  if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt exportieren")) return;
+  if (!PdfWaehlen(drucker, dateien, "Berechnungsblatt exportieren", ziel)) return;
   if (auto problem = BlattDruckenAuf(rahmen, drucker)) dialoge.message(*problem);
 }
 

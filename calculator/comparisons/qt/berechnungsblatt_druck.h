@@ -62,8 +62,10 @@ std::optional<MessageRequest> BlattDruckenAuf(BlattRahmen& rahmen, QPrinter& dru
 void BlattDrucken(BlattRahmen& rahmen, const printouts::Druckziel& ziel, const PrinterList& drucker,
                   FileDialogs& dateien, UserDialogs& dialoge);
 
-// "E&xport": the printed page into a PDF file the user names.
-void BlattExportieren(BlattRahmen& rahmen, FileDialogs& dateien, UserDialogs& dialoge);
+// "E&xport": the printed page into a PDF file the user names; the file
+// dialog opens where the printer target's PDFs go.
+void BlattExportieren(BlattRahmen& rahmen, const printouts::Druckziel& ziel, FileDialogs& dateien,
+                      UserDialogs& dialoge);
 
 // The preview window with the page picture.
 // The page is shown at a zoom the user chooses: a step between 25 and 400 %,

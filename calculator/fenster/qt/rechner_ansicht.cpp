@@ -397,7 +397,7 @@ void QtRechnerDienste::DruckerWaehlen() {
 }
 
 void QtRechnerDienste::BlattExportieren() {
-  if (auto rahmen = Blattrahmen(false)) rechner::BlattExportieren(*rahmen, ports_.files, ports_.dialogs);
+  if (auto rahmen = Blattrahmen(false)) rechner::BlattExportieren(*rahmen, druckziel_, ports_.files, ports_.dialogs);
 }
 
 void QtRechnerDienste::Beenden() {
