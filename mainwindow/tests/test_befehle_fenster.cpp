@@ -50,6 +50,15 @@ class BefehleFenster : public ::testing::Test {
     return nullptr;
   }
 
+  // Types over a box's whole text as a user does.
+  QLineEdit* ueberschreiben(const Control& feld, const char* text) {
+    auto* box = qobject_cast<QLineEdit*>(fenster->widgetFuer(feld));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::fromUtf8(text));
+    return box;
+  }
+
   // The close of the title bar or Alt+F4 as the desktop's window reaches the
   // widget (a close from the toolkit's own window, not from code).
   void desktopSchliesst() {
@@ -151,14 +160,8 @@ TEST_F(BefehleFenster, AktivierungSetztDenTitel) {
 }
 
 TEST_F(BefehleFenster, VWLAnteilBehaeltBeimVerlassenDenFokus) {
-  auto* gesamt = qobject_cast<QLineEdit*>(fenster->widgetFuer(u.v().VWLgesamtTxT));
-  auto* anteil = qobject_cast<QLineEdit*>(fenster->widgetFuer(u.v().VWLAGTxT));
-  gesamt->setFocus();
-  QTest::keyClick(gesamt, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(gesamt, QStringLiteral("40"));
-  anteil->setFocus();
-  QTest::keyClick(anteil, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(anteil, QStringLiteral("50"));
+  ueberschreiben(u.v().VWLgesamtTxT, "40");
+  QLineEdit* anteil = ueberschreiben(u.v().VWLAGTxT, "50");
   fenster->widgetFuer(u.v().Text4)->setFocus(Qt::TabFocusReason);
   ASSERT_EQ(u.fakes.dialogs.messages.size(), 1u);
   EXPECT_EQ(u.fakes.dialogs.messages[0].title, "Achtung!");
@@ -166,14 +169,8 @@ TEST_F(BefehleFenster, VWLAnteilBehaeltBeimVerlassenDenFokus) {
 }
 
 TEST_F(BefehleFenster, EntgeltImFensterMitRoterAnzeige) {
-  auto* brutto = qobject_cast<QLineEdit*>(fenster->widgetFuer(u.v().BruVer));
-  auto* tarif = qobject_cast<QLineEdit*>(fenster->widgetFuer(u.v().TarifWertTxt));
-  brutto->setFocus();
-  QTest::keyClick(brutto, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(brutto, QStringLiteral("2000"));
-  tarif->setFocus();
-  QTest::keyClick(tarif, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(tarif, QStringLiteral("2500"));
+  ueberschreiben(u.v().BruVer, "2000");
+  ueberschreiben(u.v().TarifWertTxt, "2500");
   auto* nichtTarif = qobject_cast<QLineEdit*>(fenster->widgetFuer(u.v().NichtTarifTxt));
   EXPECT_EQ(nichtTarif->text().toStdString(), "-500,00");
   EXPECT_EQ(nichtTarif->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -182,19 +179,28 @@ TEST_F(BefehleFenster, EntgeltImFensterMitRoterAnzeige) {
 
 // --- Pocket calculator ---------------------------------------------------------------------
 
-TEST(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
+class TaschenrechnerFenster : public ::testing::Test {
+ protected:
+  // Opens the calculator's window through its manager, as the menu does.
+  qtview::TaschenrechnerFenster* oeffnen() {
+    verwaltung.Zeigen();
+    qtview::TaschenrechnerFenster* f = verwaltung.fenster();
+    if (f == nullptr || !QTest::qWaitForWindowExposed(f)) ADD_FAILURE() << "the calculator's window did not open";
+    return f;
+  }
+
   FakePorts fakes;
   fall::ProgrammZustand p;
-  p.RechnerPosOben = -1000;
-  p.RechnerPosLinks = -1000;
   fall::Einstellungen e;
   Fensterverzeichnis verzeichnis;
-  qtview::TaschenrechnerVerwaltung verwaltung(p, e, fakes.ports(), verzeichnis);
+  qtview::TaschenrechnerVerwaltung verwaltung{p, e, fakes.ports(), verzeichnis};
+};
 
-  verwaltung.Zeigen();
-  qtview::TaschenrechnerFenster* f = verwaltung.fenster();
+TEST_F(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
+  p.RechnerPosOben = -1000;
+  p.RechnerPosLinks = -1000;
+  qtview::TaschenrechnerFenster* f = oeffnen();
   ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   EXPECT_EQ(f->windowTitle().toStdString(), " ZQ Mini-Rechner");
   EXPECT_TRUE(verzeichnis.angemeldet(Entladeplatz::Calculator));
   Taschenrechner& m = f->modell();
@@ -222,16 +228,9 @@ TEST(TaschenrechnerFenster, OeffnenRechnenWiederholenSchliessen) {
 
 // The keyboard works the calculator as its buttons do: digits, the decimal
 // point, operators, Enter for the result, Escape to clear.
-TEST(TaschenrechnerFenster, RechnetMitDerTastatur) {
-  FakePorts fakes;
-  fall::ProgrammZustand p;
-  fall::Einstellungen e;
-  Fensterverzeichnis verzeichnis;
-  qtview::TaschenrechnerVerwaltung verwaltung(p, e, fakes.ports(), verzeichnis);
-  verwaltung.Zeigen();
-  qtview::TaschenrechnerFenster* f = verwaltung.fenster();
+TEST_F(TaschenrechnerFenster, RechnetMitDerTastatur) {
+  qtview::TaschenrechnerFenster* f = oeffnen();
   ASSERT_NE(f, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
   auto* anzeige = qobject_cast<QLineEdit*>(f->widgetFuer(f->modell().Readout));
   struct Fall {
     const char* tasten;

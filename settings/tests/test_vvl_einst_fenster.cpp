@@ -154,12 +154,18 @@ TEST(VVLEinstFenster, FussabstandNurAufDerSeiteUndDasFeldWirdGezeigt) {
   VVLEinstFenster w(m, "ZQ Merovant");
   w.show();
   QTabWidget* t = w.registerkarten();
-  t->setCurrentIndex(1);
-  auto* fuss = w.findChild<QLineEdit*>(QStringLiteral("FussabTxt"));
+  // Opens the field's tab and types over the field's text.
+  const auto tippen = [&](int karte, const char* feld, const char* text) {
+    t->setCurrentIndex(karte);
+    auto* box = w.findChild<QLineEdit*>(QString::fromUtf8(feld));
+    if (box == nullptr) return box;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(text));
+    return box;
+  };
+  QLineEdit* fuss = tippen(1, "FussabTxt", "900");
   ASSERT_NE(fuss, nullptr);
-  fuss->setFocus();
-  fuss->selectAll();
-  QTest::keyClicks(fuss, QStringLiteral("900"));
   t->setCurrentIndex(0);
   auto* schliessen = w.findChild<QPushButton*>(QStringLiteral("Command1_0"));
   schliessen->setFocus();
@@ -174,12 +180,8 @@ TEST(VVLEinstFenster, FussabstandNurAufDerSeiteUndDasFeldWirdGezeigt) {
 
   // A refused box on another tab, the footer right again.
   QTest::keyClicks(fuss, QStringLiteral("280"));
-  t->setCurrentIndex(2);
-  auto* kapital = w.findChild<QLineEdit*>(QStringLiteral("BAVproTxt"));
+  QLineEdit* kapital = tippen(2, "BAVproTxt", "viel");
   ASSERT_NE(kapital, nullptr);
-  kapital->setFocus();
-  kapital->selectAll();
-  QTest::keyClicks(kapital, QStringLiteral("viel"));
   t->setCurrentIndex(5);
   QTest::mouseClick(schliessen, Qt::LeftButton);
   ASSERT_EQ(u.ports.dialogs.messages.size(), 2u);
