@@ -2,10 +2,12 @@
 // for, and the handlers of the two gross scroll bars.
 #include "engine/lohn_formular.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "engine/lauf_zahlen.h"
+#include "platform/currency.h"
 #include "rules/jahr_setzen.h"
 #include "rules/sv_tabellen.h"
 
@@ -158,7 +160,25 @@ void LohnFormular::Gesamtberechnung() {
 
 LaufErgebnis LohnFormular::JetztBerechnen() {
   Abgleichen();
-  return lohn_.Gesamtberechnung();
+  LaufEingang eingang;
+  try {
+    eingang = EingangDerSteuerelemente(fall(), zustand().steuerelemente);
+  } catch (const std::exception& fehler) {
+    return lohn_.Ablehnen(std::string("Berechnung abgebrochen: ") + fehler.what());
+  }
+  return lohn_.Berechnen(eingang);
+}
+
+LaufEingang EingangDerSteuerelemente(const LohnFall& f, const LohnSteuerelemente& s) {
+  LaufEingang e;
+  if (f.BruttoMonat <= 30000.99)
+    e.Brutto = vb::CCur(static_cast<double>(s.GeldEingabe) + static_cast<double>(s.PfgEingabe) / 100);
+  else
+    e.Brutto = vb::CCur(f.BruttoMonat);
+  if (f.BesondereTabelle != 1) e.KVZusatzSatz = static_cast<float>(ZahlAusText(s.KVPLUSCmb, "KVPLUSCmb"));
+  if (f.Jahrescode > 109 && f.AktSteuerklasse == 4) e.FaktorKlasse4 = ZahlAusText(s.Faktorverf, "Faktorverf");
+  e.OhneSoli = s.OhnSol;
+  return e;
 }
 
 void LohnFormular::Meldung(std::string text, std::string titel, MessageIcon symbol) {
