@@ -1,6 +1,7 @@
 // The engine form: controls, their binding, the calculation the handlers ask
 // for, and the handlers of the two gross scroll bars.
 #include "engine/lohn_formular.h"
+#include "engine/formular_brutto.h"
 
 #include <exception>
 #include <string>
@@ -231,6 +232,13 @@ void LohnFormular::PfgEingabe_Scroll() { GeldEingabe_Scroll(); }
 void LohnFormular::Brutto(int ganz, int hundertstel) {
   GeldEingabe.setValue(ganz);
   PfgEingabe.setValue(hundertstel);
+}
+
+void BruttoAufBalken(LohnFormular& form, double brutto) {
+  const double ganz = vb::Int(brutto);
+  const int hundertstel = vb::CInt((brutto - ganz) * 100);
+  form.GeldEingabe.setValue(static_cast<int>(ganz));
+  form.PfgEingabe.setValue(hundertstel);
 }
 
 void LohnFormular::JahrSetzenAufrufen() { JahrSetzenFuerFall(zustand()); }
