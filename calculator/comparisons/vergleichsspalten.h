@@ -36,9 +36,9 @@ struct Vergleichsspalten {
   Texte<17> NettoP;
   Texte<8> NettoPMehr;
   Texte<17> BruttoEinkommen;
-  // The amount `NettoE` shows, beside it (layout 1): the derived columns count
-  // with it.
-  std::array<Currency, 17> NettoEBetrag{};
+  // The amounts `NettoE` and `NettoP` show, beside them (layouts 1 and 2):
+  // the derived columns count with them.
+  std::array<Currency, 17> NettoEBetrag{}, NettoPBetrag{};
   std::array<Currency, 9> AGAnteilKV{}, AGAnteilRV{}, AGAnteilAV{}, AGAnteilPV{}, AGPauschalsteuer{};
 };
 
