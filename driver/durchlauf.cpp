@@ -16,7 +16,7 @@ std::optional<float> Feldwert(const std::string& text) {
   return static_cast<float>(*wert);
 }
 
-// The values the protocol writes into the controls; the same in every pass of
+// The numbers beside the case variables; the same in every pass of
 // a run except the add-on rate and the gross.
 engine::Rechenwerte Steuerwerte(const TreiberEingaben& e, float kvZusatzbeitrag, Currency brutto) {
   engine::Rechenwerte s;

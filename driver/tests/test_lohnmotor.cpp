@@ -54,7 +54,7 @@ class Schreibprotokoll {
   std::map<std::string, std::string> letzte_;
 };
 
-// A motor that remembers which protocol entries each pass made.
+// A motor that remembers which control writes each pass made.
 class ProtokollMotor final : public Motor {
  public:
   FrischerLohnMotor motor;

@@ -2,7 +2,7 @@
 // computed thousands of other cases before gives every panel and caption that
 // the same case gives on a fresh engine. The engine keeps its year tables and
 // its captions from run to run and computes in place, so a leak would show
-// here first. (Through the calling protocol the handlers' own memory is
+// here first. (Through the entry with the form as its year switch the handlers' own memory is
 // carried from pass to pass on purpose, so the comparison is made on the
 // engine's run itself.)
 #include <gtest/gtest.h>

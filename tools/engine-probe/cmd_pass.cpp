@@ -4,7 +4,7 @@
 // The fresh engine stands as before its reset: no year button pressed (so the
 // pass's year switch runs and sets the year's values), a parent without
 // children for the care rate. Case variables are set by their program names;
-// the values the protocol writes into controls have their own names.
+// the numbers beside them (gross, rates, factor, care children) have their own names.
 #include <charconv>
 #include <cmath>
 #include <string>
