@@ -33,7 +33,7 @@ constexpr std::array<Fall, 6> kFaelle = {{
 
 void Einrichten(Lohn& lohn, const Fall& f) {
   auto& fall = lohn.fall();
-  auto& s = lohn.steuerelemente();
+  auto& s = lohn.zustand().eingang;
   fall.Jahrescode = f.jahr - 1900;
   fall.RechenMonat = f.monat;
   fall.AktSteuerklasse = f.klasse;
@@ -43,11 +43,10 @@ void Einrichten(Lohn& lohn, const Fall& f) {
   fall.KVSatz = 14.6f;
   fall.MinijobSteuerart = 1;
   fall.OhneWarnungen = -1;
-  s.KVPLUSCmb = f.jahr >= 2015 ? "1,7" : "0";
-  s.Faktorverf = "0,912";
+  s.KVZusatzSatz = f.jahr >= 2015 ? 1.7f : 0.0f;
+  s.FaktorKlasse4 = 0.912;
   const double ganz = std::floor(f.brutto);
-  s.GeldEingabe = static_cast<int>(ganz);
-  s.PfgEingabe = static_cast<int>(std::lround((f.brutto - ganz) * 100));
+  s.Brutto = mv::vb::CCur(ganz + static_cast<double>(std::lround((f.brutto - ganz) * 100)) / 100);
   fall.BruttoMonat = f.brutto;
 }
 

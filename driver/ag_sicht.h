@@ -24,7 +24,7 @@
 #include "driver/ergebnis_zeilen.h"
 #include "driver/passwerte.h"
 #include "driver/treiber_eingaben.h"
-#include "engine/lohn_protokoll.h"
+#include "engine/rechenfall.h"
 #include "platform/currency.h"
 
 namespace mv::driver {

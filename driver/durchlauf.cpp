@@ -16,10 +16,10 @@ std::optional<float> Feldwert(const std::string& text) {
   return static_cast<float>(*wert);
 }
 
-// The values the protocol writes into the controls; the same in every pass of
+// The numbers beside the case variables; the same in every pass of
 // a run except the add-on rate and the gross.
-engine::PassSteuerwerte Steuerwerte(const TreiberEingaben& e, float kvZusatzbeitrag, Currency brutto) {
-  engine::PassSteuerwerte s;
+engine::Rechenwerte Steuerwerte(const TreiberEingaben& e, float kvZusatzbeitrag, Currency brutto) {
+  engine::Rechenwerte s;
   s.KVSatz = StatuswerteBerechnen(e).KVSatz;
   s.Faktor = e.fall.StFaktor;
   s.PVKinderzahl = e.fall.PVKinderZahl;
@@ -113,7 +113,7 @@ std::optional<PrivatBeitraege> PrivatBeitraegeLesen(const Verdienstfelder& v) {
   return PrivatBeitraege{*erstatt, *frei, *pflege, *erstPflege};
 }
 
-engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const TreiberEingaben& e, const Laufwerte& w,
+engine::Rechenfall PassVorherEingaben(engine::Rechenfall basis, const TreiberEingaben& e, const Laufwerte& w,
                                         const Passwerte& pass) {
   const fall::FallZustand& f = e.fall;
   const Einrichtung einrichtung = EinrichtungBerechnen(e);
@@ -197,33 +197,33 @@ engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const Treibe
   if (f.EingabeJahrMonat[0] > 112) l.GleitzoneAltAktiv = f.GleitzoneAlt;
   l.MinijobSchalter[0] = f.GleitAufstocken == 1 ? -1 : 0;
 
-  basis.steuer = Steuerwerte(e, f.KVZusatzbeitrag, pass.GesamtbruttoLauf);
+  basis.werte = Steuerwerte(e, f.KVZusatzbeitrag, pass.GesamtbruttoLauf);
   basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
-engine::PassEingaben PassNachherEingaben(engine::PassEingaben basis, const TreiberEingaben& e, const Passwerte& pass) {
+engine::Rechenfall PassNachherEingaben(engine::Rechenfall basis, const TreiberEingaben& e, const Passwerte& pass) {
   basis.fall.SteuerfreiAnteil = pass.SteuerfreiAnteil;
   basis.fall.SVBrutto = pass.SVBrutto;
   basis.fall.KVZusatzSatz = pass.KVZusatzbeitrag;
-  basis.steuer = Steuerwerte(e, pass.KVZusatzbeitrag, pass.GesamtbruttoLauf);
+  basis.werte = Steuerwerte(e, pass.KVZusatzbeitrag, pass.GesamtbruttoLauf);
   basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
-engine::PassEingaben WertkontoEingaben(engine::PassEingaben basis, const TreiberEingaben& e, Currency gesamtbrutto,
+engine::Rechenfall WertkontoEingaben(engine::Rechenfall basis, const TreiberEingaben& e, Currency gesamtbrutto,
                                        float svBrutto, float kvZusatzbeitrag) {
   basis.fall.SVBrutto = svBrutto;
-  basis.steuer = Steuerwerte(e, kvZusatzbeitrag, gesamtbrutto);
+  basis.werte = Steuerwerte(e, kvZusatzbeitrag, gesamtbrutto);
   basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }
 
-engine::PassEingaben VergleichEingaben(engine::PassEingaben basis, const TreiberEingaben& e, Currency brutto,
+engine::Rechenfall VergleichEingaben(engine::Rechenfall basis, const TreiberEingaben& e, Currency brutto,
                                        float svBrutto, float kvZusatzbeitrag) {
   basis.fall.SVBrutto = svBrutto;
   basis.fall.KVZusatzSatz = kvZusatzbeitrag;
-  basis.steuer = Steuerwerte(e, kvZusatzbeitrag, brutto);
+  basis.werte = Steuerwerte(e, kvZusatzbeitrag, brutto);
   basis.nachJahreswahl = NachJahreswahl(e);
   return basis;
 }

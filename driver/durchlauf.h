@@ -32,7 +32,7 @@
 #include "driver/bausteinwirkung.h"
 #include "driver/passwerte.h"
 #include "driver/treiber_eingaben.h"
-#include "engine/lohn_protokoll.h"
+#include "engine/rechenfall.h"
 #include "platform/currency.h"
 
 namespace mv::driver {
@@ -81,19 +81,19 @@ struct PrivatBeitraege {
 std::optional<PrivatBeitraege> PrivatBeitraegeLesen(const Verdienstfelder& v);
 
 // The inputs of the pass Vorher, on the engine's current inputs `basis`.
-engine::PassEingaben PassVorherEingaben(engine::PassEingaben basis, const TreiberEingaben& e, const Laufwerte& laufwerte,
+engine::Rechenfall PassVorherEingaben(engine::Rechenfall basis, const TreiberEingaben& e, const Laufwerte& laufwerte,
                                         const Passwerte& pass);
 // The inputs of the pass Nachher: the gross, the tax-free part, the social-
 // insurance gross and the add-on rate of `pass`; the rest as `basis` holds it.
-engine::PassEingaben PassNachherEingaben(engine::PassEingaben basis, const TreiberEingaben& e, const Passwerte& pass);
+engine::Rechenfall PassNachherEingaben(engine::Rechenfall basis, const TreiberEingaben& e, const Passwerte& pass);
 // The value-account run: the pass Nachher's inputs again with `svBrutto`.
-engine::PassEingaben WertkontoEingaben(engine::PassEingaben basis, const TreiberEingaben& e, Currency gesamtbrutto,
+engine::Rechenfall WertkontoEingaben(engine::Rechenfall basis, const TreiberEingaben& e, Currency gesamtbrutto,
                                        float svBrutto, float kvZusatzbeitrag);
 // One comparison pass of the equal-payout search: the engine gets
 // `brutto` (the comparison gross plus the new BAV's employer part), the
 // search's social-insurance gross and the add-on rate; the tax-free part of
 // the pass Nachher stays.
-engine::PassEingaben VergleichEingaben(engine::PassEingaben basis, const TreiberEingaben& e, Currency brutto,
+engine::Rechenfall VergleichEingaben(engine::Rechenfall basis, const TreiberEingaben& e, Currency brutto,
                                        float svBrutto, float kvZusatzbeitrag);
 
 }  // namespace mv::driver

@@ -67,7 +67,7 @@ void GleicheAuszahlungSuchen(Laufkontext& k) {
       return;
     }
     ++k.durchlaeufe;
-    const Passergebnis p =
+    const engine::Abrechnung p =
         k.motor.Durchlauf(VergleichEingaben(k.motor.Eingaben(), e, brutto, pass.SVBrutto, kvZusatz));
     if (!p.berechnet()) {
       r.VergleichEnde = Vergleichsende::Fehler;

@@ -12,12 +12,12 @@ BausteinListenEingaben BausteinListenEingabenAus(const TreiberEingaben& e) {
 
 void Laufschritte::NachPassVorher(Laufkontext& k) {
   k.ergebnisse.Bausteine = TextsachMachen(BausteinListenEingabenAus(k.eingaben));
-  AGSichtVorherFuellen(k.eingaben, k.vorher.lauf.arbeitgeber, k.vorherWerte, k.einrichtung.KirchensteuersatzPauschal,
+  AGSichtVorherFuellen(k.eingaben, k.vorher.arbeitgeber, k.vorherWerte, k.einrichtung.KirchensteuersatzPauschal,
                        k.ergebnisse);
 }
 
 void Laufschritte::NachPassNachher(Laufkontext& k) {
-  const engine::Arbeitgeberwerte& anteile = k.wertkonto ? k.wertkonto->lauf.arbeitgeber : k.nachher.lauf.arbeitgeber;
+  const engine::Arbeitgeberwerte& anteile = k.wertkonto ? k.wertkonto->arbeitgeber : k.nachher.arbeitgeber;
   AGSichtNachherFuellen(k.eingaben, anteile, k.nachherWerte, k.einrichtung.KirchensteuersatzPauschal, k.ergebnisse);
 }
 

@@ -2,20 +2,6 @@
 
 namespace mv::driver {
 
-Passergebnis LohnMotor::Durchlauf(const engine::PassEingaben& eingaben) {
-  Passergebnis p;
-  p.lauf = protokoll_.Durchlauf(eingaben);
-  if (!p.berechnet()) return p;
-  const engine::LohnZustand& z = formular_.zustand();
-  p.DVBeitragPauschal = z.lauf.DVBeitragPauschal;
-  p.RVSatz = z.parameter.RVSatz;
-  p.AVSatz = z.parameter.AVSatz;
-  p.PVSatz = z.parameter.PVSatz;
-  p.BBGRente = z.parameter.BBGRente;
-  p.BBGKranken = z.parameter.BBGKranken;
-  return p;
-}
-
 namespace {
 
 std::unique_ptr<engine::Lohn> FrischeEngine() {

@@ -1,59 +1,47 @@
 #pragma once
-// The engine as the result driver sees it: the inputs it holds now, and one
-// pass on inputs the driver has completed.
+// The engine as the result driver sees it: the case it holds now, and one
+// calculation of a case the driver has completed.
 //
 // Policies:
-//  - One call of `Durchlauf` is one pass of the engine's calling protocol
-//    (engine/lohn_protokoll.h): a gross out of the engine's range is refused
-//    before anything is written; otherwise the control writes run their
-//    handlers and the pass ends with exactly one calculation on the final
-//    inputs. The driver never asks the engine to calculate otherwise.
-//  - The engine keeps its inputs between passes. Each pass starts from
+//  - One call of `Durchlauf` is one calculation through the engine's typed
+//    entry (engine/rechenfall.h) with the engine form as its year switch: a
+//    case out of the engine's range is refused before anything is written;
+//    otherwise the year switch runs the form's handlers and the entry ends
+//    with exactly one run. The driver never asks the engine to calculate
+//    otherwise.
+//  - The engine keeps its case between passes. Each pass starts from
 //    `Eingaben()`, the engine's case variables as the last pass's handlers
 //    left them, and changes only what that pass changes.
-//  - Besides the protocol's result the driver needs a few values of the
-//    engine's run (the flat-taxed direct-insurance part, the rates and
-//    ceilings in effect); `Passergebnis` carries them.
+//  - Besides the panels the driver needs a few values of the engine's run
+//    (the flat-taxed direct-insurance part, the rates and ceilings in
+//    effect); the settlement carries them.
 #include <memory>
 
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
-#include "engine/lohn_protokoll.h"
+#include "engine/rechenfall.h"
 
 namespace mv::driver {
-
-struct Passergebnis {
-  engine::DurchlaufErgebnis lauf;   // status, message, result panels, employer values
-  float DVBeitragPauschal = 0;      // flat-taxed part of the §40b direct insurance
-  float RVSatz = 0;                 // rates and ceilings the calculation used
-  float AVSatz = 0;
-  float PVSatz = 0;
-  float BBGRente = 0;
-  float BBGKranken = 0;
-  bool berechnet() const { return lauf.berechnet(); }
-};
 
 class Motor {
  public:
   virtual ~Motor() = default;
-  virtual engine::PassEingaben Eingaben() const = 0;
-  virtual Passergebnis Durchlauf(const engine::PassEingaben& eingaben) = 0;
+  virtual engine::Rechenfall Eingaben() const = 0;
+  virtual engine::Abrechnung Durchlauf(const engine::Rechenfall& eingaben) = 0;
 };
 
-// The real engine behind its form and calling protocol; the form must outlive it.
+// The real engine behind its form; the form must outlive it.
 class LohnMotor final : public Motor {
  public:
-  explicit LohnMotor(engine::LohnFormular& formular) : formular_(formular), protokoll_(formular) {}
+  explicit LohnMotor(engine::LohnFormular& formular) : formular_(formular) {}
 
-  engine::PassEingaben Eingaben() const override { return protokoll_.Eingaben(); }
-  Passergebnis Durchlauf(const engine::PassEingaben& eingaben) override;
+  engine::Rechenfall Eingaben() const override { return formular_.Eingaben(); }
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& eingaben) override { return formular_.Rechnen(eingaben); }
 
   engine::LohnFormular& formular() { return formular_; }
-  const engine::LohnProtokoll& protokoll() const { return protokoll_; }
 
  private:
   engine::LohnFormular& formular_;
-  engine::LohnProtokoll protokoll_;
 };
 
 // A freshly started hidden engine, as every result run of the program gets
@@ -64,8 +52,8 @@ class FrischerLohnMotor final : public Motor {
  public:
   FrischerLohnMotor();
 
-  engine::PassEingaben Eingaben() const override { return motor_.Eingaben(); }
-  Passergebnis Durchlauf(const engine::PassEingaben& eingaben) override { return motor_.Durchlauf(eingaben); }
+  engine::Rechenfall Eingaben() const override { return motor_.Eingaben(); }
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& eingaben) override { return motor_.Durchlauf(eingaben); }
 
   engine::Lohn& lohn() { return *lohn_; }
   engine::LohnFormular& formular() { return *formular_; }

@@ -23,18 +23,18 @@ namespace mv::driver::test {
 
 class MotorAttrappe final : public Motor {
  public:
-  std::vector<engine::PassEingaben> durchlaeufe;
-  std::deque<Passergebnis> antworten;       // taken in order; empty: the default answer
-  std::function<void(const engine::PassEingaben&)> beiDurchlauf;
-  engine::PassEingaben aktuell;             // the engine's inputs now
+  std::vector<engine::Rechenfall> durchlaeufe;
+  std::deque<engine::Abrechnung> antworten;       // taken in order; empty: the default answer
+  std::function<void(const engine::Rechenfall&)> beiDurchlauf;
+  engine::Rechenfall aktuell;             // the engine's inputs now
 
-  engine::PassEingaben Eingaben() const override { return aktuell; }
+  engine::Rechenfall Eingaben() const override { return aktuell; }
 
-  Passergebnis Durchlauf(const engine::PassEingaben& eingaben) override {
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& eingaben) override {
     durchlaeufe.push_back(eingaben);
     if (beiDurchlauf) beiDurchlauf(eingaben);
     if (!antworten.empty()) {
-      Passergebnis p = antworten.front();
+      engine::Abrechnung p = antworten.front();
       antworten.pop_front();
       if (p.berechnet()) aktuell = eingaben;
       return p;
@@ -48,11 +48,11 @@ class MotorAttrappe final : public Motor {
     return {wert, rules::BetragMitWaehrung(wert, anzeige)};
   }
 
-  static Passergebnis Standardantwort(const engine::PassEingaben& e) {
-    Passergebnis p;
+  static engine::Abrechnung Standardantwort(const engine::Rechenfall& e) {
+    engine::Abrechnung p;
     const int j = e.fall.Jahrescode;
-    engine::Rechenergebnis& r = p.lauf.ergebnis;
-    const double brutto = e.steuer.Brutto.toDouble();
+    engine::Rechenergebnis& r = p.ergebnis;
+    const double brutto = e.werte.Brutto.toDouble();
     r.ErgebnisBrutto = Feld(brutto, j);
     r.ErgebnisLohnsteuer = Feld(100, j);
     r.ErgebnisSoli = Feld(0, j);
@@ -63,10 +63,10 @@ class MotorAttrappe final : public Motor {
     r.ErgebnisAVAN = Feld(10, j);
     r.ErgebnisPVAN = Feld(10, j);
     r.ErgebnisNetto = Feld(brutto / 2, j);
-    p.lauf.arbeitgeber.AGAnteilKV = 11;
-    p.lauf.arbeitgeber.AGAnteilRV = 12;
-    p.lauf.arbeitgeber.AGAnteilAV = 13;
-    p.lauf.arbeitgeber.AGAnteilPV = 14;
+    p.arbeitgeber.AGAnteilKV = 11;
+    p.arbeitgeber.AGAnteilRV = 12;
+    p.arbeitgeber.AGAnteilAV = 13;
+    p.arbeitgeber.AGAnteilPV = 14;
     return p;
   }
 };

@@ -15,20 +15,20 @@ float Single(Currency wert) { return static_cast<float>(wert.toDouble()); }
 
 // One pass: refused before the engine when its gross is out of range; false
 // with the reason in `meldung` when it did not calculate.
-bool Pass(Motor& motor, const engine::PassEingaben& eingaben, Passergebnis& ergebnis, Laufausgang& aus) {
-  if (!BruttoImBereich(eingaben.steuer.Brutto)) {
+bool Pass(Motor& motor, const engine::Rechenfall& eingaben, engine::Abrechnung& ergebnis, Laufausgang& aus) {
+  if (!BruttoImBereich(eingaben.werte.Brutto)) {
     aus.meldung = std::string(kMeldungBrutto);
     return false;
   }
   ++aus.durchlaeufe;
   ergebnis = motor.Durchlauf(eingaben);
   if (ergebnis.berechnet()) return true;
-  aus.meldung = ergebnis.lauf.meldung.empty() ? std::string(kMeldungBrutto) : ergebnis.lauf.meldung;
+  aus.meldung = ergebnis.meldung.empty() ? std::string(kMeldungBrutto) : ergebnis.meldung;
   return false;
 }
 
 // The engine's values of a pass that the statements read later.
-void Uebernehmen(const Passergebnis& ergebnis, Passwerte& pass) {
+void Uebernehmen(const engine::Abrechnung& ergebnis, Passwerte& pass) {
   pass.DVBeitragPauschal = ergebnis.DVBeitragPauschal;
   pass.RVSatz = ergebnis.RVSatz;
   pass.AVSatz = ergebnis.AVSatz;
@@ -83,7 +83,7 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
   // bKV premium settled in kind included, so the shares stay those of the
   // gross the pass declared liable.
   if (e.bausteine.WertkontoAN > Currency()) {
-    Passergebnis wertkonto;
+    engine::Abrechnung wertkonto;
     const auto eingaben =
         WertkontoEingaben(motor.Eingaben(), e, nachher.GesamtbruttoLauf, nachher.SVBrutto, nachher.KVZusatzbeitrag);
     if (!Pass(motor, eingaben, wertkonto, aus)) return;
@@ -110,9 +110,9 @@ void Passen(Laufausgang& aus, const TreiberEingaben& e, Motor& motor, Laufergaen
 
 }  // namespace
 
-PassAblesung PassAblesen(const Passergebnis& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung) {
-  return PassAblesung{ergebnis.lauf.ergebnis,
-                      ergebnis.lauf.arbeitgeber.KammerbeitragBetrag,
+PassAblesung PassAblesen(const engine::Abrechnung& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung) {
+  return PassAblesung{ergebnis.ergebnis,
+                      ergebnis.arbeitgeber.KammerbeitragBetrag,
                       pass,
                       einrichtung.VWLGesamt,
                       einrichtung.VWLArbeitgeberAnteil,

@@ -95,16 +95,16 @@ struct Laufkontext {
   const Einrichtung& einrichtung;
   Ergebnisse& ergebnisse;          // the results being built (published at the end)
   int& durchlaeufe;                // engine passes of the run so far
-  Passergebnis vorher;             // engine results of the pass Vorher
+  engine::Abrechnung vorher;             // engine results of the pass Vorher
   Passwerte vorherWerte;           // what the pass Vorher handed to the engine
-  Passergebnis nachher;            // ... of the pass Nachher (after its pass)
+  engine::Abrechnung nachher;            // ... of the pass Nachher (after its pass)
   Passwerte nachherWerte;
-  std::optional<Passergebnis> wertkonto;  // ... of the value-account run, when there was one
-  engine::PassEingaben nachherEingaben;   // the engine inputs of the pass Nachher
+  std::optional<engine::Abrechnung> wertkonto;  // ... of the value-account run, when there was one
+  engine::Rechenfall nachherEingaben;   // the engine inputs of the pass Nachher
 };
 
 // What the storing of the rows reads of a pass.
-PassAblesung PassAblesen(const Passergebnis& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung);
+PassAblesung PassAblesen(const engine::Abrechnung& ergebnis, const Passwerte& pass, const Einrichtung& einrichtung);
 
 // Ends the run from an added step with a message (shown, then `cafe` again).
 class Laufabbruch : public std::runtime_error {

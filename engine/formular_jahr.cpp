@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/lauf_arbeitgeber.h"
+#include "engine/formular_brutto.h"
 #include "engine/lauf_zahlen.h"
 #include "engine/lohn_formular.h"
 #include "engine/pauschbetraege.h"
@@ -113,7 +114,7 @@ void LohnFormular::WaehrungUmrechnen(int index, int altesJahr) {
   const double ganz = vb::Int(brutto);
   const bool aufBalken = ganz <= 30000;
   if (aufBalken) {
-    Brutto(static_cast<int>(ganz), vb::CInt((brutto - ganz) * 100));
+    BruttoAufBalken(*this, brutto);
   } else {
     // A direct entry that stays above the bars' range keeps coming in
     // through BruttoMonat, converted.

@@ -44,12 +44,11 @@ void SaetzeDesFallsSetzen(LaufKontext& k) {
     k.z.parameter.AVSatz = 0;
     f.KVZusatzSatz = 0;
   } else {
-    f.KVZusatzSatz = static_cast<float>(ZahlAusText(k.z.steuerelemente.KVPLUSCmb, "KVPLUSCmb"));
+    f.KVZusatzSatz = static_cast<float>(Endlich(k.z.eingang.KVZusatzSatz, "Zusatzbeitrag"));
   }
   k.z.ansicht.VermLeistu = Geldtext(k.z, static_cast<double>(f.VWLGesamt));
-  f.FaktorKlasse4 = (f.Jahrescode > 109 && f.AktSteuerklasse == 4)
-                        ? ZahlAusText(k.z.steuerelemente.Faktorverf, "Faktorverf")
-                        : 1.0;
+  f.FaktorKlasse4 =
+      (f.Jahrescode > 109 && f.AktSteuerklasse == 4) ? Endlich(k.z.eingang.FaktorKlasse4, "Faktor") : 1.0;
 }
 
 void KlassenfaktorenSetzen(LaufKontext& k) {
@@ -123,13 +122,8 @@ void KinderfreibetraegeZeigen(LaufKontext& k) {
 
 void BruttoUndSteuerbruttoBilden(LaufKontext& k) {
   const LohnFall& f = k.z.fall;
-  const LohnSteuerelemente& s = k.z.steuerelemente;
   LohnLaufwerte& l = k.z.lauf;
-  // A gross above the scroll range comes in directly through BruttoMonat.
-  if (f.BruttoMonat <= 30000.99)
-    l.Monatsbrutto = CCur(static_cast<double>(s.GeldEingabe) + static_cast<double>(s.PfgEingabe) / 100);
-  else
-    l.Monatsbrutto = CCur(f.BruttoMonat);
+  l.Monatsbrutto = k.z.eingang.Brutto;
   l.SteuerfreieBAVSumme = f.SteuerfreiAnteil + f.SteuerFrei2Betrag + f.Steuerfrei3Betrag;
   l.Steuerbrutto = l.Monatsbrutto + Cur(f.GeldwerterVorteil) - Cur(l.SteuerfreieBAVSumme) +
                    Cur(static_cast<float>(f.VWLEnthaltenWahl) * f.VWLArbeitgeberAnteil);

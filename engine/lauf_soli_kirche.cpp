@@ -99,7 +99,7 @@ void SoliUndKirchensteuerBerechnen(LaufKontext& k) {
   l.SoliWert = std::max(0.0, l.SoliWert + l.EinmalSoli);
 
   if (f.KonstanterSteuersatzModus != 0) {
-    if (k.z.steuerelemente.OhnSol == 0 && p.PauschSteuerSatz != 25) {
+    if (k.z.eingang.OhneSoli == 0 && p.PauschSteuerSatz != 25) {
       // The surcharge on the annual constant-rate tax, single limits.
       const double jahressteuer =
           FormatGerundet(1200 * l.SteuerbruttoBasis.toDouble() * f.KonstanterSteuersatz / 100, 2);

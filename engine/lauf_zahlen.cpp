@@ -79,6 +79,11 @@ double ZahlAusText(std::string_view text, std::string_view feld) {
   return *zahl;
 }
 
+double Endlich(double wert, std::string_view name) {
+  if (!std::isfinite(wert)) throw std::invalid_argument("Keine Zahl als " + std::string(name));
+  return wert;
+}
+
 rules::VorsorgeEingaben VorsorgeEingabenDesLaufs(const LohnZustand& z) {
   rules::VorsorgeEingaben e;
   e.Jahrescode = z.fall.Jahrescode;

@@ -32,10 +32,14 @@ double FormatGerundet(double wert, int stellen);
 // later year.
 bool AbMonat(const LohnFall& fall, int jahrescode, int monat);
 
-// The text of a number box read as the program reads it (German separators).
-// Text that is not a number throws std::invalid_argument naming the box, so
-// the run stops before it writes anything.
+// The text of a number box read as the program reads it (German separators),
+// where the user typed it. Text that is not a number throws
+// std::invalid_argument naming the box.
 double ZahlAusText(std::string_view text, std::string_view feld);
+
+// A typed input of the run; NaN or infinity throws std::invalid_argument
+// naming it, so the run stops instead of computing with it.
+double Endlich(double wert, std::string_view name);
 
 // The values of the run that the Vorsorgepauschale and the wage tax of a
 // one-off payment read.

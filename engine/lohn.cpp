@@ -2,12 +2,14 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "engine/lauf_beitraege.h"
 #include "engine/lauf_ergebnis.h"
 #include "engine/lauf_stufen.h"
+#include "platform/currency.h"
 
 namespace mv::engine {
 
@@ -61,9 +63,88 @@ constexpr std::array<Stufe, 20> kStufen = {
     &ErgebnisBerechnen,
 };
 
+// Why the case cannot be computed, or nullopt. The gross and the health rate
+// keep to what the calculator window's bars can hold: whole units up to 30000
+// (30000.99 is taken), the rate up to 30 %.
+std::optional<std::string> Pruefen(const Rechenfall& e) {
+  const Currency ganz = vb::Int(e.werte.Brutto);
+  if (e.werte.Brutto < Currency::fromWhole(0) || ganz > Currency::fromWhole(30000)) return kBruttoAbgelehnt;
+  const LohnFall& f = e.fall;
+  if (f.Jahrescode < 92 || f.Jahrescode > 126) return "Berechnungsjahr außerhalb von 1992 bis 2026";
+  if (f.RechenMonat < 1 || f.RechenMonat > 12) return "Berechnungsmonat außerhalb von 1 bis 12";
+  if (f.AktSteuerklasse < 1 || f.AktSteuerklasse > 6) return "Steuerklasse außerhalb von 1 bis 6";
+  const double zehntel = static_cast<double>(e.werte.KVSatz) * 10;
+  if (!(zehntel >= 0 && zehntel <= 300)) return "Krankenversicherungssatz außerhalb von 0 bis 30 %";
+  return std::nullopt;
+}
+
+Arbeitgeberwerte ArbeitgeberwerteLesen(const LohnLaufwerte& l) {
+  Arbeitgeberwerte a;
+  a.AGAnteilKV = l.AGAnteilKV;
+  a.AGAnteilRV = l.AGAnteilRV;
+  a.AGAnteilAV = l.AGAnteilAV;
+  a.AGAnteilPV = l.AGAnteilPV;
+  a.KammerbeitragBetrag = l.KammerbeitragBetrag;
+  a.AGPauschalsteuer = l.AGPauschalsteuer;
+  a.Personalkostenwert = l.Personalkostenwert;
+  return a;
+}
+
 }  // namespace
 
 Lohn::Lohn(MeldungsPort* meldungen) : meldungen_(meldungen) {}
+
+Abrechnung Lohn::Rechnen(const Rechenfall& e, Jahreswahl* jahreswahl) {
+  Abrechnung a;
+  if (auto grund = Pruefen(e)) {
+    a.status = AbrechnungStatus::Abgelehnt;
+    a.meldung = *grund;
+    return a;
+  }
+  LaufEingang eingang;
+  eingang.Brutto = e.werte.Brutto;
+  eingang.KVZusatzSatz = e.werte.KVZusatzbeitrag;
+  eingang.FaktorKlasse4 = e.werte.Faktor;
+  eingang.OhneSoli = e.werte.OhneSoli;
+  try {
+    zustand_.fall = e.fall;
+    if (jahreswahl != nullptr) {
+      eingang = jahreswahl->Waehlen(e, eingang);
+    } else if (e.nachJahreswahl) {
+      e.nachJahreswahl(zustand_.fall);
+    }
+  } catch (const std::exception& fehler) {
+    a.status = AbrechnungStatus::Fehlgeschlagen;
+    a.meldung = std::string("Berechnung abgebrochen: ") + fehler.what();
+    return a;
+  }
+  const LaufErgebnis lauf = Berechnen(eingang);
+  if (lauf.status != LaufStatus::Berechnet) {
+    a.status = AbrechnungStatus::Fehlgeschlagen;
+    a.meldung = lauf.fehler;
+    return a;
+  }
+  const LohnZustand& z = zustand_;
+  a.ergebnis = z.ergebnis;
+  a.arbeitgeber = ArbeitgeberwerteLesen(z.lauf);
+  a.DVBeitragPauschal = z.lauf.DVBeitragPauschal;
+  a.RVSatz = z.parameter.RVSatz;
+  a.AVSatz = z.parameter.AVSatz;
+  a.PVSatz = z.parameter.PVSatz;
+  a.BBGRente = z.parameter.BBGRente;
+  a.BBGKranken = z.parameter.BBGKranken;
+  return a;
+}
+
+LaufErgebnis Lohn::Berechnen(const LaufEingang& eingang) {
+  zustand_.eingang = eingang;
+  return Gesamtberechnung();
+}
+
+LaufErgebnis Lohn::Ablehnen(std::string grund) {
+  letzterFehler_ = std::move(grund);
+  return {LaufStatus::Fehlgeschlagen, letzterFehler_};
+}
 
 LaufErgebnis Lohn::Gesamtberechnung() {
   if (laeuft_) {

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "engine/lohn_zustand.h"
+#include "engine/rechenfall.h"
 
 namespace mv::engine {
 
@@ -55,7 +56,20 @@ class Lohn {
 
   void setMeldungsPort(MeldungsPort* meldungen) { meldungen_ = meldungen; }
 
-  // One complete monthly calculation (see the class comment).
+  // The typed entry (engine/rechenfall.h): a case in, its settlement out.
+  // `jahreswahl` is the year switch of the case; nullptr: the case variables
+  // are computed as they stand.
+  Abrechnung Rechnen(const Rechenfall& fall, Jahreswahl* jahreswahl = nullptr);
+
+  // The run step of the entry: the numbers of `eingang` beside the case
+  // variables as they stand (the engine form's calculation).
+  LaufErgebnis Berechnen(const LaufEingang& eingang);
+  // A calculation refused before its run (an input that is no number, say):
+  // the state stays, the reason is kept as a failed run's would be.
+  LaufErgebnis Ablehnen(std::string grund);
+
+  // One complete monthly calculation on the state as it stands (see the
+  // class comment).
   LaufErgebnis Gesamtberechnung();
 
   // Published runs since construction (tests check "exactly one run").

@@ -1,11 +1,14 @@
 // The engine form: controls, their binding, the calculation the handlers ask
 // for, and the handlers of the two gross scroll bars.
 #include "engine/lohn_formular.h"
+#include "engine/formular_brutto.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
 #include "engine/lauf_zahlen.h"
+#include "platform/currency.h"
 #include "rules/jahr_setzen.h"
 #include "rules/sv_tabellen.h"
 
@@ -158,7 +161,25 @@ void LohnFormular::Gesamtberechnung() {
 
 LaufErgebnis LohnFormular::JetztBerechnen() {
   Abgleichen();
-  return lohn_.Gesamtberechnung();
+  LaufEingang eingang;
+  try {
+    eingang = EingangDerSteuerelemente(fall(), zustand().steuerelemente);
+  } catch (const std::exception& fehler) {
+    return lohn_.Ablehnen(std::string("Berechnung abgebrochen: ") + fehler.what());
+  }
+  return lohn_.Berechnen(eingang);
+}
+
+LaufEingang EingangDerSteuerelemente(const LohnFall& f, const LohnSteuerelemente& s) {
+  LaufEingang e;
+  if (f.BruttoMonat <= 30000.99)
+    e.Brutto = vb::CCur(static_cast<double>(s.GeldEingabe) + static_cast<double>(s.PfgEingabe) / 100);
+  else
+    e.Brutto = vb::CCur(f.BruttoMonat);
+  if (f.BesondereTabelle != 1) e.KVZusatzSatz = static_cast<float>(ZahlAusText(s.KVPLUSCmb, "KVPLUSCmb"));
+  if (f.Jahrescode > 109 && f.AktSteuerklasse == 4) e.FaktorKlasse4 = ZahlAusText(s.Faktorverf, "Faktorverf");
+  e.OhneSoli = s.OhnSol;
+  return e;
 }
 
 void LohnFormular::Meldung(std::string text, std::string titel, MessageIcon symbol) {
@@ -211,6 +232,13 @@ void LohnFormular::PfgEingabe_Scroll() { GeldEingabe_Scroll(); }
 void LohnFormular::Brutto(int ganz, int hundertstel) {
   GeldEingabe.setValue(ganz);
   PfgEingabe.setValue(hundertstel);
+}
+
+void BruttoAufBalken(LohnFormular& form, double brutto) {
+  const double ganz = vb::Int(brutto);
+  const int hundertstel = vb::CInt((brutto - ganz) * 100);
+  form.GeldEingabe.setValue(static_cast<int>(ganz));
+  form.PfgEingabe.setValue(hundertstel);
 }
 
 void LohnFormular::JahrSetzenAufrufen() { JahrSetzenFuerFall(zustand()); }

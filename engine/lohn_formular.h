@@ -61,6 +61,13 @@ struct FormularDienste {
   LohnFensterzustand* fenster = nullptr;
 };
 
+// The numbers the calculator window's controls hold, converted where the
+// user typed them: the gross of the two bars (or the direct entry above them
+// through `BruttoMonat`), the add-on rate, the class-IV factor, the surcharge
+// switch. A box the case does not use is not read; a text the run needs that
+// is no number throws std::invalid_argument naming its box.
+LaufEingang EingangDerSteuerelemente(const LohnFall& fall, const LohnSteuerelemente& steuerelemente);
+
 class LohnFormular {
  public:
   explicit LohnFormular(Lohn& lohn, FormularDienste dienste = {});
@@ -193,8 +200,22 @@ class LohnFormular {
   // --- Calculation -----------------------------------------------------------
   // A handler's calculation: runs at once, or is held back inside a Sammellauf.
   void Gesamtberechnung();
-  // The explicit "calculate now": always one run on the current controls.
+  // The explicit "calculate now": always one run on the current controls,
+  // through the run step of the engine's entry.
   LaufErgebnis JetztBerechnen();
+
+  // --- The engine's typed entry through this form ----------------------------
+  // The engine's current case and the numbers of the controls, to start a
+  // case from: what the handlers keep between cases is carried on.
+  Rechenfall Eingaben() const;
+  // The entry with this form as the year switch (see `Schalterwahl`).
+  Abrechnung Rechnen(const Rechenfall& fall) { return lohn_.Rechnen(fall, &schalterwahl_); }
+  // Cases computed through `Rechnen` since the form was made.
+  int paesse() const { return schalterwahl_.paesse; }
+  // The case the form holds, with the numbers of its controls, through the
+  // entry without a year switch: the calculation of a caller that has set
+  // the case up in the form itself (the calculator's comparisons).
+  Abrechnung Abrechnen();
 
   // Holds back the handlers' calculations while it lives (see the class comment).
   class Sammellauf {
@@ -209,6 +230,24 @@ class LohnFormular {
   };
 
  private:
+  // The year switch of the entry: the case's health rate, year, month,
+  // class-IV factor, care inputs and add-on rate go through the controls in
+  // the program's fixed order, so their handlers set what they set for any
+  // other caller (values they set replace what the caller wrote; writing the
+  // year with the case variables means no DM/euro conversion). The handlers'
+  // own calculations are held back: the entry runs once afterwards. The gross
+  // goes onto the bars for the window; the run takes the numbers back from the
+  // controls, so a value a handler refused is not computed.
+  class Schalterwahl final : public Jahreswahl {
+   public:
+    explicit Schalterwahl(LohnFormular& form) : form_(form) {}
+    LaufEingang Waehlen(const Rechenfall& fall, const LaufEingang& eingang) override;
+    int paesse = 0;
+
+   private:
+    LohnFormular& form_;
+  };
+
   void Anlegen();
   void Binden();
   void Abgleichen();
@@ -231,6 +270,7 @@ class LohnFormular {
 
   Lohn& lohn_;
   FormularDienste dienste_;
+  Schalterwahl schalterwahl_{*this};
   int sammeln_ = 0;
   std::string faktorText_ = "1,000";  // the last factor text the box accepted
   bool faktorInEingabe_ = false;      // the user is typing into the factor box

@@ -177,10 +177,10 @@ struct LohnSteuerelemente {
   int HBildlauf1 = 90;                  // general health rate x 10, 0..300
   int Option3D1 = 34;                   // selected year button: Jahrescode - 92
   int Monatsgeber = 1;                  // month 1..12
-  std::string Faktorverf = "1,000";     // class-IV factor as German number text; the run converts it
+  std::string Faktorverf = "1,000";     // class-IV factor as German number text; the form converts it
   int PVP = 0;                          // check box: 1 = childless surcharge
   std::string PflegeKinderCmb = "0";    // children under 25, "0".."5"
-  std::string KVPLUSCmb = "0";          // add-on health rate as German number text; the run converts it
+  std::string KVPLUSCmb = "0";          // add-on health rate as German number text; the form converts it
   int VorPausch = 0;                    // selected table option: 0 general, 1 special
   int Steuerklasse = 1;                 // selected class option 1..6
   int Kinder = 0;                       // selected child option 0..9 (i / 2 allowances, 9 = free entry)
@@ -429,9 +429,23 @@ struct LohnEingabeMerker {
 };
 
 // ---------------------------------------------------------------------------
+// The numbers a run reads beside the case variables. The calculator window's
+// bars and boxes hold them as its own controls; its form converts them once,
+// where the user typed them, so the run never reads a control text.
+struct LaufEingang {
+  Currency Brutto;              // monthly gross in the currency of the year
+  float KVZusatzSatz = 0;       // health add-on rate, % (not read under the special table)
+  double FaktorKlasse4 = 1.0;   // class-IV factor (read from 2010 in class IV only)
+  int OhneSoli = 0;             // constant-rate mode: 1 = without the surcharge
+
+  friend bool operator==(const LaufEingang&, const LaufEingang&) = default;
+};
+
+// ---------------------------------------------------------------------------
 // The whole engine state.
 struct LohnZustand {
   LohnFall fall;
+  LaufEingang eingang;                // what the next run computes on besides the case
   LohnSteuerelemente steuerelemente;
   rules::JahresParameter parameter;   // year switch; the run refills it first (and writes a few values back)
   rules::SVTabellen tabellen;         // social-insurance year tables; filled for the case's month at the start of every run

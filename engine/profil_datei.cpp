@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/formular_brutto.h"
 #include "engine/lauf_beitraege.h"
 #include "engine/lauf_zahlen.h"
 #include "engine/pauschbetraege.h"
@@ -254,10 +255,7 @@ void ProfilAnwenden(const Einkommensprofil& p, RechnerKontext& k, ProfilLeser le
 
   // The gross: on the two bars up to their end, else as a direct entry.
   if (brutto <= 30000.99) {
-    const double ganz = vb::Int(brutto);
-    const int hundertstel = vb::CInt((brutto - ganz) * 100);
-    form.GeldEingabe.setValue(static_cast<int>(ganz));
-    form.PfgEingabe.setValue(hundertstel);
+    BruttoAufBalken(form, brutto);
   } else {
     f.BruttoMonat = brutto;
     z.ergebnis.ErgebnisBrutto.Text = Geldtext(z, brutto);

@@ -314,6 +314,23 @@ std::string FormatWithSuffix(Currency value, std::string_view format, std::strin
   return formatDecimal(fromCurrency(value), format) += suffix;
 }
 
+Currency FormattedCents(double value) {
+  if (std::isfinite(value)) {
+    if (const auto units = RoundedUnits(value, 2)) {
+      const auto cents = static_cast<std::int64_t>(*units);
+      return Currency::fromRaw((value < 0 ? -cents : cents) * 100);
+    }
+  }
+  // Within a hair of a half cent only the digits tell, as they do for the text.
+  std::string whole;
+  std::string fraction;
+  bool negative = false;
+  roundSplit(fromDouble(value), 2, whole, fraction, negative);
+  const auto betrag = Currency::parse((negative ? "-" : "") + whole + "." + fraction);
+  if (!betrag) throw std::overflow_error("Überlauf im Währungsbetrag");
+  return *betrag;
+}
+
 std::string SingleText(float value) { return shortest(static_cast<double>(value), 7); }
 
 std::string DoubleText(double value) { return shortest(value, 15); }

@@ -30,6 +30,12 @@ std::string Format(Currency value, std::string_view format);
 std::string FormatWithSuffix(double value, std::string_view format, std::string_view suffix);
 std::string FormatWithSuffix(Currency value, std::string_view format, std::string_view suffix);
 
+// The amount Format(value, "Standard") shows, as money: rounded half away from
+// zero to the cent from the value's 15 significant digits. A reader that
+// needs the shown amount takes it from here instead of reading the text back.
+// Throws std::invalid_argument for NaN and infinities.
+Currency FormattedCents(double value);
+
 // |value| × 10^decimals (decimals 0 to 4) rounded half away from zero from
 // the value's 15 significant digits, as Format rounds, but without producing
 // the digits. nullopt where only the digits can tell: from 1e9 on (1e8 for

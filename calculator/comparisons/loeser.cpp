@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calculator/comparisons/varianten.h"
+#include "engine/formular_brutto.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
@@ -54,19 +55,15 @@ LaufErgebnis BruttoSetzen(LohnFormular& form, double g) {
   if (!(g >= 0) || g > kBruttoHoechstwert + 0.005) {
     return {LaufStatus::Fehlgeschlagen, "Brutto-Einkommen " + vb::Format(g, "Fixed") + " außerhalb von 0 bis 30000,99"};
   }
-  const double ganz = vb::Int(g);
-  int hundertstel = 0;
   try {
-    hundertstel = vb::CInt((g - ganz) * 100);
-    const int ganzZahl = static_cast<int>(ganz);
+    const int ganzZahl = static_cast<int>(vb::Int(g));
     LohnFormular::Sammellauf sammeln(form);
     // A gross typed in above the bars only gives way to a change of the bars.
     if (form.fall().BruttoMonat > kBruttoHoechstwert && form.GeldEingabe.value() == ganzZahl &&
         form.GeldEingabe.acceptsValue(ganzZahl + 1)) {
       form.GeldEingabe.setValue(ganzZahl + 1);
     }
-    form.GeldEingabe.setValue(ganzZahl);
-    form.PfgEingabe.setValue(hundertstel);
+    engine::BruttoAufBalken(form, g);
   } catch (const std::exception& fehler) {
     return {LaufStatus::Fehlgeschlagen, std::string("Brutto kann nicht gesetzt werden: ") + fehler.what()};
   }

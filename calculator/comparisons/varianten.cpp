@@ -419,8 +419,9 @@ void Datensammlung(Vergleichsspalten& s, int spalte, const LohnZustand& z, doubl
   const auto i = static_cast<std::size_t>(spalte);
   const engine::Rechenergebnis& e = z.ergebnis;
   const rules::Waehrungsanzeige anzeige = Anzeige(z.fall);
-  const auto zahl = [](const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()).toDouble(); };
-  const auto mitVorzeichen = [&](double x) { return (x > 0 ? "+" : "") + rules::BetragMitWaehrung(x, anzeige); };
+  const auto mitVorzeichen = [&](Currency x) {
+    return (x > Currency() ? "+" : "") + rules::BetragMitWaehrung(x.toDouble(), anzeige);
+  };
   s.Steuern[i] = e.ErgebnisLohnsteuer.Text;
   s.SoliBei[i] = e.ErgebnisSoli.Text;
   s.KirchSteuer[i] = e.ErgebnisKirchensteuer.Text;
@@ -432,10 +433,13 @@ void Datensammlung(Vergleichsspalten& s, int spalte, const LohnZustand& z, doubl
   s.Anlage[i] = rules::BetragMitWaehrung(-anlage, anzeige);
   s.NettoE[i] = e.ErgebnisNetto.Text;
   s.NettoP[i] = e.ErgebnisPersonalkosten.Text;
-  const double mehr = zahl(s.NettoE[i]) - zahl(s.NettoE[7]);
+  // The differences count with the amounts the panels show.
+  s.NettoEBetrag[i] = vb::FormattedCents(e.ErgebnisNetto.Wert);
+  s.NettoPBetrag[i] = vb::FormattedCents(e.ErgebnisPersonalkosten.Wert);
+  const Currency mehr = s.NettoEBetrag[i] - s.NettoEBetrag[7];
   s.NettoMehr[i] = mitVorzeichen(mehr);
-  s.NettoPMehr[i] = mitVorzeichen(zahl(s.NettoP[i]) - zahl(s.NettoP[7]));
-  s.Effektiv[i] = rules::BetragMitWaehrung(anlage - zahl(s.NettoMehr[i]), anzeige);
+  s.NettoPMehr[i] = mitVorzeichen(s.NettoPBetrag[i] - s.NettoPBetrag[7]);
+  s.Effektiv[i] = rules::BetragMitWaehrung(anlage - mehr.toDouble(), anzeige);
 }
 
 void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, double brutto) {
@@ -455,6 +459,8 @@ void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, do
   VergleichsspalteFuellen(w, 0, z, a);
   spalten_.NettoE[7] = z.ergebnis.ErgebnisNetto.Text;
   spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
+  spalten_.NettoEBetrag[7] = vb::FormattedCents(z.ergebnis.ErgebnisNetto.Wert);
+  spalten_.NettoPBetrag[7] = vb::FormattedCents(z.ergebnis.ErgebnisPersonalkosten.Wert);
   // 1: direct insurance by salary waiver
   f.NettoBeAbzug[1] = 0;
   Direktversicherung40b(formular_, a, 1, laeufe_);

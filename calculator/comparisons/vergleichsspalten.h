@@ -20,7 +20,9 @@
 #include <string>
 
 #include "engine/lohn_zustand.h"
+#include "engine/rechenfall.h"
 #include "platform/currency.h"
+#include "rules/geldtext.h"
 
 namespace mv::rechner {
 
@@ -34,6 +36,9 @@ struct Vergleichsspalten {
   Texte<17> NettoP;
   Texte<8> NettoPMehr;
   Texte<17> BruttoEinkommen;
+  // The amounts `NettoE` and `NettoP` show, beside them (layouts 1 and 2):
+  // the derived columns count with them.
+  std::array<Currency, 17> NettoEBetrag{}, NettoPBetrag{};
   std::array<Currency, 9> AGAnteilKV{}, AGAnteilRV{}, AGAnteilAV{}, AGAnteilPV{}, AGPauschalsteuer{};
 };
 
@@ -42,11 +47,20 @@ struct VergleichVorherSatz {
   std::string Steuern, SoliBei, KirchSteuer, PauschAnz, KrankBei, RentBei, ArbeitslosBei, PflegeBei, NettoE;
 };
 
-// `Lohn.Datensammlung3`: the engine's current results into `spalte` (0..7) in
-// layout 1; `anlage` is the number of `VergleichsEingabe`.
-void Datensammlung3(Vergleichsspalten& s, int spalte, const engine::LohnZustand& z, double anlage);
+// The collection of the before/after comparison: what it keeps of a
+// settlement. Texts are the settlement's panels; the derived columns are
+// computed from the amounts the panels show, never read back from them.
 
-// The employer shares of the engine's last run, as money.
+// The before run: its record, and its net and personnel cost as column 6.
+void VorherSammeln(VergleichVorherSatz& v, Vergleichsspalten& s, const engine::Abrechnung& vorher);
+
+// `Lohn.Datensammlung3`: a route's settlement into `spalte` (0..7) in layout
+// 1; `anlage` is the number of `VergleichsEingabe`, `anzeige` the currency of
+// the route's year.
+void Datensammlung3(Vergleichsspalten& s, int spalte, const engine::Abrechnung& route,
+                    const rules::Waehrungsanzeige& anzeige, double anlage);
+
+// The employer shares of a run, as money.
 Currency AlsGeld(float wert);
 
 }  // namespace mv::rechner

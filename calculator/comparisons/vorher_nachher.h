@@ -71,6 +71,8 @@ struct Vornachdaten {
   std::string GKVvor, GKVnach;
 };
 
+struct Vornachlauf;
+
 class VorherNachher {
  public:
   VorherNachher(engine::LohnFormular& formular, UserDialogs& dialoge, Vergleichsspalten& spalten,
@@ -87,9 +89,23 @@ class VorherNachher {
  private:
   std::optional<Vornachdaten> VornachmitVWL(int vwlBeibehalten);
   std::optional<Vornachdaten> VornachLauf(int vwlBeibehalten);
+
+  // The questions, in the program's order (vorher_nachher.cpp). False: the
+  // comparison ends; a refusal has been shown or the user cancelled.
+  bool AusgangPruefen(Vornachlauf& l);
+  bool ZuschussFragen(Vornachlauf& l);
+  bool KrankenkasseFragen(Vornachlauf& l, Vornachdaten& d);
+  bool AnlageFragen(Vornachlauf& l, Vornachdaten& d);
+  bool UmwandlungPruefen(Vornachlauf& l);
   std::nullopt_t Ablehnen(const std::string& text, const std::string& titel, MessageIcon symbol);
   std::optional<std::string> Fragen(const std::string& prompt, const std::string& titel, const std::string& vorgabe);
-  void Rechnen();
+
+  // The computation (vorher_nachher_rechnung.cpp): one calculation of the
+  // case the form holds through the engine's entry (throws when it fails),
+  // the routes of the after side into the columns, the case given back.
+  engine::Abrechnung Rechnen();
+  void RoutenRechnen(const Vornachlauf& l, Vornachdaten& d);
+  void FallZuruecklegen(const Vornachlauf& l);
 
   engine::LohnFormular& formular_;
   UserDialogs& dialoge_;

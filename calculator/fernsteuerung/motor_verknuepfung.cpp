@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/formular_brutto.h"
 #include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
@@ -63,11 +64,7 @@ void MotorVerknuepfung::BruttoUebernehmen(std::string_view text) {
     if (brutto > 30000.99) {
       meldung("Bei Betätigung des Reglers springt der eingegebene Wert zurück!");
     } else {
-      // Both parts from the entered amount, before either bar is written.
-      const double ganz = vb::Int(brutto);
-      const int hundertstel = static_cast<int>(std::nearbyint((brutto - ganz) * 100));
-      formular_.GeldEingabe.setValue(static_cast<int>(ganz));
-      formular_.PfgEingabe.setValue(hundertstel);
+      engine::BruttoAufBalken(formular_, brutto);
       f.BruttoMonat = brutto;
     }
   }

@@ -102,10 +102,10 @@ TEST(AGSicht, BetrieblicheKrankenversicherung) {
 class WertkontoMotor final : public Motor {
  public:
   MotorAttrappe innen;
-  engine::PassEingaben Eingaben() const override { return innen.Eingaben(); }
-  Passergebnis Durchlauf(const engine::PassEingaben& e) override {
-    Passergebnis p = innen.Durchlauf(e);
-    if (innen.durchlaeufe.size() == 3) p.lauf.arbeitgeber = {21, 22, 23, 24, 0, 0, 0};
+  engine::Rechenfall Eingaben() const override { return innen.Eingaben(); }
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& e) override {
+    engine::Abrechnung p = innen.Durchlauf(e);
+    if (innen.durchlaeufe.size() == 3) p.arbeitgeber = {21, 22, 23, 24, 0, 0, 0};
     return p;
   }
 };

@@ -12,7 +12,7 @@ namespace {
 using test::Angestellter;
 using test::Eur;
 
-engine::PassEingaben Vorher(const TreiberEingaben& e, engine::PassEingaben basis = {}) {
+engine::Rechenfall Vorher(const TreiberEingaben& e, engine::Rechenfall basis = {}) {
   rules::SVTabellen t;
   rules::SVTabellenFuellen(t, e.fall.EingabeJahrMonat[1]);
   const Laufwerte w = LaufwerteBerechnen(e, t);
@@ -56,8 +56,8 @@ TEST(Durchlauf, StatuszeilenDerBeschaeftigung) {
     EXPECT_EQ(s.MinijobSchalter1, f.soll.MinijobSchalter1);
     EXPECT_EQ(s.KVSatz, f.soll.KVSatz);
     EXPECT_EQ(s.SVPflicht, f.soll.SVPflicht);
-    const engine::PassEingaben p = Vorher(e);
-    EXPECT_EQ(p.steuer.KVSatz, f.soll.KVSatz);
+    const engine::Rechenfall p = Vorher(e);
+    EXPECT_EQ(p.werte.KVSatz, f.soll.KVSatz);
     EXPECT_EQ(p.fall.KVSatz, f.soll.KVSatz);  // the year switch keeps a rate of 0 at 0
     EXPECT_EQ(p.fall.SVPflicht, f.soll.SVPflicht);
     EXPECT_EQ(p.fall.BesondereTabelle, f.soll.BesondereTabelle);
@@ -87,7 +87,7 @@ TEST(Durchlauf, KammerbeitragNachStatusUndLandDiesesLaufs) {
     e.fall.BundeslandWahl = f.land;
     e.regeln.KammerbeitragSatz = 0.15f;
     // The engine still holds the region of an earlier case; it must not count.
-    engine::PassEingaben basis;
+    engine::Rechenfall basis;
     basis.fall.Neuland = 0;
     basis.fall.BundeslandIndex = 9;
     EXPECT_EQ(Vorher(e, basis).fall.KammerbeitragSatz, f.satz);
@@ -128,10 +128,10 @@ TEST(Durchlauf, EinrichtungDesPassesVorher) {
   e.fall.GleitzoneAlt = 1;
   e.fall.GleitAufstocken = 1;
 
-  engine::PassEingaben basis;
+  engine::Rechenfall basis;
   basis.fall.BerufsgenossenschaftSatz = 1.3;
   basis.fall.KinderfreibetraegeInLohnsteuer = 1;
-  const engine::PassEingaben p = Vorher(e, basis);
+  const engine::Rechenfall p = Vorher(e, basis);
   const engine::LohnFall& l = p.fall;
   EXPECT_EQ(l.Jahrescode, 123);
   EXPECT_EQ(l.RechenMonat, 7);
@@ -158,10 +158,10 @@ TEST(Durchlauf, EinrichtungDesPassesVorher) {
   // The engine's own add-on rate variable takes the current insurer's; the
   // rate control receives the rate kept with the case.
   EXPECT_EQ(l.KVZusatzSatz, 1.7f);
-  EXPECT_EQ(p.steuer.KVZusatzbeitrag, 1.6f);
-  EXPECT_EQ(p.steuer.Faktor, 0.912);
-  EXPECT_EQ(p.steuer.PVKinderzahl, 3);
-  EXPECT_EQ(p.steuer.Brutto, Eur("4150.04"));
+  EXPECT_EQ(p.werte.KVZusatzbeitrag, 1.6f);
+  EXPECT_EQ(p.werte.Faktor, 0.912);
+  EXPECT_EQ(p.werte.PVKinderzahl, 3);
+  EXPECT_EQ(p.werte.Brutto, Eur("4150.04"));
 }
 
 TEST(Durchlauf, PrivateBeitraegeNurMitIndividuellerEingabe) {
@@ -172,7 +172,7 @@ TEST(Durchlauf, PrivateBeitraegeNurMitIndividuellerEingabe) {
   e.verdienst.FreiBeitrag = "";
   e.verdienst.FreiPflege = "120";
   e.verdienst.ErstPflege = "60";
-  engine::PassEingaben p = Vorher(e);
+  engine::Rechenfall p = Vorher(e);
   EXPECT_EQ(p.fall.ErstattungKranken, 400.0f);
   EXPECT_EQ(p.fall.FreiKVBeitrag, 800.0f);
 
@@ -189,7 +189,7 @@ TEST(Durchlauf, PrivateBeitraegeNurMitIndividuellerEingabe) {
 
 TEST(Durchlauf, SpaeterePaesseAendernNurIhreWerte) {
   TreiberEingaben e = Angestellter(2026, 1, "3000");
-  engine::PassEingaben nach = Vorher(e);
+  engine::Rechenfall nach = Vorher(e);
   // What the handlers of the pass Vorher left in the engine stays.
   nach.fall.PVZuschlagAN = 0.6f;
   nach.fall.KirchensteuersatzPauschal = 5.5f;
@@ -198,27 +198,27 @@ TEST(Durchlauf, SpaeterePaesseAendernNurIhreWerte) {
   p.SteuerfreiAnteil = 100;
   p.SVBrutto = 2800;
   p.KVZusatzbeitrag = 1.7f;
-  const engine::PassEingaben n = PassNachherEingaben(nach, e, p);
+  const engine::Rechenfall n = PassNachherEingaben(nach, e, p);
   EXPECT_EQ(n.fall.SteuerfreiAnteil, 100.0f);
   EXPECT_EQ(n.fall.SVBrutto, 2800.0f);
   EXPECT_EQ(n.fall.PVZuschlagAN, 0.6f);
   EXPECT_EQ(n.fall.KirchensteuersatzPauschal, 5.5f);
   EXPECT_EQ(n.fall.KVZusatzSatz, 1.7f);
-  EXPECT_EQ(n.steuer.KVZusatzbeitrag, 1.7f);
-  EXPECT_EQ(n.steuer.Brutto, Eur("2900.29"));
-  EXPECT_EQ(n.steuer.KVSatz, nach.steuer.KVSatz);
-  EXPECT_EQ(n.steuer.Faktor, nach.steuer.Faktor);
+  EXPECT_EQ(n.werte.KVZusatzbeitrag, 1.7f);
+  EXPECT_EQ(n.werte.Brutto, Eur("2900.29"));
+  EXPECT_EQ(n.werte.KVSatz, nach.werte.KVSatz);
+  EXPECT_EQ(n.werte.Faktor, nach.werte.Faktor);
 
-  const engine::PassEingaben w = WertkontoEingaben(n, e, p.GesamtbruttoLauf, 2700, 1.7f);
+  const engine::Rechenfall w = WertkontoEingaben(n, e, p.GesamtbruttoLauf, 2700, 1.7f);
   EXPECT_EQ(w.fall.SVBrutto, 2700.0f);
   EXPECT_EQ(w.fall.SteuerfreiAnteil, 100.0f);
-  EXPECT_EQ(w.steuer.Brutto, p.GesamtbruttoLauf);
+  EXPECT_EQ(w.werte.Brutto, p.GesamtbruttoLauf);
 
-  const engine::PassEingaben v = VergleichEingaben(n, e, Eur("3100"), 3050, 2.9f);
+  const engine::Rechenfall v = VergleichEingaben(n, e, Eur("3100"), 3050, 2.9f);
   EXPECT_EQ(v.fall.SVBrutto, 3050.0f);
   EXPECT_EQ(v.fall.SteuerfreiAnteil, 100.0f);  // the tax-free part of the pass Nachher stays
   EXPECT_EQ(v.fall.KVZusatzSatz, 2.9f);
-  EXPECT_EQ(v.steuer.Brutto, Eur("3100"));
+  EXPECT_EQ(v.werte.Brutto, Eur("3100"));
 }
 
 }  // namespace

@@ -27,26 +27,26 @@ namespace Z = ErgebnisZeilen;
 class FunktionsMotor final : public Motor {
  public:
   std::function<double(double)> netto;
-  std::function<void(int pass, Passergebnis&)> aendern;  // may spoil a pass
+  std::function<void(int pass, engine::Abrechnung&)> aendern;  // may spoil a pass
   std::vector<Currency> brutto;
   std::vector<float> svBrutto;
   std::vector<float> steuerfrei;
   std::vector<float> kvZusatz;
 
   explicit FunktionsMotor(std::function<double(double)> n) : netto(std::move(n)) {}
-  engine::PassEingaben Eingaben() const override { return aktuell_; }
-  Passergebnis Durchlauf(const engine::PassEingaben& e) override {
-    brutto.push_back(e.steuer.Brutto);
+  engine::Rechenfall Eingaben() const override { return aktuell_; }
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& e) override {
+    brutto.push_back(e.werte.Brutto);
     svBrutto.push_back(e.fall.SVBrutto);
     steuerfrei.push_back(e.fall.SteuerfreiAnteil);
-    kvZusatz.push_back(e.steuer.KVZusatzbeitrag);
-    Passergebnis p;
-    engine::Rechenergebnis& r = p.lauf.ergebnis;
+    kvZusatz.push_back(e.werte.KVZusatzbeitrag);
+    engine::Abrechnung p;
+    engine::Rechenergebnis& r = p.ergebnis;
     for (engine::ErgebnisFeld* feld : {&r.ErgebnisLohnsteuer, &r.ErgebnisSoli, &r.ErgebnisKirchensteuer,
                                        &r.ErgebnisPauschsteuerAN, &r.ErgebnisKVAN, &r.ErgebnisRVAN, &r.ErgebnisAVAN,
                                        &r.ErgebnisPVAN})
       *feld = MotorAttrappe::Feld(0);
-    r.ErgebnisNetto = MotorAttrappe::Feld(netto(e.steuer.Brutto.toDouble()));
+    r.ErgebnisNetto = MotorAttrappe::Feld(netto(e.werte.Brutto.toDouble()));
     if (aendern) aendern(static_cast<int>(brutto.size()), p);
     if (p.berechnet()) aktuell_ = e;
     return p;
@@ -54,7 +54,7 @@ class FunktionsMotor final : public Motor {
   std::size_t Vergleichspaesse() const { return brutto.size() - 2; }
 
  private:
-  engine::PassEingaben aktuell_;
+  engine::Rechenfall aktuell_;
 };
 
 Laufausgang Laufen(TreiberEingaben e, Motor& motor, const Ergebnisse& bisher = {}) {
@@ -133,8 +133,8 @@ TEST(GleicheAuszahlung, EndetNach31Vergleichspaessen) {
 
   // A comparison that never comes near its target cannot keep the search going.
   FunktionsMotor starr([](double b) { return 0.5 * b; });
-  starr.aendern = [](int pass, Passergebnis& p) {
-    if (pass > 2) p.lauf.ergebnis.ErgebnisNetto = MotorAttrappe::Feld(0);
+  starr.aendern = [](int pass, engine::Abrechnung& p) {
+    if (pass > 2) p.ergebnis.ErgebnisNetto = MotorAttrappe::Feld(0);
   };
   lauf = Laufen(MitBAV(), starr);
   ASSERT_TRUE(lauf.fertig);
@@ -145,19 +145,19 @@ TEST(GleicheAuszahlung, EndetNach31Vergleichspaessen) {
 TEST(GleicheAuszahlung, AbbruecheBeendenNurDieSuche) {
   struct Fall {
     const char* name;
-    std::function<void(int, Passergebnis&)> aendern;
+    std::function<void(int, engine::Abrechnung&)> aendern;
     Vergleichsende ende;
     int iterationen;
   };
   const Fall faelle[] = {
       {"PassFehlgeschlagen",
-       [](int pass, Passergebnis& p) {
-         if (pass == 3) p.lauf.status = engine::DurchlaufStatus::Fehlgeschlagen;
+       [](int pass, engine::Abrechnung& p) {
+         if (pass == 3) p.status = engine::AbrechnungStatus::Fehlgeschlagen;
        },
        Vergleichsende::Fehler, 0},
       {"ErgebnisUnlesbar",
-       [](int pass, Passergebnis& p) {
-         if (pass == 4) p.lauf.ergebnis.ErgebnisNetto.Text = "kaputt";
+       [](int pass, engine::Abrechnung& p) {
+         if (pass == 4) p.ergebnis.ErgebnisNetto.Text = "kaputt";
        },
        Vergleichsende::Fehler, 1},
   };

@@ -54,7 +54,7 @@ class Schreibprotokoll {
   std::map<std::string, std::string> letzte_;
 };
 
-// A motor that remembers which protocol entries each pass made.
+// A motor that remembers which control writes each pass made.
 class ProtokollMotor final : public Motor {
  public:
   FrischerLohnMotor motor;
@@ -62,11 +62,11 @@ class ProtokollMotor final : public Motor {
   std::vector<std::vector<std::string>> paesse;
   std::vector<std::uint64_t> laeufe;
 
-  engine::PassEingaben Eingaben() const override { return motor.Eingaben(); }
-  Passergebnis Durchlauf(const engine::PassEingaben& e) override {
+  engine::Rechenfall Eingaben() const override { return motor.Eingaben(); }
+  engine::Abrechnung Durchlauf(const engine::Rechenfall& e) override {
     const std::size_t anfang = protokoll.eintraege.size();
     const std::uint64_t vorher = motor.lohn().laufZaehler();
-    Passergebnis p = motor.Durchlauf(e);
+    engine::Abrechnung p = motor.Durchlauf(e);
     paesse.emplace_back(protokoll.eintraege.begin() + static_cast<std::ptrdiff_t>(anfang), protokoll.eintraege.end());
     laeufe.push_back(motor.lohn().laufZaehler() - vorher);
     return p;
@@ -100,12 +100,11 @@ TEST(LohnMotor, SchreibfolgeJePassartUndEineRechnungJePass) {
                                              "GeldEingabe"}));
   EXPECT_EQ(vorher.back(), "GeldEingabe=900");
 
-  // Pass Nachher: the add-on rate of the new insurer, then the gross, which
-  // has no hundredths, through 901 back to 900 so that the last write always
-  // changes the control.
-  EXPECT_EQ(m.paesse[1], (std::vector<std::string>{"KVPLUSCmb=2,5", "GeldEingabe=901", "GeldEingabe=900"}));
-  // Value-account run: the gross alone.
-  EXPECT_EQ(m.paesse[2], (std::vector<std::string>{"GeldEingabe=901", "GeldEingabe=900"}));
+  // Pass Nachher: the add-on rate of the new insurer. The gross is unchanged;
+  // the run takes it as a number, so its bars are not stepped to force a run.
+  EXPECT_EQ(m.paesse[1], (std::vector<std::string>{"KVPLUSCmb=2,5"}));
+  // Value-account run: nothing changes on the controls, and still one run.
+  EXPECT_TRUE(m.paesse[2].empty());
   EXPECT_EQ(m.laeufe, (std::vector<std::uint64_t>{1, 1, 1}));
 }
 

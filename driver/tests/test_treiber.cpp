@@ -168,21 +168,21 @@ TEST(Treiber, EinPassJeRechnungUndNurDieSeinenWerte) {
   a.e.bausteine.BausteinSumme = Eur("20");
   EXPECT_EQ(a.Klick(2), Ausgang::Ergebnis);
   ASSERT_EQ(a.motor.durchlaeufe.size(), 2u);
-  const engine::PassEingaben& vorher = a.motor.durchlaeufe[0];
-  const engine::PassEingaben& nachher = a.motor.durchlaeufe[1];
-  EXPECT_EQ(vorher.steuer.Brutto, Eur("3000"));
-  EXPECT_EQ(vorher.steuer.KVZusatzbeitrag, 2.5f);
-  EXPECT_EQ(nachher.steuer.Brutto, Eur("2980"));
-  EXPECT_EQ(nachher.steuer.KVZusatzbeitrag, 1.7f);
+  const engine::Rechenfall& vorher = a.motor.durchlaeufe[0];
+  const engine::Rechenfall& nachher = a.motor.durchlaeufe[1];
+  EXPECT_EQ(vorher.werte.Brutto, Eur("3000"));
+  EXPECT_EQ(vorher.werte.KVZusatzbeitrag, 2.5f);
+  EXPECT_EQ(nachher.werte.Brutto, Eur("2980"));
+  EXPECT_EQ(nachher.werte.KVZusatzbeitrag, 1.7f);
   EXPECT_EQ(nachher.fall.KVZusatzSatz, 1.7f);
   // 2026: the converted phone stays liable.
   EXPECT_EQ(nachher.fall.SVBrutto, 3000.0f);
   // Year, month, health rate, factor and care values are not changed.
   EXPECT_EQ(nachher.fall.Jahrescode, vorher.fall.Jahrescode);
   EXPECT_EQ(nachher.fall.RechenMonat, vorher.fall.RechenMonat);
-  EXPECT_EQ(nachher.steuer.KVSatz, vorher.steuer.KVSatz);
-  EXPECT_EQ(nachher.steuer.Faktor, vorher.steuer.Faktor);
-  EXPECT_EQ(nachher.steuer.PVKinderzahl, vorher.steuer.PVKinderzahl);
+  EXPECT_EQ(nachher.werte.KVSatz, vorher.werte.KVSatz);
+  EXPECT_EQ(nachher.werte.Faktor, vorher.werte.Faktor);
+  EXPECT_EQ(nachher.werte.PVKinderzahl, vorher.werte.PVKinderzahl);
 
   // The new insurer's rate was only tried: the case keeps the current one.
   EXPECT_EQ(a.e.fall.KVZusatzbeitrag, a.e.fall.KVZusatzbeitragAktuell);
@@ -200,17 +200,17 @@ TEST(Treiber, WertkontoBringtEinenDrittenPass) {
   a.e.fall.BKVVerrechnungsArt = 2;
   a.e.fall.BKVAGBeitrag = Eur("30");
   struct Ergaenzung : Laufergaenzung {
-    std::optional<Passergebnis> wertkonto;
+    std::optional<engine::Abrechnung> wertkonto;
     void NachPassNachher(Laufkontext& k) override { wertkonto = k.wertkonto; }
   } ergaenzung;
   Treiber treiber(a.dialoge, a.fenster, &ergaenzung);
   EXPECT_EQ(treiber.Command1_Click(2, a.e, a.ergebnisse, a.motor), Ausgang::Ergebnis);
   ASSERT_EQ(a.motor.durchlaeufe.size(), 3u);
-  const engine::PassEingaben& nachher = a.motor.durchlaeufe[1];
-  const engine::PassEingaben& wertkonto = a.motor.durchlaeufe[2];
+  const engine::Rechenfall& nachher = a.motor.durchlaeufe[1];
+  const engine::Rechenfall& wertkonto = a.motor.durchlaeufe[2];
   // The same gross; the social-insurance gross of the pass Nachher, whose
   // premium settled in kind is not liable.
-  EXPECT_EQ(wertkonto.steuer.Brutto, nachher.steuer.Brutto);
+  EXPECT_EQ(wertkonto.werte.Brutto, nachher.werte.Brutto);
   EXPECT_EQ(wertkonto.fall.SVBrutto, nachher.fall.SVBrutto);
   EXPECT_EQ(vb::CCur(wertkonto.fall.SVBrutto), Eur("2900"));
   EXPECT_TRUE(ergaenzung.wertkonto.has_value());
@@ -236,7 +236,7 @@ TEST(Treiber, BruttoAusserhalbDesBereichsBrichtAb) {
     a.e.bausteine.Lohnerhoehung = Eur(f.lohnerhoehung);
     a.e.fall.KVZusatzbeitrag = 2.5f;
     // The engine changes the data folder while it runs (its first load does).
-    a.motor.beiDurchlauf = [&a](const engine::PassEingaben&) { a.e.programm.Datenordner = "/engine"; };
+    a.motor.beiDurchlauf = [&a](const engine::Rechenfall&) { a.e.programm.Datenordner = "/engine"; };
     a.ergebnisse.ErgebnisVorher[0].Text = "aus dem letzten Lauf";
     const Ergebnisse bisher = a.ergebnisse;
 
@@ -256,15 +256,15 @@ TEST(Treiber, BruttoBis30000Komma99LaeuftInJedemPass) {
   a.e.bausteine.WertkontoAN = Eur("10");
   EXPECT_EQ(a.Klick(2), Ausgang::Ergebnis);
   EXPECT_EQ(a.motor.durchlaeufe.size(), 3u);
-  for (const auto& pass : a.motor.durchlaeufe) EXPECT_EQ(pass.steuer.Brutto, Eur("30000.99"));
+  for (const auto& pass : a.motor.durchlaeufe) EXPECT_EQ(pass.werte.Brutto, Eur("30000.99"));
 }
 
 TEST(Treiber, FehlerDerEngineBrichtAb) {
   Aufbau a;
   a.motor.antworten.push_back(MotorAttrappe::Standardantwort({}));
-  Passergebnis fehler;
-  fehler.lauf.status = engine::DurchlaufStatus::Fehlgeschlagen;
-  fehler.lauf.meldung = "Berechnung abgebrochen: Überlauf";
+  engine::Abrechnung fehler;
+  fehler.status = engine::AbrechnungStatus::Fehlgeschlagen;
+  fehler.meldung = "Berechnung abgebrochen: Überlauf";
   a.motor.antworten.push_back(fehler);
   EXPECT_EQ(a.Klick(2), Ausgang::Abgebrochen);
   EXPECT_EQ(a.Texte(), std::vector<std::string>{"Berechnung abgebrochen: Überlauf"});
@@ -283,7 +283,7 @@ TEST(Treiber, FehlerDerEngineBrichtAb) {
 TEST(Treiber, KeinZweiterLaufWaehrendEinesLaufs) {
   Aufbau a;
   std::vector<Ausgang> innen;
-  a.motor.beiDurchlauf = [&](const engine::PassEingaben&) { innen.push_back(a.Klick(2)); };
+  a.motor.beiDurchlauf = [&](const engine::Rechenfall&) { innen.push_back(a.Klick(2)); };
   EXPECT_EQ(a.Klick(2), Ausgang::Ergebnis);
   EXPECT_EQ(innen, (std::vector<Ausgang>{Ausgang::Laeuft, Ausgang::Laeuft}));
   EXPECT_EQ(a.motor.durchlaeufe.size(), 2u);

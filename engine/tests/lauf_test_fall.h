@@ -11,8 +11,7 @@ namespace mv::engine::test {
 
 inline void BruttoSetzen(Lohn& lohn, double brutto) {
   const double ganz = std::floor(brutto);
-  lohn.steuerelemente().GeldEingabe = static_cast<int>(ganz);
-  lohn.steuerelemente().PfgEingabe = static_cast<int>(std::lround((brutto - ganz) * 100));
+  lohn.zustand().eingang.Brutto = vb::CCur(ganz + static_cast<double>(std::lround((brutto - ganz) * 100)) / 100);
   lohn.fall().BruttoMonat = brutto;
 }
 
@@ -28,7 +27,7 @@ inline void FallSetzen(Lohn& lohn, int jahr, int monat, int klasse, double brutt
   f.MinijobSteuerart = 1;
   f.SonderbeitragVor2015 = jahr < 2015 ? 1 : 0;
   f.PVZuschlagJahr = jahr >= 2005 ? 1 : 0;
-  lohn.steuerelemente().KVPLUSCmb = jahr >= 2015 ? "1,7" : "0";
+  lohn.zustand().eingang.KVZusatzSatz = jahr >= 2015 ? 1.7f : 0.0f;
   BruttoSetzen(lohn, brutto);
 }
 

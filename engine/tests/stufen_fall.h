@@ -55,10 +55,12 @@ inline LohnZustand Fall(int jahrescode, int monat, double brutto) {
   z.steuerelemente.Option3D1 = jahrescode - 92;
   if (brutto > 30000.99) {
     f.BruttoMonat = brutto;
+    z.eingang.Brutto = vb::CCur(brutto);
   } else {
     const long cent = std::lround(brutto * 100);
     z.steuerelemente.GeldEingabe = static_cast<int>(cent / 100);
     z.steuerelemente.PfgEingabe = static_cast<int>(cent % 100);
+    z.eingang.Brutto = Currency::fromRaw(cent * 100);
   }
   return z;
 }

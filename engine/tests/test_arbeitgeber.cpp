@@ -47,7 +47,7 @@ TEST(VolleMonatsfaelle, ArbeitgeberanteileNachGesetzUndRechengroessen) {
       SCOPED_TRACE(std::to_string(jahr.jahr) + "-" + std::to_string(jahr.abMonat) + " " + p.name);
       LohnZustand z = Fall(jahr.jahr - 1900, jahr.abMonat, p.brutto);
       z.fall.KVSatz = static_cast<float>(jahr.zahl("kv_general_rate"));
-      z.steuerelemente.KVPLUSCmb = vb::SingleText(static_cast<float>(jahr.zahl("kv_avg_addon")));
+      z.eingang.KVZusatzSatz = static_cast<float>(jahr.zahl("kv_avg_addon"));
       z.fall.Neuland = z.fall.BBGLaendergruppeKV = z.fall.BBGLaendergruppeRV = p.neuland;
       z.fall.BundeslandIndex = p.bundesland;
       z.fall.PVSachsen = p.neuland == 1 && p.bundesland == 3 ? 2 : 1;
@@ -114,7 +114,7 @@ TEST(Arbeitgeberseite, KrankenversicherungsgrenzeGesetzlichOderZuschuss) {
   for (const char* brutto : {"5175", "5175.01"}) {
     SCOPED_TRACE(brutto);
     LohnZustand z = Vorbereitet(124, 5, std::stod(brutto));
-    z.steuerelemente.KVPLUSCmb = "1,7";
+    z.eingang.KVZusatzSatz = 1.7f;
     testfall::BisSVBrutto(z);
     z.fall.SVAutomatik = rules::kSVAutomatikIndividuell;
     z.fall.ErstattungKranken = 300;
@@ -229,7 +229,7 @@ TEST(Arbeitgeberseite, SVFreiNulltAuchEinmalanteileRVundAV) {
 
 TEST(Arbeitgeberseite, GleitzoneAbOktober2022UndUmlagen) {
   LohnZustand z = Vorbereitet(124, 5, 1000);
-  z.steuerelemente.KVPLUSCmb = "1,7";
+  z.eingang.KVZusatzSatz = 1.7f;
   testfall::BisSVBrutto(z);
   z.fall.UmlageU1Satz = 1.6;
   Arbeitgeber(z);

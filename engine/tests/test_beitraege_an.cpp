@@ -92,7 +92,7 @@ TEST(VolleMonatsfaelle, ArbeitnehmerbeitraegeNachGesetzUndRechengroessen) {
       LohnZustand z = Fall(jc, monat, brutto);
       LohnFall& f = z.fall;
       f.KVSatz = static_cast<float>(jahr.zahl("kv_general_rate"));
-      z.steuerelemente.KVPLUSCmb = vb::SingleText(static_cast<float>(jahr.zahl("kv_avg_addon")));
+      z.eingang.KVZusatzSatz = static_cast<float>(jahr.zahl("kv_avg_addon"));
       f.Neuland = p.neuland;
       f.BBGLaendergruppeKV = p.neuland;
       f.BBGLaendergruppeRV = p.neuland;
@@ -374,7 +374,7 @@ TEST_F(Beitragsstufe, GleittextJeLage) {
 TEST_F(Beitragsstufe, GleitzoneAbOktober2022Arbeitgeberanteile) {
   // 2024, pay 1000: R 883.94, employee base 632.01. KV 14.6 + 1.7.
   LohnZustand z = Vorbereitet(124, 5, 1000);
-  z.steuerelemente.KVPLUSCmb = "1,7";
+  z.eingang.KVZusatzSatz = 1.7f;
   testfall::BisSVBrutto(z);
   testfall::Beitraege(z);
   const LohnLaufwerte& l = z.lauf;

@@ -268,7 +268,7 @@ TEST(Diagramm, GrafiksperreUndSichtbarkeit) {
   const std::string daten = z.grafik.TortenDaten;
 
   z.fall.GrafikSperre = 1;
-  z.steuerelemente.GeldEingabe = 4000;
+  z.eingang.Brutto = Currency::fromWhole(4000);
   testfall::Monatslauf(z);
   EXPECT_EQ(z.grafik.TortenZeichnungen, 1);
   EXPECT_EQ(z.grafik.TortenDaten, daten);

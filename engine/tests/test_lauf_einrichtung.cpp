@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/lohn.h"
+#include "engine/lohn_formular.h"
 #include "lauf_test_fall.h"
 
 namespace mv::engine {
@@ -24,12 +25,14 @@ TEST(LaufEinrichtung, GrossAboveTheScrollRangeComesFromBruttoMonat) {
       {"hundredths 100 add a whole unit", 0, 1999, 100, 2000.00},
   };
   for (const auto& z : zeilen) {
+    // The controls' gross reaches the run through their conversion.
     Lohn lohn;
     FallSetzen(lohn, 2024, 6, 1, 0);
     lohn.steuerelemente().GeldEingabe = z.ganz;
     lohn.steuerelemente().PfgEingabe = z.hundertstel;
     lohn.fall().BruttoMonat = z.bruttoMonat;
-    Rechnen(lohn);
+    ASSERT_EQ(lohn.Berechnen(EingangDerSteuerelemente(lohn.fall(), lohn.steuerelemente())).status,
+              LaufStatus::Berechnet);
     EXPECT_EQ(lohn.lauf().Monatsbrutto, vb::CCur(z.erwartet)) << z.name;
   }
 }

@@ -2,6 +2,7 @@
 // no re-entry, and the notes of a run.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 
 using test::FallSetzen;
 using test::Rechnen;
+
+const float kKeineZahl = std::numeric_limits<float>::quiet_NaN();
 
 struct AufgezeichneterHinweis {
   Hinweisart art;
@@ -49,13 +52,13 @@ TEST(LaufLohn, AFailedRunKeepsThePreviousResultAndSaysWhy) {
     void (*verderben)(Lohn&);
     const char* imFehler;
   } zeilen[] = {
-      {"add-on rate not a number", [](Lohn& l) { l.steuerelemente().KVPLUSCmb = "abc"; }, "KVPLUSCmb"},
+      {"add-on rate not a number", [](Lohn& l) { l.zustand().eingang.KVZusatzSatz = kKeineZahl; }, "Zusatzbeitrag"},
       {"class-IV factor not a number",
        [](Lohn& l) {
          l.fall().AktSteuerklasse = 4;
-         l.steuerelemente().Faktorverf = "";
+         l.zustand().eingang.FaktorKlasse4 = std::numeric_limits<double>::infinity();
        },
-       "Faktorverf"},
+       "Faktor"},
       {"year outside the rules", [](Lohn& l) { l.fall().Jahrescode = 127; }, "127"},
       {"month outside the year", [](Lohn& l) { l.fall().RechenMonat = 13; }, "13"},
   };
@@ -93,7 +96,9 @@ TEST(LaufLohn, AFailedRunLeavesTheWholeStateAsItWasBeforeTheRun) {
          l.fall().RechenMonat = 7;
          l.fall().Jahrescode = 127;
        }},
-      {"add-on rate not a number", [](Lohn& l) { l.steuerelemente().KVPLUSCmb = "abc"; }},
+      // Infinity rather than NaN, so the state compares equal to itself.
+      {"add-on rate not a number",
+       [](Lohn& l) { l.zustand().eingang.KVZusatzSatz = std::numeric_limits<float>::infinity(); }},
       {"benefit in kind beyond the currency range", [](Lohn& l) { l.fall().GeldwerterVorteil = 1e18f; }},
   };
   for (const auto& z : zeilen) {
@@ -117,9 +122,9 @@ TEST(LaufLohn, AFailedRunLeavesTheWholeStateAsItWasBeforeTheRun) {
 TEST(LaufLohn, ARunAfterAFailureComputesAgain) {
   Lohn lohn;
   FallSetzen(lohn, 2024, 6, 1, 4000);
-  lohn.steuerelemente().KVPLUSCmb = "x";
+  lohn.zustand().eingang.KVZusatzSatz = kKeineZahl;
   EXPECT_EQ(lohn.Gesamtberechnung().status, LaufStatus::Fehlgeschlagen);
-  lohn.steuerelemente().KVPLUSCmb = "1,7";
+  lohn.zustand().eingang.KVZusatzSatz = 1.7f;
   EXPECT_EQ(lohn.Gesamtberechnung().status, LaufStatus::Berechnet);
   EXPECT_TRUE(lohn.letzterFehler().empty());
   EXPECT_EQ(lohn.fall().KVZusatzSatz, 1.7f);
@@ -178,7 +183,7 @@ TEST(LaufLohn, AFailedRunSendsNoNotes) {
   Aufzeichner port;
   Lohn lohn(&port);
   FallSetzen(lohn, 2024, 6, 1, 6000);
-  lohn.steuerelemente().KVPLUSCmb = "?";
+  lohn.zustand().eingang.KVZusatzSatz = kKeineZahl;
   EXPECT_EQ(lohn.Gesamtberechnung().status, LaufStatus::Fehlgeschlagen);
   EXPECT_TRUE(port.hinweise.empty());
 }

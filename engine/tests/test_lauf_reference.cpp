@@ -84,19 +84,13 @@ std::vector<Referenzfall> ReferenzfaelleLesen() {
   return faelle;
 }
 
-// German number text of a "."-decimal value, as the engine's text boxes hold it.
-std::string DeutscherText(std::string text) {
-  for (char& c : text)
-    if (c == '.') c = ',';
-  return text.empty() ? "0" : text;
-}
-
 // Sets up a case the way the driver and the engine's handlers would: the
 // period's health rate and care surcharge, the region, the state's minimum
-// church tax, the gross on the two scroll bars.
-void FallEinrichten(Lohn& lohn, const Referenzfall& c, int neuland, int bundesland, float hebesatz) {
-  LohnFall& f = lohn.fall();
-  LohnSteuerelemente& s = lohn.steuerelemente();
+// church tax; the gross, the add-on rate and the factor as numbers of the
+// engine's typed entry.
+Rechenfall FallEinrichten(const Referenzfall& c, int neuland, int bundesland, float hebesatz) {
+  Rechenfall e;
+  LohnFall& f = e.fall;
   f.Jahrescode = c.jahr - 1900;
   f.RechenMonat = c.monat;
   f.AktSteuerklasse = c.klasse;
@@ -133,13 +127,12 @@ void FallEinrichten(Lohn& lohn, const Referenzfall& c, int neuland, int bundesla
     f.ErstattungKranken = static_cast<float>(c.pkpvagz);
   else if (c.pkv == 2)
     f.ErstattungKranken = 1.0f;
-  s.KVPLUSCmb = DeutscherText(c.kvz);
-  s.Faktorverf = c.faktor.empty() ? "1,000" : DeutscherText(c.faktor);
-  const Currency brutto = *Currency::parse(c.lohn);
-  const std::int64_t ganz = brutto.raw() / Currency::kScale;
-  s.GeldEingabe = static_cast<int>(ganz);
-  s.PfgEingabe = static_cast<int>((brutto.raw() % Currency::kScale) / 100);
-  f.BruttoMonat = brutto.toDouble();
+  e.werte.KVSatz = f.KVSatz;
+  e.werte.KVZusatzbeitrag = c.kvz.empty() ? 0.0f : static_cast<float>(referenz::Zahl(c.kvz));
+  e.werte.Faktor = c.faktor.empty() ? 1.0 : referenz::Zahl(c.faktor);
+  e.werte.Brutto = *Currency::parse(c.lohn);
+  f.BruttoMonat = e.werte.Brutto.toDouble();
+  return e;
 }
 
 struct Lauf {
@@ -148,9 +141,8 @@ struct Lauf {
 
 Lauf Rechnen(const Referenzfall& c, int neuland, int bundesland, float hebesatz) {
   Lohn lohn;
-  FallEinrichten(lohn, c, neuland, bundesland, hebesatz);
-  const LaufErgebnis e = lohn.Gesamtberechnung();
-  EXPECT_EQ(e.status, LaufStatus::Berechnet) << c.id << ": " << e.fehler;
+  const Abrechnung e = lohn.Rechnen(FallEinrichten(c, neuland, bundesland, hebesatz));
+  EXPECT_TRUE(e.berechnet()) << c.id << ": " << e.meldung;
   const auto cent = [](double wert) { return vb::CCur(wert); };
   return {cent(lohn.lauf().LohnsteuerWert), cent(lohn.lauf().SoliWert), cent(lohn.lauf().KirchensteuerWert)};
 }

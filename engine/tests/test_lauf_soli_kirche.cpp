@@ -131,7 +131,7 @@ TEST(LaufSoliKirche, SurchargeInConstantRateMode) {
     FallSetzen(lohn, 2024, 6, 1, 10000);
     lohn.fall().KonstanterSteuersatzModus = 1;
     lohn.fall().KonstanterSteuersatz = 0.2f;
-    lohn.steuerelemente().OhnSol = ohneSoli;
+    lohn.zustand().eingang.OhneSoli = ohneSoli;
     Rechnen(lohn);
     // The surcharge on the annual constant-rate tax (24000), single limits.
     const double erwartet = ohneSoli ? 0.0 : Int(rules::SoliJahr(24000, 1, 5.5f, 124) / 12) / 100;

@@ -2,7 +2,7 @@
 // computed thousands of other cases before gives every panel and caption that
 // the same case gives on a fresh engine. The engine keeps its year tables and
 // its captions from run to run and computes in place, so a leak would show
-// here first. (Through the calling protocol the handlers' own memory is
+// here first. (Through the entry with the form as its year switch the handlers' own memory is
 // carried from pass to pass on purpose, so the comparison is made on the
 // engine's run itself.)
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ namespace {
 // one-off payments, company pension, net additions and the currency text.
 struct Zufallsfall {
   LohnFall fall;
-  LohnSteuerelemente steuer;
+  LaufEingang eingang;
 };
 
 Zufallsfall Ziehen(std::mt19937& z) {
@@ -31,7 +31,7 @@ Zufallsfall Ziehen(std::mt19937& z) {
   const auto oft = [&z](int prozent) { return std::uniform_int_distribution<int>(1, 100)(z) <= prozent; };
   Zufallsfall c;
   LohnFall& f = c.fall;
-  LohnSteuerelemente& s = c.steuer;
+  LaufEingang& s = c.eingang;
   const int jahr = ganz(1992, 2026);
   f.Jahrescode = jahr - 1900;
   f.RechenMonat = ganz(1, 12);
@@ -75,13 +75,12 @@ Zufallsfall Ziehen(std::mt19937& z) {
   }
   if (oft(10)) f.Versorgungsbezuege = static_cast<float>(ganz(1, 200000)) / 100;
   if (oft(10)) f.Alter64Erreicht = 1;
-  s.KVPLUSCmb = jahr >= 2015 ? vb::SingleText(static_cast<float>(ganz(0, 29)) / 10) : "0";
-  s.Faktorverf = vb::SingleText(static_cast<float>(ganz(500, 1000)) / 1000);
-  s.OhnSol = oft(5) ? 1 : 0;
+  s.KVZusatzSatz = jahr >= 2015 ? static_cast<float>(ganz(0, 29)) / 10 : 0.0f;
+  s.FaktorKlasse4 = static_cast<double>(ganz(500, 1000)) / 1000;
+  s.OhneSoli = oft(5) ? 1 : 0;
   // The gross: mostly ordinary pay, some mini-jobs and transition zones.
   const int bruttoCent = oft(30) ? ganz(0, 200000) : ganz(0, 3000099);
-  s.GeldEingabe = bruttoCent / 100;
-  s.PfgEingabe = bruttoCent % 100;
+  s.Brutto = Currency::fromRaw(static_cast<std::int64_t>(bruttoCent) * 100);
   f.BruttoMonat = static_cast<double>(bruttoCent) / 100;
   return c;
 }
@@ -156,9 +155,9 @@ TEST(LaufZustand, ThousandsOfRandomCasesGiveOnAUsedEngineWhatTheyGiveOnAFreshOne
                  std::to_string(c.fall.BruttoMonat));
     Lohn frisch;
     frisch.fall() = c.fall;
-    frisch.steuerelemente() = c.steuer;
+    frisch.zustand().eingang = c.eingang;
     benutzt.fall() = c.fall;
-    benutzt.steuerelemente() = c.steuer;
+    benutzt.zustand().eingang = c.eingang;
     VorjahreswerteAngleichen(frisch, benutzt);
     const LaufErgebnis a = frisch.Gesamtberechnung();
     const LaufErgebnis b = benutzt.Gesamtberechnung();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -119,6 +120,31 @@ TEST(Val, ReadsLeadingNumberAndStops) {
   EXPECT_DOUBLE_EQ(Val(""), 0.0);
   EXPECT_DOUBLE_EQ(Val("1,5"), 1.0);
   EXPECT_DOUBLE_EQ(Val("1e999"), 0.0);
+}
+
+// The shown amount must be the amount the text shows, also where the binary
+// value lies a hair beside a half cent and only the 15 digits decide.
+TEST(FormattedCents, IsTheAmountTheStandardTextShows) {
+  const struct {
+    double wert;
+    const char* betrag;
+  } faelle[] = {
+      {3021.92, "3021.92"},     {0.125, "0.13"},         {2.675, "2.68"},  // 2.67499999... in binary
+      {1.005, "1.01"},          {-1.005, "-1.01"},       {999.995, "1000.00"},
+      {-0.004, "0.00"},         {-1234.5, "-1234.50"},   {12345678901.0, "12345678901.00"},
+      {0.1 + 0.2, "0.30"},      {4864.145, "4864.15"},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.wert);
+    EXPECT_EQ(FormattedCents(f.wert), *Currency::parse(f.betrag));
+    EXPECT_EQ(FormattedCents(f.wert), *ParseGermanCurrency(Format(f.wert, "Standard")));
+  }
+  // A sweep of thirds and sevenths of a cent around the halves.
+  for (int i = -30000; i <= 30000; i += 7) {
+    const double wert = i / 3.0 + 0.005;
+    ASSERT_EQ(FormattedCents(wert), *ParseGermanCurrency(Format(wert, "Standard"))) << wert;
+  }
+  EXPECT_THROW(FormattedCents(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
 }
 
 }  // namespace

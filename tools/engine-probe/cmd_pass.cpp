@@ -1,10 +1,10 @@
-// engine-probe command "pass": one pass of the engine's calling protocol on
+// engine-probe command "pass": one case through the engine's typed entry on
 // a fresh engine, printing every result panel and the employer values.
 //
 // The fresh engine stands as before its reset: no year button pressed (so the
 // pass's year switch runs and sets the year's values), a parent without
 // children for the care rate. Case variables are set by their program names;
-// the values the protocol writes into controls have their own names.
+// the numbers beside them (gross, rates, factor, care children) have their own names.
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -14,7 +14,6 @@
 
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
-#include "engine/lohn_protokoll.h"
 #include "ergebnis_ausgabe.h"
 #include "probe.h"
 
@@ -87,7 +86,7 @@ void Setzen(const Fallwert& w, probe::Args& args) {
       w.ziel);
 }
 
-void Ausgeben(const mv::engine::DurchlaufErgebnis& e, probe::Output& out) {
+void Ausgeben(const mv::engine::Abrechnung& e, probe::Output& out) {
   probe::ErgebnisfelderAusgeben(e.ergebnis, out, probe::Panelumfang::Alle);
   const auto& a = e.arbeitgeber;
   out.putSingle("AGAnteilKV", a.AGAnteilKV);
@@ -106,35 +105,34 @@ void pass(probe::Args& args, probe::Output& out) {
   z.fall.PVElternteil = 1;
   z.fall.PVKindercode = 1;
   mv::engine::LohnFormular formular(lohn);
-  mv::engine::LohnProtokoll protokoll(formular);
-  mv::engine::PassEingaben e = protokoll.Eingaben();
+  mv::engine::Rechenfall e = formular.Eingaben();
 
   const auto jahr = args.integer("year");
   if (jahr < 1992 || jahr > 2026) throw probe::UsageError("year muss zwischen 1992 und 2026 liegen");
   e.fall.Jahrescode = static_cast<int>(jahr - 1900);
   e.fall.RechenMonat = static_cast<int>(args.integer("month"));
   e.fall.AktSteuerklasse = static_cast<int>(args.integer("class"));
-  e.steuer.Brutto = args.money("gross");
+  e.werte.Brutto = args.money("gross");
   if (args.has("children")) e.fall.KinderfreibetragZahl = static_cast<float>(args.number("children"));
-  e.steuer.KVSatz = static_cast<float>(args.number("KVSatz", e.steuer.KVSatz));
-  e.steuer.KVZusatzbeitrag = static_cast<float>(args.number("KVZusatzSatz", e.steuer.KVZusatzbeitrag));
-  e.steuer.PVKinderzahl = static_cast<int>(args.integer("PVKinderzahl", e.steuer.PVKinderzahl));
-  e.steuer.Faktor = args.number("FaktorKlasse4", e.steuer.Faktor);
+  e.werte.KVSatz = static_cast<float>(args.number("KVSatz", e.werte.KVSatz));
+  e.werte.KVZusatzbeitrag = static_cast<float>(args.number("KVZusatzSatz", e.werte.KVZusatzbeitrag));
+  e.werte.PVKinderzahl = static_cast<int>(args.integer("PVKinderzahl", e.werte.PVKinderzahl));
+  e.werte.Faktor = args.number("FaktorKlasse4", e.werte.Faktor);
   for (const Fallwert& w : Fallwerte(e.fall))
     if (args.has(w.name)) Setzen(w, args);
   args.requireAllUsed();
 
-  const mv::engine::DurchlaufErgebnis ergebnis = protokoll.Durchlauf(e);
+  const mv::engine::Abrechnung ergebnis = formular.Rechnen(e);
   switch (ergebnis.status) {
-    case mv::engine::DurchlaufStatus::Berechnet:
+    case mv::engine::AbrechnungStatus::Berechnet:
       out.putText("status", "berechnet");
       Ausgeben(ergebnis, out);
       break;
-    case mv::engine::DurchlaufStatus::Abgelehnt:
+    case mv::engine::AbrechnungStatus::Abgelehnt:
       out.putText("status", "abgelehnt");
       out.putText("meldung", ergebnis.meldung);
       break;
-    case mv::engine::DurchlaufStatus::Fehlgeschlagen:
+    case mv::engine::AbrechnungStatus::Fehlgeschlagen:
       out.putText("status", "fehlgeschlagen");
       out.putText("meldung", ergebnis.meldung);
       break;
@@ -145,5 +143,5 @@ void pass(probe::Args& args, probe::Output& out) {
 
 PROBE_COMMAND("pass", pass,
               "gross= year= month= class= [children=] [KVSatz=] [KVZusatzSatz=] [PVKinderzahl=] [FaktorKlasse4=] "
-              "and any case variable by its name (KirchensteuerHebesatz=, Neuland=, PVKinderlos= ...): one pass of "
-              "the calling protocol on a fresh engine, every result panel and the employer values");
+              "and any case variable by its name (KirchensteuerHebesatz=, Neuland=, PVKinderlos= ...): one case "
+              "through the typed entry on a fresh engine, every result panel and the employer values");

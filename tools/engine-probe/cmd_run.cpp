@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/lohn.h"
+#include "engine/lohn_formular.h"
 #include "platform/number_text.h"
 #include "ergebnis_ausgabe.h"
 #include "probe.h"
@@ -201,7 +202,15 @@ void run(probe::Args& args, probe::Output& out) {
   for (const Eingabe& e : Eingaben(z))
     if (args.has(e.name)) Setzen(e, args);
   args.requireAllUsed();
-  const auto ergebnis = lohn.Gesamtberechnung();
+  // The control values named on the command line reach the run as the
+  // calculator window's would: converted once, here.
+  mv::engine::LaufEingang eingang;
+  try {
+    eingang = mv::engine::EingangDerSteuerelemente(z.fall, z.steuerelemente);
+  } catch (const std::exception& fehler) {
+    throw std::runtime_error(std::string("Berechnung abgebrochen: ") + fehler.what());
+  }
+  const auto ergebnis = lohn.Berechnen(eingang);
   if (ergebnis.status != mv::engine::LaufStatus::Berechnet) throw std::runtime_error(ergebnis.fehler);
   Ausgeben(lohn, out);
 }

@@ -2,7 +2,7 @@
 // whole start-up on a given date with a given settings folder (and optionally
 // a profile on the command line and a start password), the calculator's
 // settings dialog opened hidden as in the program, then optionally one pass
-// of the calling protocol on the started engine.
+// of the typed entry on the started engine.
 //
 // The settings files are copied into a fresh temporary folder first, so a
 // start-up that stores the recent files never touches the folders named.
@@ -17,7 +17,6 @@
 
 #include "engine/lohn_host.h"
 #include "calculator/settings/lohn_op.h"
-#include "engine/lohn_protokoll.h"
 #include "ergebnis_ausgabe.h"
 #include "probe.h"
 
@@ -132,22 +131,21 @@ void Zustand(LohnHost& host, probe::Output& out) {
 }
 
 void Durchlauf(LohnHost& host, probe::Args& args, probe::Output& out) {
-  mv::engine::LohnProtokoll protokoll(host.formular());
-  mv::engine::PassEingaben e = protokoll.Eingaben();
+  mv::engine::Rechenfall e = host.formular().Eingaben();
   const auto jahr = args.integer("year");
   if (jahr < 1992 || jahr > 2026) throw probe::UsageError("year muss zwischen 1992 und 2026 liegen");
   e.fall.Jahrescode = static_cast<int>(jahr - 1900);
   e.fall.RechenMonat = static_cast<int>(args.integer("month"));
   e.fall.AktSteuerklasse = static_cast<int>(args.integer("class", e.fall.AktSteuerklasse));
-  e.steuer.Brutto = args.money("gross");
+  e.werte.Brutto = args.money("gross");
   e.fall.KinderfreibetragZahl = static_cast<float>(args.number("children", e.fall.KinderfreibetragZahl));
   e.fall.KirchensteuerHebesatz = static_cast<float>(args.number("KirchensteuerHebesatz", e.fall.KirchensteuerHebesatz));
   e.fall.PVKinderlos = static_cast<int>(args.integer("PVKinderlos", e.fall.PVKinderlos));
-  e.steuer.KVSatz = static_cast<float>(args.number("KVSatz", e.steuer.KVSatz));
-  e.steuer.KVZusatzbeitrag = static_cast<float>(args.number("KVZusatzSatz", e.steuer.KVZusatzbeitrag));
-  e.steuer.PVKinderzahl = static_cast<int>(args.integer("PVKinderzahl", e.steuer.PVKinderzahl));
+  e.werte.KVSatz = static_cast<float>(args.number("KVSatz", e.werte.KVSatz));
+  e.werte.KVZusatzbeitrag = static_cast<float>(args.number("KVZusatzSatz", e.werte.KVZusatzbeitrag));
+  e.werte.PVKinderzahl = static_cast<int>(args.integer("PVKinderzahl", e.werte.PVKinderzahl));
   args.requireAllUsed();
-  const mv::engine::DurchlaufErgebnis ergebnis = protokoll.Durchlauf(e);
+  const mv::engine::Abrechnung ergebnis = host.formular().Rechnen(e);
   if (!ergebnis.berechnet()) {
     out.putText("pass.status", "nicht berechnet");
     out.putText("pass.meldung", ergebnis.meldung);

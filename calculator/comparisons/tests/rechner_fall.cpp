@@ -26,12 +26,11 @@ float Zusatz(int jahr) {
 Rechnerfall::Rechnerfall(const Fallangaben& a)
     : form(lohn, a.formularMeldungen
                      ? engine::FormularDienste{&dialoge, [this](int reiter) { einstellungsReiter.push_back(reiter); }}
-                     : engine::FormularDienste{}),
-      protokoll_(std::make_unique<engine::LohnProtokoll>(form)) {
+                     : engine::FormularDienste{}) {
   engine::LohnFall& fall = f();
   fall.PVElternteil = 1;
   fall.PVKindercode = 1;
-  engine::PassEingaben e = protokoll_->Eingaben();
+  engine::Rechenfall e = form.Eingaben();
   e.fall.Jahrescode = a.jahr - 1900;
   e.fall.RechenMonat = a.monat;
   e.fall.AktSteuerklasse = a.klasse;
@@ -46,10 +45,10 @@ Rechnerfall::Rechnerfall(const Fallangaben& a)
   e.fall.DVGrenze[0] = a.jahr >= 2002 ? 146 : 284;
   e.fall.DVBegrenzungAn = 1;
   e.fall.MinijobSchalter = {0, -1};
-  e.steuer.KVSatz = KVSatz(a.jahr, a.monat);
-  e.steuer.KVZusatzbeitrag = a.kvZusatz >= 0 ? a.kvZusatz : Zusatz(a.jahr);
-  e.steuer.Brutto = vb::CCur(a.brutto);
-  const engine::DurchlaufErgebnis r = protokoll_->Durchlauf(e);
+  e.werte.KVSatz = KVSatz(a.jahr, a.monat);
+  e.werte.KVZusatzbeitrag = a.kvZusatz >= 0 ? a.kvZusatz : Zusatz(a.jahr);
+  e.werte.Brutto = vb::CCur(a.brutto);
+  const engine::Abrechnung r = form.Rechnen(e);
   if (!r.berechnet()) throw std::runtime_error("Testfall nicht berechnet: " + r.meldung);
   // The additional tax-free company-pension amount, as the year switch sets it.
   if (a.jahr >= 2018) {
@@ -62,12 +61,10 @@ Rechnerfall::Rechnerfall(const Fallangaben& a)
   fall.GrafikSperre = 0;
 }
 
-engine::PassEingaben Rechnerfall::eingaben() const { return protokoll_->Eingaben(); }
-
-engine::DurchlaufErgebnis Rechnerfall::rechnen(double brutto) {
-  engine::PassEingaben e = protokoll_->Eingaben();
-  e.steuer.Brutto = vb::CCur(brutto);
-  return protokoll_->Durchlauf(e);
+engine::Abrechnung Rechnerfall::rechnen(double brutto) {
+  engine::Rechenfall e = form.Eingaben();
+  e.werte.Brutto = vb::CCur(brutto);
+  return form.Rechnen(e);
 }
 
 }  // namespace mv::rechner::test

@@ -1,13 +1,12 @@
 #pragma once
 // A case held by a real engine form, as the calculator holds it after the
-// user has entered it: set through the engine's calling protocol once, so the
-// controls, case variables and result panels agree.
-#include <memory>
+// user has entered it: set through the engine's typed entry once, with the
+// form as its year switch, so the controls, case variables and result panels
+// agree.
 #include <vector>
 
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
-#include "engine/lohn_protokoll.h"
 #include "platform/fake_ports.h"
 
 namespace mv::rechner::test {
@@ -34,14 +33,11 @@ struct Rechnerfall {
   engine::LohnFall& f() { return lohn.zustand().fall; }
   const engine::Rechenergebnis& r() const { return lohn.ergebnis(); }
   double brutto() const { return form.GeldEingabe.value() + form.PfgEingabe.value() / 100.0; }
-  // The case's inputs as the protocol would write them again.
-  engine::PassEingaben eingaben() const;
-  // One pass of the protocol at `brutto` with everything else unchanged.
-  engine::DurchlaufErgebnis rechnen(double brutto);
-  engine::DurchlaufErgebnis rechnen(const engine::PassEingaben& eingaben) { return protokoll_->Durchlauf(eingaben); }
-
- private:
-  std::unique_ptr<engine::LohnProtokoll> protokoll_;
+  // The case as the entry would take it again.
+  engine::Rechenfall eingaben() const { return form.Eingaben(); }
+  // The case again at `brutto` with everything else unchanged.
+  engine::Abrechnung rechnen(double brutto);
+  engine::Abrechnung rechnen(const engine::Rechenfall& eingaben) { return form.Rechnen(eingaben); }
 };
 
 }  // namespace mv::rechner::test

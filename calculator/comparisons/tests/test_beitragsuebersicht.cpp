@@ -14,10 +14,10 @@ namespace {
 
 Currency Zahl(const std::string& text) { return *rules::GeldtextWert(text); }
 
-Beitragsuebersicht Uebersicht(Rechnerfall& t, const std::function<void(engine::PassEingaben&)>& setzen) {
-  engine::PassEingaben e = t.eingaben();
+Beitragsuebersicht Uebersicht(Rechnerfall& t, const std::function<void(engine::Rechenfall&)>& setzen) {
+  engine::Rechenfall e = t.eingaben();
   setzen(e);
-  const engine::DurchlaufErgebnis r = t.rechnen(e);
+  const engine::Abrechnung r = t.rechnen(e);
   if (!r.berechnet()) throw std::runtime_error(r.meldung);
   EXPECT_TRUE(engine::AbgabenUebersichtZeigen(t.lohn.zustand(), engine::kRechteMaustaste));
   return BeitragsUebersichtFuellen(t.lohn.zustand());
@@ -25,7 +25,7 @@ Beitragsuebersicht Uebersicht(Rechnerfall& t, const std::function<void(engine::P
 
 TEST(Beitragsuebersicht, RegularPayAndOneOffPaymentAddUpToTheSumInEveryRow) {
   Rechnerfall t;  // 2026, class 1, West, church tax, 3000
-  const Beitragsuebersicht u = Uebersicht(t, [](engine::PassEingaben& e) { e.fall.EinmalzahlungMonat = 2000; });
+  const Beitragsuebersicht u = Uebersicht(t, [](engine::Rechenfall& e) { e.fall.EinmalzahlungMonat = 2000; });
   const engine::Rechenergebnis& r = t.r();
   for (std::size_t i = 0; i < 11; ++i) {
     SCOPED_TRACE(i);
@@ -60,7 +60,7 @@ TEST(Beitragsuebersicht, EmployeeFlatTaxesFollowTheWayTheDirectInsuranceIsPaid) 
   for (int verzicht : {1, 0}) {
     SCOPED_TRACE(verzicht);
     Rechnerfall t;
-    const Beitragsuebersicht u = Uebersicht(t, [&](engine::PassEingaben& e) {
+    const Beitragsuebersicht u = Uebersicht(t, [&](engine::Rechenfall& e) {
       e.fall.DVBeitrag = 100;
       e.fall.DVSchalter = {verzicht, 1};  // the employee bears the flat taxes
     });
@@ -75,7 +75,7 @@ TEST(Beitragsuebersicht, MiniJobTotalTakesTheEmployerSharesOfTheRegularPay) {
   Fallangaben a;
   a.brutto = 500;  // below the mini-job limit of 2026
   Rechnerfall t(a);
-  const Beitragsuebersicht u = Uebersicht(t, [](engine::PassEingaben&) {});
+  const Beitragsuebersicht u = Uebersicht(t, [](engine::Rechenfall&) {});
   const engine::LohnLaufwerte& l = t.lohn.zustand().lauf;
   ASSERT_GT(static_cast<double>(t.lohn.zustand().parameter.GeringGrenze), 500.0);
   const double erwartet = static_cast<double>(l.AGPauschalsteuer) + l.UmlageU1Betrag + l.UmlageU2Betrag +

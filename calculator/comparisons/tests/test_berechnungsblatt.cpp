@@ -40,7 +40,7 @@ struct Blatt {
   // Recomputes the case after a change of the case variables.
   template <class Aendern>
   void aendern(Aendern aendern) {
-    engine::PassEingaben e = fall.eingaben();
+    engine::Rechenfall e = fall.eingaben();
     aendern(e);
     ASSERT_TRUE(fall.rechnen(e).berechnet());
   }
@@ -129,11 +129,11 @@ TEST(Berechnungsblatt, WithoutChurchTaxAndThePreviewsWholeCeilingOf2020) {
 // two blanks on paper, one on the screen.
 TEST(Berechnungsblatt, ClassFourFactorEastAndAZeroHealthRate) {
   Blatt b({.jahr = 2019, .monat = 7, .klasse = 4, .ost = true, .kirche = false, .brutto = 3099.13, .kvZusatz = 0.9f});
-  b.aendern([](engine::PassEingaben& e) { e.steuer.Faktor = 0.95; });
+  b.aendern([](engine::Rechenfall& e) { e.werte.Faktor = 0.95; });
   const auto& d = b.zeilen();
   EXPECT_EQ(d[2].rfind("Steuerklasse:" + std::string(6, ' ') + "4 / 0,950     Kinderfreibeträge:", 0), 0u);
   EXPECT_EQ(d[7], "SV-Beitragsbemessungsgr.:  RV: 6150  €  AV: 6150  €  KV+PV: 4.537,50  €");
-  b.aendern([](engine::PassEingaben& e) { e.steuer.Faktor = 1.0; });
+  b.aendern([](engine::Rechenfall& e) { e.werte.Faktor = 1.0; });
   EXPECT_EQ(b.zeilen()[2].rfind("Steuerklasse:" + std::string(14, ' ') + "4     Kinderfreibeträge:", 0), 0u);
   b.fall.f().KVSatz = 0;
   EXPECT_NE(b.zeilen()[8].find("KV: 0.0%  PV: "), std::string::npos);
@@ -145,13 +145,13 @@ TEST(Berechnungsblatt, ClassFourFactorEastAndAZeroHealthRate) {
 // employee's care discount after the care rate.
 TEST(Berechnungsblatt, RatesOfTheMinersFundAndTheCareDiscount) {
   Blatt knappschaft({.jahr = 2016, .monat = 6, .kirche = false, .brutto = 3000, .kvZusatz = 1.1f});
-  knappschaft.aendern([](engine::PassEingaben& e) { e.fall.KnappschaftVersichert = 1; });
+  knappschaft.aendern([](engine::Rechenfall& e) { e.fall.KnappschaftVersichert = 1; });
   const auto& k = knappschaft.zeilen();
   EXPECT_EQ(k[8].rfind("SV-Beitragssätze (ges.):   RV: 24,8%  AV: 3,0%  KV: 15,7%  PV: 2,35%", 0), 0u) << k[8];
   EXPECT_EQ(k[9], "Knappschaftliche Rentenversicherung");
 
   Blatt eltern({.jahr = 2024, .monat = 8, .kirche = false, .brutto = 3000});
-  eltern.aendern([](engine::PassEingaben& e) { e.steuer.PVKinderzahl = 2; });
+  eltern.aendern([](engine::Rechenfall& e) { e.werte.PVKinderzahl = 2; });
   const std::string& z8 = eltern.zeilen()[8];
   EXPECT_TRUE(z8.ends_with("PV: 3,40% PV-AN: -0,25%")) << z8;
 }
@@ -160,7 +160,7 @@ TEST(Berechnungsblatt, RatesOfTheMinersFundAndTheCareDiscount) {
 // rates; the employee tops up the pension to 18.6 % (3.6 % of 520 = 18.72).
 TEST(Berechnungsblatt, MiniJobOverridesAndThePensionTopUp) {
   Blatt b({.jahr = 2024, .monat = 5, .klasse = 1, .kirche = false, .brutto = 520});
-  b.aendern([](engine::PassEingaben& e) { e.fall.MinijobSchalter = {-1, -1}; });
+  b.aendern([](engine::Rechenfall& e) { e.fall.MinijobSchalter = {-1, -1}; });
   const auto& d = b.zeilen();
   EXPECT_EQ(d[1], "");
   EXPECT_EQ(d[2], "");
@@ -300,7 +300,7 @@ TEST(Berechnungsblatt, StatutoryOrVoluntaryHealthLinesAtTheCeiling) {
 // of capital-forming payments on top of the gross is noted after it.
 TEST(Berechnungsblatt, OneOffPaymentLinesAndTheYearSoFar) {
   Blatt b({.jahr = 2026, .monat = 6, .brutto = 3000});
-  b.aendern([](engine::PassEingaben& e) {
+  b.aendern([](engine::Rechenfall& e) {
     e.fall.EinmalzahlungMonat = 1000;
     e.fall.EinmalzahlungVariante = 1;
     e.fall.SteuerbruttoBisher = Currency::fromDouble(15000);
@@ -324,7 +324,7 @@ TEST(Berechnungsblatt, OneOffPaymentLinesAndTheYearSoFar) {
 // Net additions and deductions, the benefit in kind and a long user label.
 TEST(Berechnungsblatt, MarkersOfAdditionsAndALongLabel) {
   Blatt b({.jahr = 2026, .monat = 6, .brutto = 3000});
-  b.aendern([](engine::PassEingaben& e) {
+  b.aendern([](engine::Rechenfall& e) {
     e.fall.NettoBeAbzug = {50, -20, 0};
     e.fall.AbzugName1 = "Zuschuss zum Jobticket des Arbeitgebers:";
   });

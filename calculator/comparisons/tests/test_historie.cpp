@@ -55,12 +55,12 @@ TEST(Historie, EveryYearAgreesWithASingleRunOfThatYearAndTheCaseComesBackWhole) 
     Fallangaben a;
     a.jahr = 1992 + c;
     Rechnerfall einzeln(a);
-    engine::PassEingaben e = einzeln.eingaben();
+    engine::Rechenfall e = einzeln.eingaben();
     // The year's average rate as it stands, not as the bar's tenths would hold it.
     const float kvSatz = l.tabellen.HistorieKVSatz[i];
-    e.steuer.KVSatz = kvSatz;
+    e.werte.KVSatz = kvSatz;
     e.nachJahreswahl = [kvSatz](engine::LohnFall& f) { f.KVSatz = kvSatz; };
-    e.steuer.Brutto = vb::CCur(AufDenBalken(g));
+    e.werte.Brutto = vb::CCur(AufDenBalken(g));
     ASSERT_TRUE(einzeln.rechnen(e).berechnet());
     const auto inEuro = [&](const std::string& text) { return c <= 9 ? rules::DMTextInEuro(text, euro) : text; };
     const engine::Rechenergebnis& r = einzeln.r();

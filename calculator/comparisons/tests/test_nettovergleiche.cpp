@@ -18,17 +18,17 @@ namespace {
 
 // One engine run of the case with a salary conversion of `betrag` on route
 // `weg` (0: paid out of the net pay), tax-free `steuerfrei`.
-engine::DurchlaufErgebnis Lauf(const Fallangaben& a, double betrag, int weg, double steuerfrei, double svFrei = 0,
+engine::Abrechnung Lauf(const Fallangaben& a, double betrag, int weg, double steuerfrei, double svFrei = 0,
                                double* lazAG = nullptr) {
   Rechnerfall t(a);
-  engine::PassEingaben e = t.eingaben();
+  engine::Rechenfall e = t.eingaben();
   e.fall.NurSteuerfreiDV = 1;
   e.fall.DVSchalter[0] = weg != 0 ? 1 : e.fall.DVSchalter[0];
   e.fall.SteuerFrei2Betrag = static_cast<float>(steuerfrei);
   e.fall.SVFrei2Betrag = static_cast<float>(svFrei);
   e.fall.NettoBeAbzug[1] = static_cast<float>(-betrag);
   e.fall.BAVWeg = weg;
-  const engine::DurchlaufErgebnis r = t.rechnen(e);
+  const engine::Abrechnung r = t.rechnen(e);
   if (!r.berechnet()) throw std::runtime_error(r.meldung);
   if (lazAG != nullptr) *lazAG = t.lohn.zustand().lauf.LAZArbeitgeberSV;
   return r;
@@ -212,7 +212,7 @@ TEST(LAZGesamt, ThePaymentWithTheEmployersShareMakesTheTotalAndEveryColumnAgains
   // Column 2: the payment P into the account, and P + the employer's share.
   const double p = -Zahl(w->SonstigZuegli[2]);
   double anteil = 0;
-  const engine::DurchlaufErgebnis konto = Lauf(a, p, 2, p, 0, &anteil);
+  const engine::Abrechnung konto = Lauf(a, p, 2, p, 0, &anteil);
   EXPECT_EQ(w->NettoE[2], konto.ergebnis.ErgebnisNetto.Text);
   ASSERT_GT(anteil, 0);
   const double gesamt = p + anteil;

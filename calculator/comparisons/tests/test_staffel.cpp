@@ -14,13 +14,13 @@ namespace {
 
 engine::Rechenergebnis Lauf(const Fallangaben& a, double beitrag, int weg, double steuerfrei, double ueberhang) {
   Rechnerfall t(a);
-  engine::PassEingaben e = t.eingaben();
+  engine::Rechenfall e = t.eingaben();
   e.fall.DVSchalter[0] = 1;
   e.fall.SteuerFrei2Betrag = static_cast<float>(steuerfrei);
   e.fall.PensionskasseUeberhang = static_cast<float>(ueberhang);
   e.fall.NettoBeAbzug[1] = static_cast<float>(-beitrag);
   e.fall.BAVWeg = weg;
-  const engine::DurchlaufErgebnis r = t.rechnen(e);
+  const engine::Abrechnung r = t.rechnen(e);
   if (!r.berechnet()) throw std::runtime_error(r.meldung);
   return r.ergebnis;
 }

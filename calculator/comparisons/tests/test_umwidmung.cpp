@@ -48,12 +48,12 @@ TEST(VWLUmwidmung, SupportFundWithTheEmployersShareContainedOnTopOrNone) {
     double ohneVWL = 0;
     {
       Rechnerfall o;
-      engine::PassEingaben e = o.eingaben();
+      engine::Rechenfall e = o.eingaben();
       e.fall.NurSteuerfreiDV = 1;
       e.fall.VWLGesamt = 0;
       e.fall.VWLArbeitgeberAnteil = 0;
       e.fall.VWLEnthaltenWahl = fall.obendrauf ? 1 : 0;
-      e.steuer.Brutto = vb::CCur(fall.obendrauf ? 3000.0 : 3000.0 - fall.anteil);
+      e.werte.Brutto = vb::CCur(fall.obendrauf ? 3000.0 : 3000.0 - fall.anteil);
       ohneVWL = o.rechnen(e).ergebnis.ErgebnisNetto.Wert;
     }
     const auto e = VWLUmwidmung(t.form, t.dialoge).mnuUmwid_Click(0);

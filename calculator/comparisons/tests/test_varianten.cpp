@@ -11,11 +11,11 @@
 namespace mv::rechner::test {
 namespace {
 
-engine::Rechenergebnis Einzeln(const Fallangaben& a, const std::function<void(engine::PassEingaben&)>& setzen) {
+engine::Rechenergebnis Einzeln(const Fallangaben& a, const std::function<void(engine::Rechenfall&)>& setzen) {
   Rechnerfall t(a);
-  engine::PassEingaben e = t.eingaben();
+  engine::Rechenfall e = t.eingaben();
   setzen(e);
-  const engine::DurchlaufErgebnis r = t.rechnen(e);
+  const engine::Abrechnung r = t.rechnen(e);
   if (!r.berechnet()) throw std::runtime_error(r.meldung);
   return r.ergebnis;
 }
@@ -41,7 +41,7 @@ TEST(Lohnerhoehungen, ThreeRaisedColumnsAgainstSingleRunsAndTheCaseBack) {
   const std::array<double, 4> brutto{3000, 3200, 3600, 3400};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    const engine::Rechenergebnis r = Einzeln(a, [&](engine::PassEingaben& e) { e.steuer.Brutto = vb::CCur(brutto[i]); });
+    const engine::Rechenergebnis r = Einzeln(a, [&](engine::Rechenfall& e) { e.werte.Brutto = vb::CCur(brutto[i]); });
     EXPECT_EQ(w->NettoE[i], r.ErgebnisNetto.Text);
     EXPECT_EQ(w->NettoP[i], r.ErgebnisPersonalkosten.Text);
     EXPECT_EQ(w->Steuern[i], r.ErgebnisLohnsteuer.Text);
@@ -152,19 +152,19 @@ TEST(LAZVergleich, FourWaysOfPaying200AgainstSingleRunsAndTheCaseBack) {
   EXPECT_EQ(t.dialoge.inputRequests.at(0).title, "Einzahlung auf das Lebensarbeitszeit-Konto in €");
   EXPECT_EQ(t.dialoge.inputRequests.at(0).defaultText, "200,00");
   // 0: out of the net pay.
-  const engine::Rechenergebnis netto = Einzeln(a, [](engine::PassEingaben& e) { e.fall.NettoBeAbzug[1] = -200; });
+  const engine::Rechenergebnis netto = Einzeln(a, [](engine::Rechenfall& e) { e.fall.NettoBeAbzug[1] = -200; });
   EXPECT_EQ(w->NettoE[0], netto.ErgebnisNetto.Text);
   EXPECT_EQ(w->Effektiv[0], "-200,00  €");
   // 2: working-time account, 3: support fund.
   const auto route = [&](int weg, double* lazAG) {
     Rechnerfall e1(a);
-    engine::PassEingaben e = e1.eingaben();
+    engine::Rechenfall e = e1.eingaben();
     e.fall.DVSchalter[0] = 1;
     e.fall.NurSteuerfreiDV = 1;
     e.fall.SteuerFrei2Betrag = 200;
     e.fall.NettoBeAbzug[1] = -200;
     e.fall.BAVWeg = weg;
-    const engine::DurchlaufErgebnis r = e1.rechnen(e);
+    const engine::Abrechnung r = e1.rechnen(e);
     if (lazAG != nullptr) *lazAG = e1.lohn.zustand().lauf.LAZArbeitgeberSV;
     return r.ergebnis.ErgebnisNetto.Text;
   };
@@ -199,8 +199,8 @@ TEST(LAZVergleich, AnAmountAboveTheGrossIsRefusedWithoutAChange) {
 namespace mv::rechner::test {
 namespace {
 
-engine::PassEingaben Route(Rechnerfall& t, double anlage, int weg, float steuerfrei, float svFrei) {
-  engine::PassEingaben e = t.eingaben();
+engine::Rechenfall Route(Rechnerfall& t, double anlage, int weg, float steuerfrei, float svFrei) {
+  engine::Rechenfall e = t.eingaben();
   e.fall.DVSchalter[0] = 1;
   e.fall.NurSteuerfreiDV = 1;
   e.fall.SteuerFrei2Betrag = steuerfrei;
@@ -210,9 +210,9 @@ engine::PassEingaben Route(Rechnerfall& t, double anlage, int weg, float steuerf
   return e;
 }
 
-std::string Netto(const Fallangaben& a, const std::function<engine::PassEingaben(Rechnerfall&)>& eingaben) {
+std::string Netto(const Fallangaben& a, const std::function<engine::Rechenfall(Rechnerfall&)>& eingaben) {
   Rechnerfall t(a);
-  const engine::DurchlaufErgebnis r = t.rechnen(eingaben(t));
+  const engine::Abrechnung r = t.rechnen(eingaben(t));
   if (!r.berechnet()) throw std::runtime_error(r.meldung);
   return r.ergebnis.ErgebnisNetto.Text;
 }
@@ -232,7 +232,7 @@ TEST(Altersvorsorgevergleich, EveryRouteAgainstASingleRunAndTheCaseBack) {
   EXPECT_EQ(t.dialoge.inputRequests.at(0).defaultText, "100,00");
   // Base: out of the net pay.
   const std::string basis = Netto(a, [](Rechnerfall& r) {
-    engine::PassEingaben e = r.eingaben();
+    engine::Rechenfall e = r.eingaben();
     e.fall.NettoBeAbzug[1] = -200;
     return e;
   });
@@ -247,8 +247,8 @@ TEST(Altersvorsorgevergleich, EveryRouteAgainstASingleRunAndTheCaseBack) {
   EXPECT_EQ(s.NettoE[6], s.NettoE[3]);
   // Direct insurance on top of a gross reduced by 200.
   EXPECT_EQ(s.NettoE[1], Netto(a, [](Rechnerfall& r) {
-              engine::PassEingaben e = r.eingaben();
-              e.steuer.Brutto = vb::CCur(2800.0);
+              engine::Rechenfall e = r.eingaben();
+              e.werte.Brutto = vb::CCur(2800.0);
               e.fall.DVBeitrag = 200;
               e.fall.DVSchalter[0] = 0;
               e.fall.DVBegrenzungAn = 1;
@@ -332,7 +332,7 @@ TEST(LAZVergleich, DirectInsuranceColumnIsTheRunWithTheCasesOwnLimit) {
   ASSERT_EQ(t.f().DVGrenze[0], 284);
   const auto dv = [&](int grenze) {
     return Netto(a, [&](Rechnerfall& r) {
-      engine::PassEingaben e = r.eingaben();
+      engine::Rechenfall e = r.eingaben();
       e.fall.DVBeitrag = 200;
       e.fall.DVSchalter[0] = 1;
       e.fall.NurSteuerfreiDV = 1;
@@ -373,14 +373,14 @@ TEST(Altersvorsorgevergleich, DirectInsuranceUnder40bFlatTaxesAt20PerCentAlsoFor
   ASSERT_TRUE(d.has_value()) << ::testing::PrintToString(t.dialoge.transcript);
   const auto dv = [&](double brutto, int schalter) {
     Rechnerfall r(a);
-    engine::PassEingaben e = r.eingaben();
-    e.steuer.Brutto = vb::CCur(brutto);
+    engine::Rechenfall e = r.eingaben();
+    e.werte.Brutto = vb::CCur(brutto);
     e.fall.DVBeitrag = 200;
     e.fall.DVSchalter[0] = schalter;
     e.fall.NurSteuerfreiDV = 1;
     e.fall.DVBegrenzungAn = 1;
     e.fall.DVGrenze[0] = 146;
-    const engine::DurchlaufErgebnis x = r.rechnen(e);
+    const engine::Abrechnung x = r.rechnen(e);
     if (!x.berechnet()) throw std::runtime_error(x.meldung);
     EXPECT_EQ(r.lohn.zustand().parameter.PauschSteuerSatz, 20);
     return x.ergebnis;
@@ -451,14 +451,14 @@ TEST(Altersvorsorgevergleich, InADMYearTheDirectInsuranceIsCappedAt146AndTheTent
   EXPECT_EQ(t.dialoge.messages[0].icon, MessageIcon::Information);
   const auto dv = [&](double brutto, int schalter, int grenze) {
     Rechnerfall r(a);
-    engine::PassEingaben e = r.eingaben();
-    e.steuer.Brutto = vb::CCur(brutto);
+    engine::Rechenfall e = r.eingaben();
+    e.werte.Brutto = vb::CCur(brutto);
     e.fall.DVBeitrag = 400;
     e.fall.DVSchalter[0] = schalter;
     e.fall.NurSteuerfreiDV = 1;
     e.fall.DVBegrenzungAn = 1;
     e.nachJahreswahl = [grenze](engine::LohnFall& f) { f.DVGrenze[0] = grenze; };
-    const engine::DurchlaufErgebnis x = r.rechnen(e);
+    const engine::Abrechnung x = r.rechnen(e);
     if (!x.berechnet()) throw std::runtime_error(x.meldung);
     return x.ergebnis;
   };

@@ -37,7 +37,7 @@ struct Lauf {
 // The engine's net text for the case with one route's settings, run directly.
 std::string NettoDerRoute(const Fallangaben& a, double anlage, int bavWeg, float steuerfrei, float svFrei) {
   Rechnerfall t(a);
-  engine::PassEingaben e = t.eingaben();
+  engine::Rechenfall e = t.eingaben();
   e.fall.DVSchalter[0] = 1;
   e.fall.NurSteuerfreiDV = 1;
   e.fall.SteuerFrei2Betrag = steuerfrei;

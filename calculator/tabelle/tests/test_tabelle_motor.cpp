@@ -37,10 +37,10 @@ void FallEinrichten(engine::Lohn& lohn, int jahrescode, int monat, int klasse, d
   f.PVZuschlagJahr = jahrescode >= 105 ? 1 : 0;
   f.PVElternteil = 1;
   f.PVKinderlos = 0;
-  lohn.steuerelemente().KVPLUSCmb = jahrescode >= 115 ? "1,3" : "0";
+  lohn.zustand().eingang.KVZusatzSatz = jahrescode >= 115 ? 1.3f : 0.0f;
   const Currency b = Currency::fromDouble(brutto);
-  lohn.steuerelemente().GeldEingabe = static_cast<int>(b.raw() / Currency::kScale);
-  lohn.steuerelemente().PfgEingabe = static_cast<int>((b.raw() % Currency::kScale) / 100);
+  // The gross on the cent, as the calculator's bars hold it.
+  lohn.zustand().eingang.Brutto = Currency::fromRaw(b.raw() / 100 * 100);
   f.BruttoMonat = b.toDouble();
 }
 

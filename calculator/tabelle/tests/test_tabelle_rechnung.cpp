@@ -179,10 +179,7 @@ TEST(TabelleRechnung, CellsOfTheOfficialMonthlyFlow) {
     f.PVElternteil = r.pvz ? 0 : 1;
     f.PVZuschlagJahr = 1;
     f.PVZuschlagAN = r.pvz ? 0.6f : 0.0f;
-    std::string kvz = r.kvz;
-    for (char& c : kvz)
-      if (c == '.') c = ',';
-    lohn.steuerelemente().KVPLUSCmb = kvz.empty() ? "0" : kvz;
+    lohn.zustand().eingang.KVZusatzSatz = r.kvz.empty() ? 0.0f : static_cast<float>(referenz::Zahl(r.kvz));
     ASSERT_EQ(lohn.Gesamtberechnung().status, engine::LaufStatus::Berechnet);
     TabellenWahl w = Wahl(f.Jahrescode, 0, r.monat);
     w.StartWert = referenz::Zahl(r.lohn);

@@ -1,5 +1,6 @@
-// Driver passes per second: one pass of the calling protocol writes the case,
-// the controls (their handlers run) and ends with one run. The benefit driver
+// Driver passes per second: one case through the engine's typed entry with
+// the engine form as its year switch writes the case, the controls (their
+// handlers run) and ends with one run. The benefit driver
 // makes a few passes per result and its solver up to 31 more, so a pass has
 // to stay far below a millisecond.
 #include <benchmark/benchmark.h>
@@ -9,13 +10,12 @@
 
 #include "engine/lohn.h"
 #include "engine/lohn_formular.h"
-#include "engine/lohn_protokoll.h"
 
 namespace {
 
 using mv::Currency;
-using mv::engine::LohnProtokoll;
-using mv::engine::PassEingaben;
+using mv::engine::LohnFormular;
+using mv::engine::Rechenfall;
 
 struct Fall {
   int jahr, monat, klasse;
@@ -35,8 +35,8 @@ constexpr std::array<Fall, 6> kFaelle = {{
     {2001, 3, 1, 5200.00, 0.5f, 1},
 }};
 
-PassEingaben Eingaben(const LohnProtokoll& protokoll, const Fall& f) {
-  PassEingaben e = protokoll.Eingaben();
+Rechenfall Eingaben(const LohnFormular& formular, const Fall& f) {
+  Rechenfall e = formular.Eingaben();
   e.fall.Jahrescode = f.jahr - 1900;
   e.fall.RechenMonat = f.monat;
   e.fall.AktSteuerklasse = f.klasse;
@@ -44,11 +44,11 @@ PassEingaben Eingaben(const LohnProtokoll& protokoll, const Fall& f) {
   e.fall.PVKinderlos = f.kinderlos;
   e.fall.BundeslandIndex = 7;
   e.fall.KirchensteuerHebesatz = 9;
-  e.steuer.KVSatz = 14.6f;
-  e.steuer.KVZusatzbeitrag = f.jahr >= 2015 ? 1.7f : 0.0f;
-  e.steuer.Faktor = f.klasse == 4 ? 0.912 : 1.0;
-  e.steuer.PVKinderzahl = f.kinder > 0 ? 2 : 0;
-  e.steuer.Brutto = mv::vb::CCur(f.brutto);
+  e.werte.KVSatz = 14.6f;
+  e.werte.KVZusatzbeitrag = f.jahr >= 2015 ? 1.7f : 0.0f;
+  e.werte.Faktor = f.klasse == 4 ? 0.912 : 1.0;
+  e.werte.PVKinderzahl = f.kinder > 0 ? 2 : 0;
+  e.werte.Brutto = mv::vb::CCur(f.brutto);
   return e;
 }
 
@@ -56,12 +56,11 @@ PassEingaben Eingaben(const LohnProtokoll& protokoll, const Fall& f) {
 void BM_DurchlaufWechselnderFall(benchmark::State& state) {
   mv::engine::Lohn lohn;
   mv::engine::LohnFormular formular(lohn);
-  LohnProtokoll protokoll(formular);
-  std::vector<PassEingaben> eingaben;
-  for (const Fall& f : kFaelle) eingaben.push_back(Eingaben(protokoll, f));
+  std::vector<Rechenfall> eingaben;
+  for (const Fall& f : kFaelle) eingaben.push_back(Eingaben(formular, f));
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto r = protokoll.Durchlauf(eingaben[i]);
+    const auto r = formular.Rechnen(eingaben[i]);
     benchmark::DoNotOptimize(r.ergebnis.ErgebnisNetto.Wert);
     i = (i + 1) % eingaben.size();
   }
@@ -73,16 +72,15 @@ BENCHMARK(BM_DurchlaufWechselnderFall);
 void BM_DurchlaufNurBrutto(benchmark::State& state) {
   mv::engine::Lohn lohn;
   mv::engine::LohnFormular formular(lohn);
-  LohnProtokoll protokoll(formular);
-  PassEingaben e = Eingaben(protokoll, kFaelle[0]);
-  protokoll.Durchlauf(e);
-  e = protokoll.Eingaben();
+  Rechenfall e = Eingaben(formular, kFaelle[0]);
+  formular.Rechnen(e);
+  e = formular.Eingaben();
   std::array<Currency, 4> brutto = {mv::vb::CCur(3999.99), mv::vb::CCur(4000.00), mv::vb::CCur(4123.45),
                                     mv::vb::CCur(3876.54)};
   std::size_t i = 0;
   for (auto _ : state) {
-    e.steuer.Brutto = brutto[i];
-    const auto r = protokoll.Durchlauf(e);
+    e.werte.Brutto = brutto[i];
+    const auto r = formular.Rechnen(e);
     benchmark::DoNotOptimize(r.ergebnis.ErgebnisNetto.Wert);
     i = (i + 1) % brutto.size();
   }
