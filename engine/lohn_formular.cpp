@@ -7,6 +7,7 @@
 
 #include "engine/lauf_zahlen.h"
 #include "rules/jahr_setzen.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -32,7 +33,7 @@ void LohnFormular::Anlegen() {
   LohnZustand& z = zustand();
   const LohnSteuerelemente& s = z.steuerelemente;
 
-  GeldEingabe.setRange(0, 30000);
+  GeldEingabe.setRange(0, rules::kHoechstesMonatsbrutto);
   GeldEingabe.setSteps(1, 10);
   GeldEingabe.setValue(s.GeldEingabe);
   PfgEingabe.setRange(0, 100);
@@ -188,7 +189,7 @@ void LohnFormular::BruttoAnzeigen() {
 // only afterwards, so the run must not rely on it.
 
 void LohnFormular::GeldEingabe_Change() {
-  if (fall().BruttoMonat > 30000.99) fall().BruttoMonat = 0;
+  if (fall().BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) fall().BruttoMonat = 0;
   GeldEingabe_Scroll();
 }
 
@@ -200,7 +201,7 @@ void LohnFormular::GeldEingabe_Scroll() {
 }
 
 void LohnFormular::PfgEingabe_Change() {
-  if (fall().BruttoMonat > 30000.99) fall().BruttoMonat = 0;
+  if (fall().BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) fall().BruttoMonat = 0;
   PfgEingabe_Scroll();
 }
 

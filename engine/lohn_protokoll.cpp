@@ -6,6 +6,7 @@
 
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -16,7 +17,7 @@ namespace {
 // the whole-unit bar ends at 30000, and the hundredths bar takes 30000.99.
 std::optional<std::string> Pruefen(const PassEingaben& e) {
   const Currency ganz = vb::Int(e.steuer.Brutto);
-  if (e.steuer.Brutto < Currency::fromWhole(0) || ganz > Currency::fromWhole(30000)) return kBruttoAbgelehnt;
+  if (e.steuer.Brutto < Currency::fromWhole(0) || ganz > Currency::fromWhole(rules::kHoechstesMonatsbrutto)) return kBruttoAbgelehnt;
   const LohnFall& f = e.fall;
   if (f.Jahrescode < 92 || f.Jahrescode > 126) return "Berechnungsjahr außerhalb von 1992 bis 2026";
   if (f.RechenMonat < 1 || f.RechenMonat > 12) return "Berechnungsmonat außerhalb von 1 bis 12";

@@ -13,6 +13,7 @@
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/beitraege.h"
+#include "rules/regelstand.h"
 
 namespace mv::engine {
 
@@ -253,7 +254,7 @@ void ProfilAnwenden(const Einkommensprofil& p, RechnerKontext& k, ProfilLeser le
   if (f.BesondereTabelle == 0 || f.BesondereTabelle == 1) form.VorPausch.select(f.BesondereTabelle);
 
   // The gross: on the two bars up to their end, else as a direct entry.
-  if (brutto <= 30000.99) {
+  if (brutto <= rules::kHoechstesMonatsbruttoMitCent) {
     const double ganz = vb::Int(brutto);
     const int hundertstel = vb::CInt((brutto - ganz) * 100);
     form.GeldEingabe.setValue(static_cast<int>(ganz));

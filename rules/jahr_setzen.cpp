@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/helfer.h"
+#include "rules/regelstand.h"
 
 namespace mv::rules {
 namespace {
@@ -13,12 +14,12 @@ namespace {
 constexpr int kErsterCode = 92;
 constexpr int kLetzterCode = 126;
 
-// Tax parameters of a year at its start (§ 32a EStG basic allowance, § 32 Abs. 6
-// EStG child allowance per parent, SolZG rate, SGB XI § 55 care rate).
+// Tax parameters of a year at its start (§ 32 Abs. 6 EStG child allowance per
+// parent, SolZG rate, SGB XI § 55 care rate). The basic allowance comes from the
+// rule state of the month.
 // Amounts in DM to 2001, euro from 2002. nullopt: the switch leaves the value.
 struct Steuerzeile {
   std::int16_t kinderAltRecht;
-  float grundfreibetrag;
   std::optional<float> pvGrundsatz;
   std::int16_t kinderfreibetrag;
   std::optional<float> soliSatz;
@@ -27,43 +28,43 @@ struct Steuerzeile {
 // clang-format off
 constexpr Steuerzeile kSteuerwerte[kLetzterCode - kErsterCode + 1] = {
   // 1992: the surcharge of 1991/92 ran out in June 1992; the month selection sets it.
-  {1,  5616, 0.0f,   2052, std::nullopt},  // 1992
-  {1,  5616, 0.0f,   2052, 0.0f},          // 1993
-  {1,  5616, 0.0f,   2052, 0.0f},          // 1994
-  {1,  5616, 1.0f,   2052, 7.5f},          // 1995
+  {1, 0.0f,   2052, std::nullopt},  // 1992
+  {1, 0.0f,   2052, 0.0f},          // 1993
+  {1, 0.0f,   2052, 0.0f},          // 1994
+  {1, 1.0f,   2052, 7.5f},          // 1995
   // 1996: the care rate rose in July; the statutory rate of the month comes
   // from PVSatzGesetzlich, and the default keeps the previous year's value.
-  {0, 12095, std::nullopt, 3132, 7.5f},    // 1996
-  {0, 12095, 1.7f,   3456, 7.5f},          // 1997
-  {0, 12365, 1.7f,   3456, 5.5f},          // 1998
-  {0, 13067, 1.7f,   3456, 5.5f},          // 1999
-  {0, 13499, 1.7f,   3456, 5.5f},          // 2000
-  {0, 14093, 1.7f,   3456, 5.5f},          // 2001
-  {0,  7235, 1.7f,   2904, 5.5f},          // 2002
-  {0,  7235, 1.7f,   2904, 5.5f},          // 2003
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2004
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2005
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2006
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2007
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2008, care 1.95 from July
-  {0,  7834, 1.95f,  3012, 5.5f},          // 2009
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2010
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2011
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2012
-  {0,  8130, 2.05f,  3504, 5.5f},          // 2013
-  {0,  8354, 2.05f,  3504, 5.5f},          // 2014
-  {0,  8354, 2.35f,  3504, 5.5f},          // 2015
-  {0,  8652, 2.35f,  3624, 5.5f},          // 2016
-  {0,  8820, 2.55f,  3678, 5.5f},          // 2017
-  {0,  9000, 2.55f,  3714, 5.5f},          // 2018
-  {0,  9168, 3.05f,  3810, 5.5f},          // 2019
-  {0,  9408, 3.05f,  3906, 5.5f},          // 2020
-  {0,  9744, 3.05f,  4194, 5.5f},          // 2021
-  {0,  9984, 3.05f,  4194, 5.5f},          // 2022, basic allowance 10347 from June
-  {0, 10908, 3.05f,  4476, 5.5f},          // 2023, care 3.4 from July
-  {0, 11604, 3.4f,   4656, 5.5f},          // 2024
-  {0, 12096, 3.6f,   4800, 5.5f},          // 2025
-  {0, 12348, 3.6f,   4878, 5.5f},          // 2026
+  {0, std::nullopt, 3132, 7.5f},    // 1996
+  {0, 1.7f,   3456, 7.5f},          // 1997
+  {0, 1.7f,   3456, 5.5f},          // 1998
+  {0, 1.7f,   3456, 5.5f},          // 1999
+  {0, 1.7f,   3456, 5.5f},          // 2000
+  {0, 1.7f,   3456, 5.5f},          // 2001
+  {0, 1.7f,   2904, 5.5f},          // 2002
+  {0, 1.7f,   2904, 5.5f},          // 2003
+  {0, 1.7f,   2904, 5.5f},          // 2004
+  {0, 1.7f,   2904, 5.5f},          // 2005
+  {0, 1.7f,   2904, 5.5f},          // 2006
+  {0, 1.7f,   2904, 5.5f},          // 2007
+  {0, 1.7f,   2904, 5.5f},          // 2008, care 1.95 from July
+  {0, 1.95f,  3012, 5.5f},          // 2009
+  {0, 1.95f,  3504, 5.5f},          // 2010
+  {0, 1.95f,  3504, 5.5f},          // 2011
+  {0, 1.95f,  3504, 5.5f},          // 2012
+  {0, 2.05f,  3504, 5.5f},          // 2013
+  {0, 2.05f,  3504, 5.5f},          // 2014
+  {0, 2.35f,  3504, 5.5f},          // 2015
+  {0, 2.35f,  3624, 5.5f},          // 2016
+  {0, 2.55f,  3678, 5.5f},          // 2017
+  {0, 2.55f,  3714, 5.5f},          // 2018
+  {0, 3.05f,  3810, 5.5f},          // 2019
+  {0, 3.05f,  3906, 5.5f},          // 2020
+  {0, 3.05f,  4194, 5.5f},          // 2021
+  {0, 3.05f,  4194, 5.5f},          // 2022
+  {0, 3.05f,  4476, 5.5f},          // 2023, care 3.4 from July
+  {0, 3.4f,   4656, 5.5f},          // 2024
+  {0, 3.6f,   4800, 5.5f},          // 2025
+  {0, 3.6f,   4878, 5.5f},          // 2026
 };
 
 // Monthly compulsory-insurance limit of health insurance from 2003 (§ 6 Abs. 6
@@ -104,16 +105,13 @@ void pruefe(int jahrescode, const JahrSetzenEingaben& e) {
 void steuerwerteSetzen(int jahrescode, int monat, JahresParameter& p) {
   const Steuerzeile& z = kSteuerwerte[jahrescode - kErsterCode];
   p.KinderAltRecht = z.kinderAltRecht;
-  p.GrundfreibetragJahr = z.grundfreibetrag;
+  p.GrundfreibetragJahr = RegelstandFuer(jahrescode, monat).Grundfreibetrag;
   if (z.pvGrundsatz) p.PVGrundsatz = *z.pvGrundsatz;
   p.KinderfreibetragJeElternteil = z.kinderfreibetrag;
   if (z.soliSatz) p.SoliSatz = *z.soliSatz;
 
   // Mid-year changes, from their first month.
   if (jahrescode == 108 && monat >= 7) p.PVGrundsatz = 1.95f;
-  // Steuerentlastungsgesetz 2022: the wage-tax tables took the higher basic
-  // allowance from June.
-  if (jahrescode == 122 && monat >= 6) p.GrundfreibetragJahr = 10347;
   if (jahrescode == 123 && monat >= 7) p.PVGrundsatz = 3.4f;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 #include "rules/helfer.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -126,13 +127,13 @@ std::optional<Vornachdaten> VorherNachher::VornachLauf(int vwlBeibehalten) {
                    "SV-Brutto von Hand anpassen!",
                    "Abbruch", MessageIcon::Critical);
   const double brutto = static_cast<double>(formular_.GeldEingabe.value()) + formular_.PfgEingabe.value() / 100.0;
-  const double bruttoMonat = f.BruttoMonat > kBruttoHoechstwert ? f.BruttoMonat : brutto;
+  const double bruttoMonat = f.BruttoMonat > rules::kHoechstesMonatsbruttoMitCent ? f.BruttoMonat : brutto;
   if (bruttoMonat == 0)
     return Ablehnen("Bitte geben Sie zunächst einen Bruttobetrag und andere\nEckwerte ein, auf denen der Vergleich "
                    "basieren soll\n(keine Einmalzahlungen möglich)!",
                    "Eingabe erforderlich!", MessageIcon::Critical);
-  if (bruttoMonat > 30000)
-    return Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!",
+  if (bruttoMonat > rules::kHoechstesMonatsbrutto)
+    return Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, anzeige) + "!",
                    "Berechnung nicht möglich", MessageIcon::Warning);
   if (f.EinmalzahlungMonat > 0)
     return Ablehnen("Vergleich nur ohne Einmalzahlungen möglich!", "Abbruch", MessageIcon::Critical);
@@ -288,8 +289,8 @@ std::optional<Vornachdaten> VorherNachher::VornachLauf(int vwlBeibehalten) {
       vwlBeibehalten != 0
           ? bruttoMonat + static_cast<double>(f.BAVZuschussAG)
           : bruttoMonat + f.VWLEnthaltenWahl * vwlAnteilStart + static_cast<double>(f.BAVZuschussAG);
-  if (vb::Int(bruttoNachher) > 30000)
-    return Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!",
+  if (vb::Int(bruttoNachher) > rules::kHoechstesMonatsbrutto)
+    return Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, anzeige) + "!",
                    "Berechnung nicht möglich", MessageIcon::Warning);
 
   // Saved for the restore.

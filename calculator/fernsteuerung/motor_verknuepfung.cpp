@@ -5,6 +5,7 @@
 #include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
+#include "rules/regelstand.h"
 
 namespace mv::calc {
 
@@ -60,7 +61,7 @@ void MotorVerknuepfung::BruttoUebernehmen(std::string_view text) {
   z.ergebnis.ErgebnisBrutto.Text = engine::Geldtext(z, brutto);
   {
     engine::LohnFormular::Sammellauf sammeln(formular_);
-    if (brutto > 30000.99) {
+    if (brutto > rules::kHoechstesMonatsbruttoMitCent) {
       meldung("Bei Betätigung des Reglers springt der eingegebene Wert zurück!");
     } else {
       // Both parts from the entered amount, before either bar is written.
