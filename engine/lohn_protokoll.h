@@ -36,6 +36,8 @@
 #include "engine/lohn_formular.h"
 #include "engine/lohn_zustand.h"
 #include "platform/currency.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::engine {
 
@@ -43,7 +45,7 @@ namespace mv::engine {
 // the childless box come from the case variables `Jahrescode`, `RechenMonat`
 // and `PVKinderlos`).
 struct PassSteuerwerte {
-  float KVSatz = 14.6f;          // general health rate, %: `KVSatz`, and `HBildlauf1` = rate x 10, rounded
+  float KVSatz = rules::KVAllgemeinerSatzImJahr(rules::kLetzterJahrescode);  // general health rate, %: `KVSatz`, and `HBildlauf1` = rate x 10, rounded
   double Faktor = 1.0;           // class-IV factor: `Faktorverf` as text
   int PVKinderzahl = 0;          // children under 25 for the care rate: `PflegeKinderCmb` as text
   float KVZusatzbeitrag = 0;     // health add-on rate, %: `KVPLUSCmb` as text

@@ -1,5 +1,6 @@
 #include "rules/regelstand.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -172,6 +173,10 @@ Regelstand RegelstandFuer(int jahrescode, int monat) {
     r.Nachholung = a;
   }
   return r;
+}
+
+float KVAllgemeinerSatzImJahr(int jahrescode) {
+  return RegelstandFuer(std::clamp(jahrescode, 92, 126), 1).KVAllgemeinerSatz;
 }
 
 }  // namespace mv::rules

@@ -65,6 +65,10 @@ struct Regelstand {
 // The rules of `jahrescode` (92..126) in `monat` (0..12).
 Regelstand RegelstandFuer(int jahrescode, int monat);
 
+// The general health rate at the start of a year, the rate a fresh case of
+// that year starts with; a year code outside 92..126 reads the nearest year.
+float KVAllgemeinerSatzImJahr(int jahrescode);
+
 // The range of the engine's gross: the whole-unit scroll bar ends at
 // 30000, and with the hundredths bar a gross of 30000.99 is the highest.
 inline constexpr int kHoechstesMonatsbrutto = 30000;

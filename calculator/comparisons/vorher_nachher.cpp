@@ -1,5 +1,6 @@
 #include "calculator/comparisons/vorher_nachher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -9,6 +10,7 @@
 #include "rules/geldtext.h"
 #include "rules/helfer.h"
 #include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::rechner {
 
@@ -23,9 +25,9 @@ rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EUR
 float KVSatzFolgejahr(const LohnFall& f, float satz, int neuesJahr) {
   if (satz == 0 || neuesJahr < 2009) return satz;
   const bool ermaessigt = f.Alter64Erreicht == 1 && f.AltersrentenBezug == 1;
-  if (neuesJahr == 2009) return f.RechenMonat <= 6 ? (ermaessigt ? 14.0f : 14.6f) : (ermaessigt ? 13.4f : 14.0f);
-  if (neuesJahr == 2010) return ermaessigt ? 13.4f : 14.0f;
-  return ermaessigt ? 14.0f : 14.6f;
+  const rules::Regelstand r =
+      rules::RegelstandFuer(std::min(neuesJahr - 1900, rules::kLetzterJahrescode), std::clamp(f.RechenMonat, 0, 12));
+  return ermaessigt ? r.KVErmaessigterSatz : r.KVAllgemeinerSatz;
 }
 
 }  // namespace
