@@ -16,6 +16,8 @@
 #include "calculator/comparisons/qt/berechnungsblatt_druck.h"
 #include "calculator/fenster/qt/rechner_ansicht.h"
 #include "platform/qt/qt_ports.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace {
 
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
     }
   }
   {
-    rechnerfenster::KrankenkassenFenster kk(14.6f, &f);
+    rechnerfenster::KrankenkassenFenster kk(mv::rules::KVAllgemeinerSatzImJahr(mv::rules::kLetzterJahrescode), &f);
     kk.show();
     ok = speichern(kk, ordner, "krankenkassen.png") && ok;
   }

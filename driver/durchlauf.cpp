@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "rules/eingaberegeln.h"
+#include "rules/regelstand.h"
 
 namespace mv::driver {
 
@@ -92,7 +93,7 @@ float KirchensteuersatzPauschalBerechnen(const TreiberEingaben& e) {
 }
 
 bool BruttoImBereich(Currency brutto) {
-  return brutto >= Currency() && vb::Int(brutto) <= Currency::fromWhole(30000);
+  return brutto >= Currency() && vb::Int(brutto) <= Currency::fromWhole(rules::kHoechstesMonatsbrutto);
 }
 
 Einrichtung EinrichtungBerechnen(const TreiberEingaben& e) {

@@ -1,4 +1,5 @@
 #include "driver/treiber_eingaben.h"
+#include "rules/regelstand.h"
 
 namespace mv::driver {
 
@@ -9,7 +10,7 @@ TreiberEingaben::TreiberEingaben() {
   fall.StFaktor = 1.0;
   fall.KirchensteuerSatz = 9;
   fall.PVZuschlagPflicht = {0, 1};
-  fall.KVAllgSatz = 14.6f;
+  fall.KVAllgSatz = rules::KVAllgemeinerSatzImJahr(fall.EingabeJahrMonat[0]);
   fall.SVAutomatikWahl = 3;
   fall.ZuschlagPauschalSatz = {0.15f, 0.15f};
   fall.BAValtWeg = -1;

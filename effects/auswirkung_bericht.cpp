@@ -13,6 +13,8 @@
 #include "printouts/modellflaeche.h"
 #include "printouts/seitenschluss.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::effects {
 
@@ -385,7 +387,10 @@ std::vector<Seite> LangberichtSetzen(const AuswirkungBerichtDaten& d, printouts:
   s.spaltenzeile("Kirchensteuer: ", 90, d.KirchensteuerHebesatz > 0 ? "Ja" : "Nein", 30);
   s.spaltenzeile("Freibetrag: ", 90, Geld(d, d.StFreibetragMonat), 30);
   if (d.EingabeJahr > 114 && d.PKVPrivat == 0) {
-    s.spaltenzeile("GKV-Beitrag: ", 90, "14,6% + " + vb::SingleText(d.KVZusatzbeitrag) + "%", 30);
+    // The general rate has been one for the whole year since 2015.
+    const std::string allgemein =
+        vb::SingleText(rules::RegelstandFuer(std::min(d.EingabeJahr, rules::kLetzterJahrescode), 1).KVAllgemeinerSatz);
+    s.spaltenzeile("GKV-Beitrag: ", 90, allgemein + "% + " + vb::SingleText(d.KVZusatzbeitrag) + "%", 30);
   }
   s.regel();
 

@@ -39,6 +39,7 @@
 #include "printouts/schriftmesser.h"
 #include "printouts/seite.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::effects {
 
@@ -62,7 +63,7 @@ struct AuswirkungBerichtDaten {
   std::string StatusText;           // the chosen entry of the status list
   int EingabeJahr = 126;            // calculation year - 1900
   std::string AbrechnungsMonatName;
-  float KVAllgSatz = 14.6f;
+  float KVAllgSatz = rules::KVAllgemeinerSatzImJahr(EingabeJahr);
   float KVZusatzbeitrag = 0;
   double PKVPVGesamt = 0;  // monthly private health and care contribution
   int PKVPrivat = 0;

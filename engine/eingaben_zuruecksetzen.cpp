@@ -140,7 +140,6 @@ std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   LohnFall& f = z.fall;
   LohnLaufwerte& l = z.lauf;
   LohnEingabeMerker& m = z.merker;
-  rules::JahresParameter& p = z.parameter;
   RechnerDaten& d = k.daten;
   const EngineEinstellungen& e = k.einstellungen;
   const Startzahlen start = StartzahlenLesen(e.Startwerte);
@@ -302,9 +301,9 @@ std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   });
 
   // From 2009 the general health rate is set by law (§ 241 SGB V).
+  // 2010 keeps the rate the case holds.
   const auto gesetzlicherSatz = [&]() -> std::optional<float> {
-    if (f.Jahrescode == 109) return f.RechenMonat < 7 ? 14.6f : 14.0f;
-    if (f.Jahrescode > 110) return 14.6f;
+    if (f.Jahrescode == 109 || f.Jahrescode > 110) return RegelnDesFalls(f).KVAllgemeinerSatz;
     return std::nullopt;
   };
   if (const auto satz = gesetzlicherSatz()) {
@@ -465,17 +464,7 @@ std::vector<int> EingabenZuruecksetzen(RechnerKontext& k) {
   // The special wage-tax table: no statutory pension insurance, so no social
   // insurance at all and a private health insurance.
   s(46, [&] {
-    if (f.BesondereTabelle != 1) return;
-    f.SVPflicht = 0;
-    f.KVSatz = 0;
-    p.PVSatz = 0;
-    p.AVSatz = 0;
-    p.RVSatz = 0;
-    p.KnappschaftZusatzSatz = 0;
-    f.KnappschaftZusatzPflichtig = 0;
-    f.VorjahresKVSatz[1] = f.VorjahresKVSatz[0];
-    f.VorjahresKVSatz[0] = 0;
-    f.PrivatVersichert = 1;
+    if (f.BesondereTabelle == 1) SozialversicherungAbschalten(z);
   });
 
   s(47, [&] { form.SteuerklasseUebernehmen(); });

@@ -5,6 +5,7 @@
 #include "engine/lauf_zahlen.h"
 #include "engine/lohn_formular.h"
 #include "platform/number_text.h"
+#include "rules/regelstand.h"
 
 namespace mv::engine {
 
@@ -116,7 +117,7 @@ void LohnFormular::BruttoDirekteingabe(int maustaste) {
   }
 
   BruttoAnzeigen();
-  if (f.BruttoMonat > 30000.99) {
+  if (f.BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) {
     Meldung("Bei Betätigung des Reglers springt der eingegebene Wert zurück!", "Brutto-Einkommen",
             MessageIcon::Warning);
   } else {

@@ -2,6 +2,7 @@
 // rate, the add-on rate, the childless surcharge, the children counted for the
 // care rate (§ 55 Abs. 3 SGB XI from July 2023) and the wage-tax table with
 // its switch for "no social insurance at all".
+#include <algorithm>
 #include <string>
 
 #include "engine/lauf_beitraege.h"
@@ -9,16 +10,19 @@
 #include "engine/lohn_formular.h"
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::engine {
 
 float LohnFormular::KVSatzDesZeitraums(int jahrescode, int rechenMonat, bool ermaessigt) {
-  // General rate fixed by law from 2009 (§ 241 SGB V); the reduced rate
-  // (§ 243 SGB V) is 0.6 points lower.
-  float satz = 14.6f;
-  if ((jahrescode == 109 && rechenMonat >= 7) || jahrescode == 110) satz = 14.0f;
-  if (!ermaessigt) return satz;
-  return satz == 14.6f ? 14.0f : 13.4f;
+  // The rates fixed by law from 2009; an earlier year reads the first of them.
+  constexpr int kErstesJahrMitEinheitssatz = 109;
+  const rules::Regelstand r =
+      jahrescode < kErstesJahrMitEinheitssatz
+          ? rules::RegelstandFuer(kErstesJahrMitEinheitssatz, 1)
+          : rules::RegelstandFuer(std::min(jahrescode, rules::kLetzterJahrescode), std::clamp(rechenMonat, 0, 12));
+  return ermaessigt ? r.KVErmaessigterSatz : r.KVAllgemeinerSatz;
 }
 
 bool LohnFormular::Ermaessigt() const {
@@ -179,16 +183,7 @@ void LohnFormular::VorPausch_MouseDown(int index, int maustaste) {
   if (maustaste == kRechteMaustaste) {
     m.SVAbgeschaltet = 2;
     VorPausch.select(index);
-    f.SVPflicht = 0;
-    f.KVSatz = 0;
-    p.PVSatz = 0;
-    p.AVSatz = 0;
-    p.RVSatz = 0;
-    p.KnappschaftZusatzSatz = 0;
-    f.KnappschaftZusatzPflichtig = 0;
-    f.VorjahresKVSatz[1] = f.VorjahresKVSatz[0];
-    f.VorjahresKVSatz[0] = 0;
-    f.PrivatVersichert = 1;
+    SozialversicherungAbschalten(z);
     KVPLUSCmb.setVisible(false);
     if (j >= 110) PVP.setVisible(false);
     if (AbMonat(f, 123, 7)) PflegeKinderCmb.setVisible(false);

@@ -16,6 +16,7 @@
 #include "rules/kirchensteuer_laender.h"
 #include "rules/beitraege.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::engine {
 
@@ -102,7 +103,7 @@ void LohnFormular::WaehrungUmrechnen(int index, int altesJahr) {
   if (zuEuro) {
     NettoBeAbzuegeUmrechnen(f, zuEuro);
   } else {
-    if (brutto > 30000.99) {
+    if (brutto > rules::kHoechstesMonatsbruttoMitCent) {
       Meldung("Werteumrechnung nicht möglich, weil der DM-Wert größer als 30.000,99 DM wird!", "Abbruch",
               MessageIcon::Critical);
       return;
@@ -112,7 +113,7 @@ void LohnFormular::WaehrungUmrechnen(int index, int altesJahr) {
     NettoBeAbzuegeUmrechnen(f, zuEuro);
   }
   const double ganz = vb::Int(brutto);
-  const bool aufBalken = ganz <= 30000;
+  const bool aufBalken = ganz <= rules::kHoechstesMonatsbrutto;
   if (aufBalken) {
     BruttoAufBalken(*this, brutto);
   } else {

@@ -17,17 +17,6 @@ namespace {
 // box's length in the form): a larger count is not one the box can hold.
 constexpr double kHoechsteKinderfreibetraege = 99.5;
 
-// Entlastungsbetrag für Alleinerziehende (§ 24b EStG), per year; before 2004
-// the Haushaltsfreibetrag (5616 DM, 2340 €).
-float AlleinerzEntlastungDesJahres(int jahrescode) {
-  if (jahrescode < 102) return 5616;
-  if (jahrescode < 104) return 2340;
-  if (jahrescode < 116) return 1308;
-  if (jahrescode < 122) return 1908;
-  if (jahrescode == 122) return 4008;
-  return 4260;
-}
-
 // The month's child benefit as net addition 3; a count the rule refuses
 // leaves the addition as it was (the handlers go on after such an error).
 void KindergeldAlsNettobezugSetzen(LohnFall& f) {
@@ -67,12 +56,10 @@ void LohnFormular::SteuerklasseUebernehmen() {
   LohnLaufwerte& l = z.lauf;
   const int c = f.AktSteuerklasse;
   const int j = f.Jahrescode;
-  l.KinderfreibetragFaktor = c <= 3 ? 2 : c == 4 ? 1 : 0;
-  if (j < 110)
-    l.SonderausgabenFaktor = c == 3 ? 2 : c >= 5 ? 0 : 1;
-  else
-    l.SonderausgabenFaktor = c == 6 ? 0 : 1;
-  l.AlleinerzEntlastung = c == 2 ? AlleinerzEntlastungDesJahres(j) : 0.0f;
+  const rules::Regelstand r = RegelnDesFalls(f);
+  l.KinderfreibetragFaktor = r.KinderfreibetragFaktorDerKlasse(c);
+  l.SonderausgabenFaktor = r.SonderausgabenFaktorDerKlasse(c);
+  l.AlleinerzEntlastung = r.AlleinerzEntlastungDerKlasse(c);
 
   WerbungskostenEingaben w;
   w.AktSteuerklasse = c;
@@ -94,10 +81,10 @@ void LohnFormular::SteuerklasseUebernehmen() {
   const int grundfaktor = konstant ? 0 : c == 3 ? 2 : c >= 5 ? 0 : 1;
   f.GrundfreibetragKlasse = z.parameter.GrundfreibetragJahr * static_cast<float>(grundfaktor);
 
-  if (j == 115 && f.RechenMonat == 12) {
-    // The allowances raised with effect for 2015 count in full in December.
-    z.ansicht.Haushaltsfreibetrag = GeldtextGanz(z, c == 2 ? 1908.0 : 0.0);
-    z.ansicht.Grundfreibetrag = GeldtextGanz(z, 8472.0);
+  if (r.Nachholung) {
+    // The allowances raised for the whole year count in full in the catch-up month.
+    z.ansicht.Haushaltsfreibetrag = GeldtextGanz(z, static_cast<double>(r.AlleinerzEntlastungDerKlasse(c)));
+    z.ansicht.Grundfreibetrag = GeldtextGanz(z, static_cast<double>(r.Nachholung->Grundfreibetrag));
   } else {
     z.ansicht.Haushaltsfreibetrag = GeldtextGanz(z, static_cast<double>(l.AlleinerzEntlastung));
     z.ansicht.Grundfreibetrag = GeldtextGanz(z, static_cast<double>(f.GrundfreibetragKlasse));
@@ -171,7 +158,7 @@ void LohnFormular::KinderfreibetragSummeZeigen() {
   LohnFall& f = z.fall;
   f.DatenGeaendert = 1;
   int jeElternteil = z.parameter.KinderfreibetragJeElternteil;
-  if (f.Jahrescode == 115 && f.RechenMonat == 12) jeElternteil += 72;
+  if (const auto nachholung = RegelnDesFalls(f).Nachholung) jeElternteil += nachholung->KinderfreibetragAnhebung;
   const float summe = static_cast<float>(z.lauf.KinderfreibetragFaktor) * f.KinderfreibetragZahl *
                       static_cast<float>(jeElternteil);
   z.ansicht.Kinderfreibetraege = GeldtextGanz(z, static_cast<double>(summe));

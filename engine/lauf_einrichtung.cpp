@@ -53,12 +53,10 @@ void SaetzeDesFallsSetzen(LaufKontext& k) {
 
 void KlassenfaktorenSetzen(LaufKontext& k) {
   const int klasse = k.z.fall.AktSteuerklasse;
+  const rules::Regelstand r = RegelnDesFalls(k.z.fall);
   LohnLaufwerte& l = k.z.lauf;
-  l.KinderfreibetragFaktor = klasse <= 3 ? 2 : klasse == 4 ? 1 : 0;
-  if (k.z.fall.Jahrescode < 110)
-    l.SonderausgabenFaktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
-  else
-    l.SonderausgabenFaktor = klasse == 6 ? 0 : 1;
+  l.KinderfreibetragFaktor = r.KinderfreibetragFaktorDerKlasse(klasse);
+  l.SonderausgabenFaktor = r.SonderausgabenFaktorDerKlasse(klasse);
 }
 
 void VWLUndPauschaleDirektversicherung(LaufKontext& k) {
@@ -87,34 +85,17 @@ void VWLUndPauschaleDirektversicherung(LaufKontext& k) {
 void PauschbetraegeUndEntlastungSetzen(LaufKontext& k) {
   const LohnFall& f = k.z.fall;
   LohnLaufwerte& l = k.z.lauf;
-  k.z.parameter.SonderausgabenPauschbetrag = f.Jahrescode < 102 ? 108.0f : 36.0f;
+  const rules::Regelstand r = RegelnDesFalls(f);
+  k.z.parameter.SonderausgabenPauschbetrag = r.SonderausgabenPauschbetrag;
   l.SonderbeitragAbJuli2005 = AbMonat(f, 105, 7) ? 1 : 0;
-
-  // Entlastungsbetrag für Alleinerziehende (§ 24b EStG; Haushaltsfreibetrag before 2004).
-  float ae = 0;
-  if (f.AktSteuerklasse == 2) {
-    const int j = f.Jahrescode;
-    if (j < 102)
-      ae = 5616;
-    else if (j < 104)
-      ae = 2340;
-    else if (j < 115 || (j == 115 && f.RechenMonat < 12))
-      ae = 1308;
-    else if (j < 122)
-      ae = 1908;
-    else if (j == 122)
-      ae = 4008;
-    else
-      ae = 4260;
-  }
-  l.AlleinerzEntlastung = ae;
+  l.AlleinerzEntlastung = r.AlleinerzEntlastungDerKlasse(f.AktSteuerklasse);
 }
 
 void KinderfreibetraegeZeigen(LaufKontext& k) {
   const LohnFall& f = k.z.fall;
-  // The allowance raised with effect for 2015 counts in full in December.
+  // An allowance raised for the whole year counts in full in the catch-up month.
   int jeElternteil = k.z.parameter.KinderfreibetragJeElternteil;
-  if (f.Jahrescode == 115 && f.RechenMonat == 12) jeElternteil += 72;
+  if (const auto nachholung = RegelnDesFalls(f).Nachholung) jeElternteil += nachholung->KinderfreibetragAnhebung;
   const float summe = static_cast<float>(k.z.lauf.KinderfreibetragFaktor) * f.KinderfreibetragZahl *
                       static_cast<float>(jeElternteil);
   k.z.ansicht.Kinderfreibetraege = GeldtextGanz(k.z, static_cast<double>(summe));
@@ -277,7 +258,8 @@ void FreibetragsfelderZeigen(LaufKontext& k) {
   const LohnLaufwerte& l = k.z.lauf;
   rules::JahresParameter& p = k.z.parameter;
   const int klasse = f.AktSteuerklasse;
-  const bool dezember2015 = f.Jahrescode == 115 && f.RechenMonat == 12;
+  const rules::Regelstand r = RegelnDesFalls(f);
+  const double grundfaktor = klasse == 3 ? 2 : klasse >= 5 ? 0 : 1;
 
   double h = l.AlleinerzEntlastung;
   double g = f.GrundfreibetragKlasse;
@@ -285,23 +267,24 @@ void FreibetragsfelderZeigen(LaufKontext& k) {
   if (f.Jahrescode == 95) {
     x = static_cast<double>(f.KinderfreibetragZahl * static_cast<float>(p.KinderfreibetragJeElternteil) *
                             static_cast<float>(l.KinderfreibetragFaktor));
-  } else if (dezember2015) {
-    // The allowances raised with effect for 2015 count in full in December.
-    h = klasse == 2 ? 1908 : 0;
-    g = 8472.0 * (klasse == 3 ? 2 : klasse >= 5 ? 0 : 1);
+  } else if (r.Nachholung) {
+    // The allowances raised for the whole year count in full in the catch-up month.
+    h = r.AlleinerzEntlastungDerKlasse(klasse);
+    g = static_cast<double>(r.Nachholung->Grundfreibetrag) * grundfaktor;
   }
   const double summe = Int(static_cast<double>(l.Altersentlastung) * 12) + Int(static_cast<double>(f.EingetragenerFreibetrag)) +
                        l.Werbungskostenpauschale + l.SonderausgabenFaktor * static_cast<double>(p.SonderausgabenPauschbetrag) +
                        h + l.VorsorgeBetrag + g + x;
   k.z.ansicht.SummeFreibetraege = GeldtextGanz(k.z, summe);
-  if (f.Jahrescode == 115) k.z.ansicht.Haushaltsfreibetrag = GeldtextGanz(k.z, h);
+  // The relief panel is written only in the year of the catch-up.
+  const rules::Regelstand jahresende = rules::RegelstandFuer(r.Jahrescode, 12);
+  if (jahresende.Nachholung) k.z.ansicht.Haushaltsfreibetrag = GeldtextGanz(k.z, h);
   if (f.Jahrescode != 95) k.z.ansicht.Grundfreibetrag = GeldtextGanz(k.z, g);
 
-  // 2022: the basic allowance was raised with effect from June's pay.
-  if (f.Jahrescode == 122) {
-    p.GrundfreibetragJahr = f.RechenMonat > 5 ? 10347.0f : 9984.0f;
-    const double gfb = static_cast<double>(p.GrundfreibetragJahr) * (klasse == 3 ? 2 : klasse >= 5 ? 0 : 1);
-    k.z.ansicht.Grundfreibetrag = GeldtextGanz(k.z, gfb);
+  // A basic allowance raised within the year shows the month's amount.
+  if (rules::RegelstandFuer(r.Jahrescode, 1).Grundfreibetrag != jahresende.Grundfreibetrag) {
+    p.GrundfreibetragJahr = r.Grundfreibetrag;
+    k.z.ansicht.Grundfreibetrag = GeldtextGanz(k.z, static_cast<double>(p.GrundfreibetragJahr) * grundfaktor);
   }
 }
 

@@ -4,6 +4,7 @@
 // on a one-off payment, the constant-rate mode and the marginal rate.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/lauf_stufen.h"
 #include "engine/lauf_zahlen.h"
@@ -52,13 +53,13 @@ class Tarife {
     f_.FaktorKlasse4 = r.faktor;
     return r.steuer;
   }
-  // The tax of a class by the rows of the year: 1993 with its relief, 2015
-  // before December on the tariff of 2014, every other month on its own year.
+  // The tax of a class by the rows of the year: 1993 with its relief, every
+  // other month on the tariff its deduction applies (2015 before December: 2014's).
   double regulaer(double x) {
     const int j = f_.Jahrescode;
     const bool fuenfSechs = KlasseFuenfOderSechs(f_.AktSteuerklasse);
     if (j == 93) return fuenfSechs ? klassen5und6(x, 93) : tarif1993(x);
-    const int code = (j == 115 && f_.RechenMonat < 12) ? 114 : j;
+    const int code = RegelnDesFalls(f_).TarifJahrescode;
     return fuenfSechs ? klassen5und6(x, code) : klassen1bis4(x, code);
   }
 
@@ -106,20 +107,29 @@ void JahreslohnsteuerBerechnen(LaufKontext& k) {
   Tarife tarif(k);
   const bool fuenfSechs = KlasseFuenfOderSechs(klasse);
   const double kfz = f.KinderfreibetragZahl;
+  // A rise enacted for the whole year is caught up in one month: the tariff
+  // of the earlier months (O) against the month's own (N).
+  const rules::Regelstand regeln = RegelnDesFalls(f);
+  const std::optional<rules::NachgeholteAnhebung>& nachholung = regeln.Nachholung;
+  const int altesTarifjahr = rules::RegelstandFuer(regeln.Jahrescode, 1).TarifJahrescode;
+  const int neuesTarifjahr = regeln.TarifJahrescode;
+  // The earlier months' income without the relief's rise, the month's with the
+  // child allowance's rise (the allowance counter halves it in class III).
+  const double entlastungsAnhebung =
+      nachholung && klasse == 2 ? static_cast<double>(nachholung->EntlastungsbetragAnhebung) : 0.0;
+  const double kinderAnhebung = nachholung ? kfz * nachholung->KinderfreibetragAnhebung * (klasse == 3 ? 1 : 2) : 0.0;
 
   // Massstabsteuer: the base of surcharge and church tax, always with the child allowances.
-  if (Dezember(f, 115)) {
-    // The 2015 increases applied to the whole year; December refunds the eleven
-    // months paid under the old rule (N - 11 x (O - N)).
+  if (nachholung) {
+    // The eleven months paid under the old rule are refunded (N - 11 x (O - N)).
     double alt = 0;
     double neu = 0;
     if (fuenfSechs) {
-      alt = tarif.klassen5und6(a, 114);
-      neu = tarif.klassen5und6(a, 115);
+      alt = tarif.klassen5und6(a, altesTarifjahr);
+      neu = tarif.klassen5und6(a, neuesTarifjahr);
     } else {
-      const double r = klasse == 2 ? 600 : 0;
-      alt = sf * tarif.klassen1bis4(static_cast<double>(a) + r, 114);
-      neu = sf * tarif.klassen1bis4(static_cast<double>(a) - kfz * (klasse == 3 ? 72 : 144), 115);
+      alt = sf * tarif.klassen1bis4(static_cast<double>(a) + entlastungsAnhebung, altesTarifjahr);
+      neu = sf * tarif.klassen1bis4(static_cast<double>(a) - kinderAnhebung, neuesTarifjahr);
     }
     l.MassstabsteuerAlt = alt;
     l.MassstabsteuerNeu = neu;
@@ -137,15 +147,14 @@ void JahreslohnsteuerBerechnen(LaufKontext& k) {
 
   // LohnsteuerWert: the tax withheld; December 2024 takes its rule from the tariff itself.
   double lohnsteuer = 0;
-  if (Dezember(f, 115)) {
+  if (nachholung) {
     if (fuenfSechs) {
-      const double alt = tarif.klassen5und6(b, 114);
-      const double neu = tarif.klassen5und6(b, 115);
+      const double alt = tarif.klassen5und6(b, altesTarifjahr);
+      const double neu = tarif.klassen5und6(b, neuesTarifjahr);
       lohnsteuer = neu - 11 * (alt - neu);
     } else {
-      const double r = klasse == 2 ? 600 : 0;
-      const double alt = tarif.klassen1bis4(static_cast<double>(b) + r, 114);
-      const double neu = tarif.klassen1bis4(b, 115);
+      const double alt = tarif.klassen1bis4(static_cast<double>(b) + entlastungsAnhebung, altesTarifjahr);
+      const double neu = tarif.klassen1bis4(b, neuesTarifjahr);
       lohnsteuer = neu - 11 * (alt - neu);
     }
   } else {
@@ -160,9 +169,11 @@ void JahreslohnsteuerBerechnen(LaufKontext& k) {
   else
     plusLohn = static_cast<double>(b) + 1200 / sf + (l.VorsorgeBetrag - l.VorsorgeBetragPlus) / sf;
   double plus = 0;
-  if (Dezember(f, 115)) {
-    const double alt = fuenfSechs ? tarif.klassen5und6(plusLohn, 114) : tarif.klassen1bis4(plusLohn, 114);
-    const double neu = fuenfSechs ? tarif.klassen5und6(plusLohn, 115) : tarif.klassen1bis4(plusLohn, 115);
+  if (nachholung) {
+    const double alt = fuenfSechs ? tarif.klassen5und6(plusLohn, altesTarifjahr)
+                                  : tarif.klassen1bis4(plusLohn, altesTarifjahr);
+    const double neu = fuenfSechs ? tarif.klassen5und6(plusLohn, neuesTarifjahr)
+                                  : tarif.klassen1bis4(plusLohn, neuesTarifjahr);
     plus = neu - 11 * (alt - neu);
   } else {
     plus = tarif.regulaer(plusLohn);
@@ -228,7 +239,7 @@ void MinijobUndEinmalzahlungBesteuern(LaufKontext& k) {
   ein.vorsorge = VorsorgeEingabenDesLaufs(k.z);
   ein.OhneZTabelle = f.OhneZTabelle;
   ein.FaktorKlasse4 = f.FaktorKlasse4;
-  const int code = (f.Jahrescode == 115 && f.RechenMonat < 12) ? 114 : f.Jahrescode;
+  const int code = RegelnDesFalls(f).TarifJahrescode;
   // A negative annual wage has no tax; the rule itself refuses one.
   const auto steuer = [&](double lohn, int jahrescode) {
     const rules::LStKlasseErgebnis r =

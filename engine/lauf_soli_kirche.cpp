@@ -50,9 +50,9 @@ void SoliUndKirchensteuerBerechnen(LaufKontext& k) {
   LohnLaufwerte& l = k.z.lauf;
   const rules::JahresParameter& p = k.z.parameter;
   const int sf = l.Splittingfaktor;
-  const bool dezember2015 = f.Jahrescode == 115 && f.RechenMonat == 12;
+  const bool nachholung = RegelnDesFalls(f).Nachholung.has_value();
 
-  if (dezember2015) {
+  if (nachholung) {
     // N - 11 x (O - N) on the annual surcharges, each first cut to cents.
     const auto soliJahr = [&](double steuer) {
       return Int(FormatGerundet(rules::SoliJahr(steuer, sf, p.SoliSatz, f.Jahrescode), 4)) / 100;
@@ -70,7 +70,7 @@ void SoliUndKirchensteuerBerechnen(LaufKontext& k) {
   const double kinderabzug = p.KinderAltRecht * static_cast<double>(f.KinderfreibetragZahl) * l.KinderfreibetragFaktor * 12.5;
   const double hebesatz = f.KirchensteuerHebesatz;
   double kirche = 0;
-  if (dezember2015) {
+  if (nachholung) {
     const double alt = Int(hebesatz * (l.MassstabsteuerAlt - kinderabzug)) / 100 / 12;
     const double neu = Int(hebesatz * (l.MassstabsteuerNeu - kinderabzug)) / 100 / 12;
     kirche = std::max(0.0, Int((neu - 11 * (alt - neu)) * 100) / 100);

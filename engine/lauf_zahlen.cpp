@@ -1,5 +1,6 @@
 #include "engine/lauf_zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "platform/number_text.h"
 #include "rules/jahr_setzen.h"
+#include "rules/tarif.h"
 
 namespace mv::engine {
 
@@ -67,6 +69,26 @@ double FormatGerundet(double wert, int stellen) {
     betrag = static_cast<double>(mantisse) / ZehnHoch(stellen);
   }
   return wert < 0 ? -betrag : betrag;
+}
+
+rules::Regelstand RegelnDesFalls(const LohnFall& fall) {
+  const int jahrescode = std::clamp(fall.Jahrescode, rules::kErsterJahrescode, rules::kLetzterJahrescode);
+  return rules::RegelstandFuer(jahrescode, std::clamp(fall.RechenMonat, 0, 12));
+}
+
+void SozialversicherungAbschalten(LohnZustand& z) {
+  LohnFall& f = z.fall;
+  rules::JahresParameter& p = z.parameter;
+  f.SVPflicht = 0;
+  f.KVSatz = 0;
+  p.PVSatz = 0;
+  p.AVSatz = 0;
+  p.RVSatz = 0;
+  p.KnappschaftZusatzSatz = 0;
+  f.KnappschaftZusatzPflichtig = 0;
+  f.VorjahresKVSatz[1] = f.VorjahresKVSatz[0];
+  f.VorjahresKVSatz[0] = 0;
+  f.PrivatVersichert = 1;
 }
 
 bool AbMonat(const LohnFall& fall, int jahrescode, int monat) {

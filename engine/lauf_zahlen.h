@@ -8,6 +8,7 @@
 #include "engine/lohn_zustand.h"
 #include "platform/currency.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 #include "rules/vorsorgepauschale.h"
 
 namespace mv::engine {
@@ -31,6 +32,16 @@ double FormatGerundet(double wert, int stellen);
 // `jahrescode` covers the case's month: that year from that month on, or a
 // later year.
 bool AbMonat(const LohnFall& fall, int jahrescode, int monat);
+
+// The rule state of the case's year and month. A case before its first year
+// switch (year code 0) or beyond the known years reads the nearest year's rules.
+rules::Regelstand RegelnDesFalls(const LohnFall& fall);
+
+// No social insurance for the case (the special wage-tax table of those not
+// liable to the statutory pension insurance, or the user's choice): every
+// contribution rate 0 and a private health insurance. The year's health rate
+// moves to the second slot so that switching back can restore it.
+void SozialversicherungAbschalten(LohnZustand& z);
 
 // The text of a number box read as the program reads it (German separators),
 // where the user typed it. Text that is not a number throws

@@ -10,6 +10,7 @@
 #include "engine/lauf_ergebnis.h"
 #include "engine/lauf_stufen.h"
 #include "platform/currency.h"
+#include "rules/regelstand.h"
 
 namespace mv::engine {
 
@@ -68,7 +69,7 @@ constexpr std::array<Stufe, 20> kStufen = {
 // (30000.99 is taken), the rate up to 30 %.
 std::optional<std::string> Pruefen(const Rechenfall& e) {
   const Currency ganz = vb::Int(e.werte.Brutto);
-  if (e.werte.Brutto < Currency::fromWhole(0) || ganz > Currency::fromWhole(30000)) return kBruttoAbgelehnt;
+  if (e.werte.Brutto < Currency::fromWhole(0) || ganz > Currency::fromWhole(rules::kHoechstesMonatsbrutto)) return kBruttoAbgelehnt;
   const LohnFall& f = e.fall;
   if (f.Jahrescode < 92 || f.Jahrescode > 126) return "Berechnungsjahr außerhalb von 1992 bis 2026";
   if (f.RechenMonat < 1 || f.RechenMonat > 12) return "Berechnungsmonat außerhalb von 1 bis 12";

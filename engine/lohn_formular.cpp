@@ -10,6 +10,7 @@
 #include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "rules/jahr_setzen.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -35,7 +36,7 @@ void LohnFormular::Anlegen() {
   LohnZustand& z = zustand();
   const LohnSteuerelemente& s = z.steuerelemente;
 
-  GeldEingabe.setRange(0, 30000);
+  GeldEingabe.setRange(0, rules::kHoechstesMonatsbrutto);
   GeldEingabe.setSteps(1, 10);
   GeldEingabe.setValue(s.GeldEingabe);
   PfgEingabe.setRange(0, 100);
@@ -172,7 +173,7 @@ LaufErgebnis LohnFormular::JetztBerechnen() {
 
 LaufEingang EingangDerSteuerelemente(const LohnFall& f, const LohnSteuerelemente& s) {
   LaufEingang e;
-  if (f.BruttoMonat <= 30000.99)
+  if (f.BruttoMonat <= rules::kHoechstesMonatsbruttoMitCent)
     e.Brutto = vb::CCur(static_cast<double>(s.GeldEingabe) + static_cast<double>(s.PfgEingabe) / 100);
   else
     e.Brutto = vb::CCur(f.BruttoMonat);
@@ -209,7 +210,7 @@ void LohnFormular::BruttoAnzeigen() {
 // only afterwards, so the run must not rely on it.
 
 void LohnFormular::GeldEingabe_Change() {
-  if (fall().BruttoMonat > 30000.99) fall().BruttoMonat = 0;
+  if (fall().BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) fall().BruttoMonat = 0;
   GeldEingabe_Scroll();
 }
 
@@ -221,7 +222,7 @@ void LohnFormular::GeldEingabe_Scroll() {
 }
 
 void LohnFormular::PfgEingabe_Change() {
-  if (fall().BruttoMonat > 30000.99) fall().BruttoMonat = 0;
+  if (fall().BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) fall().BruttoMonat = 0;
   PfgEingabe_Scroll();
 }
 

@@ -27,6 +27,7 @@
 
 #include "platform/currency.h"
 #include "rules/jahr_setzen.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -117,7 +118,7 @@ struct LohnFall {
   std::array<float, 3> PVRVPflichtig{1.0f, 1.0f, 1.0f};  // (0) care, (2) pension
   float KnappschaftZusatzPflichtig = 1.0f;
   float PVSatzGesetzlich = 0;           // statutory care rate of the period, % (the year switch uses it for 1996)
-  float KVSatz = 14.6f;                 // general health rate in effect, %; set by the health-rate handler, never by the run
+  float KVSatz = rules::KVAllgemeinerSatzImJahr(Jahrescode);  // general health rate in effect, %; set by the health-rate handler, never by the run
   float KVZusatzSatz = 0;               // health add-on rate, %; run writes it from `KVPLUSCmb` (0 with the special table)
   int SonderbeitragVor2015 = 0;         // 1 = the 0.9 % special contribution period (to 2014)
   int PVKinderlos = 0;                  // 1 = childless care surcharge ticked

@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "rules/beitraege.h"
+#include "rules/regelstand.h"
 
 namespace mv::engine {
 
@@ -254,7 +255,7 @@ void ProfilAnwenden(const Einkommensprofil& p, RechnerKontext& k, ProfilLeser le
   if (f.BesondereTabelle == 0 || f.BesondereTabelle == 1) form.VorPausch.select(f.BesondereTabelle);
 
   // The gross: on the two bars up to their end, else as a direct entry.
-  if (brutto <= 30000.99) {
+  if (brutto <= rules::kHoechstesMonatsbruttoMitCent) {
     BruttoAufBalken(form, brutto);
   } else {
     f.BruttoMonat = brutto;

@@ -21,6 +21,8 @@
 
 #include "engine/lohn_zustand.h"
 #include "platform/currency.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::engine {
 
@@ -28,7 +30,7 @@ namespace mv::engine {
 // children are inputs of the year switch (its bar and box); the others the
 // run reads.
 struct Rechenwerte {
-  float KVSatz = 14.6f;          // general health rate, % (0 to 30)
+  float KVSatz = rules::KVAllgemeinerSatzImJahr(rules::kLetzterJahrescode);          // general health rate, % (0 to 30)
   double Faktor = 1.0;           // class-IV factor
   int PVKinderzahl = 0;          // children under 25 for the care rate
   float KVZusatzbeitrag = 0;     // health add-on rate, %

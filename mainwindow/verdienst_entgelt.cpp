@@ -16,6 +16,7 @@
 
 #include "mainwindow/verdienst.h"
 #include "rules/eingaberegeln.h"
+#include "rules/regelstand.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 
@@ -24,8 +25,6 @@ namespace mv::mainwindow {
 namespace {
 
 constexpr int kBetragLaenge = 15;
-// The engine calculates monthly pay up to this amount.
-constexpr std::int64_t kHoechstesMonatsentgelt = 30000;
 constexpr Colour kRot = Colour::fromOle(0x0000FF);
 constexpr Colour kBlau = Colour::fromOle(0xFF0000);
 constexpr Colour kSchwarz = Colour::fromOle(0x000000);
@@ -57,7 +56,7 @@ std::string Betragstext(Currency betrag) { return vb::Format(betrag, "Standard")
 
 bool UeberHoechstentgelt(const TextBox& feld) {
   const std::optional<Currency> wert = Betrag(feld);
-  return wert && *wert > Currency::fromWhole(kHoechstesMonatsentgelt);
+  return wert && *wert > Currency::fromWhole(rules::kHoechstesMonatsbrutto);
 }
 
 // The limit is checked on the whole entry, when the user leaves the box or

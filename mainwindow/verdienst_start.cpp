@@ -10,6 +10,7 @@
 #include "mainwindow/programmstart.h"
 #include "mainwindow/verdienst.h"
 #include "platform/number_text.h"
+#include "rules/eingaberegeln.h"
 #include "rules/geldtext.h"
 
 namespace mv::mainwindow {
@@ -398,13 +399,7 @@ void Verdienst::StartmonatSetzen() {
   // gives a changed period; after the start the childless caption stands.
   if (!pvpBeschriftung.empty()) PVP.setCaption(PVPStartbeschriftung());
 
-  if (jc == 109) {
-    f.KVAllgSatz = r.RechenMonat >= 7 ? 14.0f : 14.6f;
-  } else if (jc == 110) {
-    f.KVAllgSatz = 14.0f;
-  } else if (jc >= 111) {
-    f.KVAllgSatz = 14.6f;
-  }
+  if (const auto satz = rules::KVAllgSatzNachJahrwahl(jc, r.RechenMonat)) f.KVAllgSatz = *satz;
   f.KVAllgSatzFenster = f.KVAllgSatz;
   Label28.setVisible(jc == 124 && r.RechenMonat == 12);
   KinderCmb.setVisible(jc > 123 || (jc == 123 && r.RechenMonat >= 7));

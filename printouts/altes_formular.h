@@ -35,6 +35,7 @@
 #include "printouts/schriftmesser.h"
 #include "printouts/seite.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::printouts {
 
@@ -72,7 +73,7 @@ struct AltesFormularDaten {
   std::string StatusText;            // its chosen entry
   double PKVPVGesamt = 0;            // private health and care premium
   int EingabeJahr = 126;             // calculation year - 1900 of the main window
-  float KVAllgSatz = 14.6f;          // %
+  float KVAllgSatz = rules::KVAllgemeinerSatzImJahr(EingabeJahr);  // %
   float KVZusatzbeitrag = 0;         // %
   Currency StFreibetragMonat;
   std::string BAValtWeg;             // route of the existing company pension, as listed

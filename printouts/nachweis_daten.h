@@ -12,6 +12,7 @@
 
 #include "platform/currency.h"
 #include "printouts/nachweisrahmen.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::printouts {
@@ -57,7 +58,7 @@ struct Nachweisdaten {
   Currency SonstigeBeAbzuege;
   int LandgruppeWahl = 0;
   int BundeslandIndex = 0;
-  float KVAllgSatz = 14.6f;
+  float KVAllgSatz = rules::KVAllgemeinerSatzImJahr(Jahrescode);
   int PVZuschlagPflicht = 0;  // (0): the childless surcharge applies
   int Beschaeftigtenstatus = 0;
   float PVZuschlagSatz = 0;

@@ -1,10 +1,13 @@
 #include "printouts/nachweisrahmen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include "platform/number_text.h"
 #include "printouts/logo_feld.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::printouts {
 
@@ -69,11 +72,14 @@ class Durchlauf : public Nachweiskoerper {
                    kNachherAbstand);
     zeileMitWerten("Freibetrag: ", kPersonRechts, {}, geld(d_.StFreibetragMonat), kNachherAbstand);
     if (d_.EingabeJahr > 114 && d_.PKVPrivat == 0) {
+      // The general rate has been one for the whole year since 2015.
+      const std::string allgemein = vb::SingleText(
+          rules::RegelstandFuer(std::min(d_.EingabeJahr, rules::kLetzterJahrescode), 1).KVAllgemeinerSatz);
       if (d_.GKVZusatzNeuJa != 0) {
-        zeileMitWerten("GKV-Beitrag: ", kPersonGKVZweiWerte, "14,6% + " + vb::SingleText(d_.KVZusatzbeitragAktuell) + "%",
-                       "14,6% + " + vb::SingleText(d_.GKVZusatzNeu) + "%", kNachherAbstand);
+        zeileMitWerten("GKV-Beitrag: ", kPersonGKVZweiWerte, allgemein + "% + " + vb::SingleText(d_.KVZusatzbeitragAktuell) + "%",
+                       allgemein + "% + " + vb::SingleText(d_.GKVZusatzNeu) + "%", kNachherAbstand);
       } else {
-        zeileMitWerten("GKV-Beitrag: ", kPersonRechts, {}, "14,6% + " + vb::SingleText(d_.KVZusatzbeitrag) + "%",
+        zeileMitWerten("GKV-Beitrag: ", kPersonRechts, {}, allgemein + "% + " + vb::SingleText(d_.KVZusatzbeitrag) + "%",
                        kNachherAbstand);
       }
     }

@@ -8,13 +8,14 @@
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
 #include "rules/kirchensteuer_laender.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::rules {
 
 namespace {
 
 constexpr int k2009 = 109;
-constexpr int k2010 = 110;
 constexpr int k2023 = 123;
 
 // The rate display's number formats: total, employer share, employee share.
@@ -53,18 +54,20 @@ bool KinderabhaengigePflege(int jahrescode, int rechenMonat) {
   return jahrescode > k2023 || (jahrescode == k2023 && rechenMonat >= 7);
 }
 
+namespace {
+float allgemeinerSatz(int jahrescode, int rechenMonat) {
+  return RegelstandFuer(std::min(jahrescode, kLetzterJahrescode), std::clamp(rechenMonat, 0, 12)).KVAllgemeinerSatz;
+}
+}  // namespace
+
 std::optional<float> KVAllgSatzNachJahrwahl(int jahrescode, int rechenMonat) {
-  if (jahrescode == k2009) return rechenMonat >= 7 ? 14.0f : 14.6f;
-  if (jahrescode == k2010) return 14.0f;
-  if (jahrescode > k2010) return 14.6f;
-  return std::nullopt;
+  if (jahrescode < k2009) return std::nullopt;
+  return allgemeinerSatz(jahrescode, rechenMonat);
 }
 
 std::optional<float> KVAllgSatzNachMonatwahl(int jahrescode, int rechenMonat) {
-  if (jahrescode == k2009) return rechenMonat >= 7 ? 14.0f : 14.6f;
-  if (jahrescode == k2010) return 14.0f;
-  if (jahrescode > k2010 && jahrescode <= k2023) return 14.6f;
-  return std::nullopt;
+  if (jahrescode < k2009 || jahrescode > k2023) return std::nullopt;
+  return allgemeinerSatz(jahrescode, rechenMonat);
 }
 
 std::string KVSatzanzeige(SatzanzeigeAnlass anlass, int eingabeJahrescode, float kvAllgSatz, float kvZusatzbeitrag) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/helfer.h"
+#include "rules/regelstand.h"
 
 namespace mv::rules {
 namespace {
@@ -13,13 +14,12 @@ namespace {
 constexpr int kErsterCode = 92;
 constexpr int kLetzterCode = 126;
 
-// Tax parameters of a year at its start (§ 32a EStG basic allowance, § 32 Abs. 6
-// EStG child allowance per parent, SolZG rate, SGB XI § 55 care rate).
+// Tax parameters of a year at its start (§ 32 Abs. 6 EStG child allowance per
+// parent, SolZG rate). The basic allowance comes from the rule state of the
+// month, the care rate from the dated rows below.
 // Amounts in DM to 2001, euro from 2002. nullopt: the switch leaves the value.
 struct Steuerzeile {
   std::int16_t kinderAltRecht;
-  float grundfreibetrag;
-  std::optional<float> pvGrundsatz;
   std::int16_t kinderfreibetrag;
   std::optional<float> soliSatz;
 };
@@ -27,43 +27,41 @@ struct Steuerzeile {
 // clang-format off
 constexpr Steuerzeile kSteuerwerte[kLetzterCode - kErsterCode + 1] = {
   // 1992: the surcharge of 1991/92 ran out in June 1992; the month selection sets it.
-  {1,  5616, 0.0f,   2052, std::nullopt},  // 1992
-  {1,  5616, 0.0f,   2052, 0.0f},          // 1993
-  {1,  5616, 0.0f,   2052, 0.0f},          // 1994
-  {1,  5616, 1.0f,   2052, 7.5f},          // 1995
-  // 1996: the care rate rose in July; the statutory rate of the month comes
-  // from PVSatzGesetzlich, and the default keeps the previous year's value.
-  {0, 12095, std::nullopt, 3132, 7.5f},    // 1996
-  {0, 12095, 1.7f,   3456, 7.5f},          // 1997
-  {0, 12365, 1.7f,   3456, 5.5f},          // 1998
-  {0, 13067, 1.7f,   3456, 5.5f},          // 1999
-  {0, 13499, 1.7f,   3456, 5.5f},          // 2000
-  {0, 14093, 1.7f,   3456, 5.5f},          // 2001
-  {0,  7235, 1.7f,   2904, 5.5f},          // 2002
-  {0,  7235, 1.7f,   2904, 5.5f},          // 2003
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2004
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2005
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2006
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2007
-  {0,  7664, 1.7f,   2904, 5.5f},          // 2008, care 1.95 from July
-  {0,  7834, 1.95f,  3012, 5.5f},          // 2009
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2010
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2011
-  {0,  8004, 1.95f,  3504, 5.5f},          // 2012
-  {0,  8130, 2.05f,  3504, 5.5f},          // 2013
-  {0,  8354, 2.05f,  3504, 5.5f},          // 2014
-  {0,  8354, 2.35f,  3504, 5.5f},          // 2015
-  {0,  8652, 2.35f,  3624, 5.5f},          // 2016
-  {0,  8820, 2.55f,  3678, 5.5f},          // 2017
-  {0,  9000, 2.55f,  3714, 5.5f},          // 2018
-  {0,  9168, 3.05f,  3810, 5.5f},          // 2019
-  {0,  9408, 3.05f,  3906, 5.5f},          // 2020
-  {0,  9744, 3.05f,  4194, 5.5f},          // 2021
-  {0,  9984, 3.05f,  4194, 5.5f},          // 2022, basic allowance 10347 from June
-  {0, 10908, 3.05f,  4476, 5.5f},          // 2023, care 3.4 from July
-  {0, 11604, 3.4f,   4656, 5.5f},          // 2024
-  {0, 12096, 3.6f,   4800, 5.5f},          // 2025
-  {0, 12348, 3.6f,   4878, 5.5f},          // 2026
+  {1, 2052, std::nullopt},  // 1992
+  {1, 2052, 0.0f},          // 1993
+  {1, 2052, 0.0f},          // 1994
+  {1, 2052, 7.5f},          // 1995
+  {0, 3132, 7.5f},          // 1996
+  {0, 3456, 7.5f},          // 1997
+  {0, 3456, 5.5f},          // 1998
+  {0, 3456, 5.5f},          // 1999
+  {0, 3456, 5.5f},          // 2000
+  {0, 3456, 5.5f},          // 2001
+  {0, 2904, 5.5f},          // 2002
+  {0, 2904, 5.5f},          // 2003
+  {0, 2904, 5.5f},          // 2004
+  {0, 2904, 5.5f},          // 2005
+  {0, 2904, 5.5f},          // 2006
+  {0, 2904, 5.5f},          // 2007
+  {0, 2904, 5.5f},          // 2008
+  {0, 3012, 5.5f},          // 2009
+  {0, 3504, 5.5f},          // 2010
+  {0, 3504, 5.5f},          // 2011
+  {0, 3504, 5.5f},          // 2012
+  {0, 3504, 5.5f},          // 2013
+  {0, 3504, 5.5f},          // 2014
+  {0, 3504, 5.5f},          // 2015
+  {0, 3624, 5.5f},          // 2016
+  {0, 3678, 5.5f},          // 2017
+  {0, 3714, 5.5f},          // 2018
+  {0, 3810, 5.5f},          // 2019
+  {0, 3906, 5.5f},          // 2020
+  {0, 4194, 5.5f},          // 2021
+  {0, 4194, 5.5f},          // 2022
+  {0, 4476, 5.5f},          // 2023
+  {0, 4656, 5.5f},          // 2024
+  {0, 4800, 5.5f},          // 2025
+  {0, 4878, 5.5f},          // 2026
 };
 
 // Monthly compulsory-insurance limit of health insurance from 2003 (§ 6 Abs. 6
@@ -78,7 +76,6 @@ constexpr float kVersPflichtGrenzeAb2003[kLetzterCode - 103 + 1] = {
 // From 2003 the compulsory-insurance limit is its own figure; before, it was
 // the health ceiling.
 constexpr int kEigeneVersPflichtGrenzeAb = 103;
-constexpr int kErsterEuroJahrescode = 102;
 // First year of the Berlin rule of the health and care ceilings.
 constexpr int kBerlinWestAb = 95;
 
@@ -101,20 +98,46 @@ void pruefe(int jahrescode, const JahrSetzenEingaben& e) {
   pruefeEinsNull("KnappschaftVersichert", e.KnappschaftVersichert);
 }
 
+// The care-rate default from its first month (SGB XI § 55, both shares).
+// 1996 has no row of its own: the rate rose in July, the statutory rate of the
+// month comes from PVSatzGesetzlich, and the default keeps what stood before.
+struct Pflegezeile {
+  int jahr, monat;
+  std::optional<float> satz;
+  const char* quelle;
+};
+// clang-format off
+constexpr Pflegezeile kPVGrundsatz[] = {
+  {1992, 1, 0.0f,  "no care insurance before 1995"},
+  {1995, 1, 1.0f,  "SGB XI § 55 Abs. 1 (Pflege-Versicherungsgesetz)"},
+  {1996, 1, std::nullopt, "1996: the month's statutory rate (PVSatzGesetzlich)"},
+  {1997, 1, 1.7f,  "SGB XI § 55 Abs. 1, second stage from 1.7.1996"},
+  {2008, 7, 1.95f, "SGB XI § 55 Abs. 1 i. d. F. des Pflege-Weiterentwicklungsgesetzes"},
+  {2013, 1, 2.05f, "SGB XI § 55 Abs. 1 i. d. F. des Pflege-Neuausrichtungs-Gesetzes"},
+  {2015, 1, 2.35f, "SGB XI § 55 Abs. 1 i. d. F. des Ersten Pflegestärkungsgesetzes"},
+  {2017, 1, 2.55f, "SGB XI § 55 Abs. 1 i. d. F. des Zweiten Pflegestärkungsgesetzes"},
+  {2019, 1, 3.05f, "SGB XI § 55 Abs. 1 i. d. F. des Gesetzes vom 17.12.2018"},
+  {2023, 7, 3.4f,  "SGB XI § 55 Abs. 1 i. d. F. des Pflegeunterstützungs- und -entlastungsgesetzes"},
+  {2025, 1, 3.6f,  "SGB XI § 55 Abs. 1 i. d. F. der Beitragssatzanpassungsverordnung 2025"},
+};
+// clang-format on
+
+std::optional<float> pvGrundsatzImMonat(int jahrescode, int monat) {
+  const int jahr = 1900 + jahrescode;
+  std::optional<float> satz;
+  for (const Pflegezeile& z : kPVGrundsatz) {
+    if (z.jahr < jahr || (z.jahr == jahr && z.monat <= monat)) satz = z.satz;
+  }
+  return satz;
+}
+
 void steuerwerteSetzen(int jahrescode, int monat, JahresParameter& p) {
   const Steuerzeile& z = kSteuerwerte[jahrescode - kErsterCode];
   p.KinderAltRecht = z.kinderAltRecht;
-  p.GrundfreibetragJahr = z.grundfreibetrag;
-  if (z.pvGrundsatz) p.PVGrundsatz = *z.pvGrundsatz;
+  p.GrundfreibetragJahr = RegelstandFuer(jahrescode, monat).Grundfreibetrag;
+  if (const auto pv = pvGrundsatzImMonat(jahrescode, monat)) p.PVGrundsatz = *pv;
   p.KinderfreibetragJeElternteil = z.kinderfreibetrag;
   if (z.soliSatz) p.SoliSatz = *z.soliSatz;
-
-  // Mid-year changes, from their first month.
-  if (jahrescode == 108 && monat >= 7) p.PVGrundsatz = 1.95f;
-  // Steuerentlastungsgesetz 2022: the wage-tax tables took the higher basic
-  // allowance from June.
-  if (jahrescode == 122 && monat >= 6) p.GrundfreibetragJahr = 10347;
-  if (jahrescode == 123 && monat >= 7) p.PVGrundsatz = 3.4f;
 }
 
 }  // namespace
@@ -138,7 +161,7 @@ void JahrSetzen(int jahrescode, const JahrSetzenEingaben& e, SVTabellen& tab, Ja
   // the direct insurance would tax it by the table instead.
   if (e.KurzfristBeschaeftigt == 1) p.PauschSteuerSatz = kPauschSatzKurzfristig;
 
-  p.SonderausgabenPauschbetrag = jahrescode < kErsterEuroJahrescode ? 108.0f : 36.0f;
+  p.SonderausgabenPauschbetrag = RegelstandFuer(jahrescode, monat).SonderausgabenPauschbetrag;
 
   // The pension rate of 1999 follows the month itself, not the last fill.
   if (jahrescode == 99) {

@@ -6,6 +6,7 @@
 
 #include "platform/currency.h"
 #include "rules/lst_klasse56.h"
+#include "rules/regelstand.h"
 #include "rules/tarif.h"
 
 namespace mv::rules {
@@ -35,34 +36,12 @@ Tabellenstufe tabellenstufe(int jahrescode) {
   return {1, 0};
 }
 
-// Arbeitnehmer-Pauschbetrag (§ 9a Satz 1 Nr. 1 Buchst. a EStG). From the
-// calculation year 2022 on the calculation year decides, since the raise of
-// 2022 applied from June.
+// The employee lump sum. From the calculation year 2022 on the calculation
+// year and month decide, since the raise of 2022 applied from June; a later
+// argument than the calculation year keeps its own year's amount.
 double arbeitnehmerPauschbetrag(int jahrescode, const VorsorgeEingaben& g) {
-  if (jahrescode >= 102) {
-    if (g.Jahrescode == 122) return g.RechenMonat <= 5 ? 1000 : 1200;
-    if (g.Jahrescode >= 123) return 1230;
-    // A later argument than the calculation year keeps its own year's amount.
-    if (jahrescode == 122) return g.RechenMonat <= 5 ? 1000 : 1200;
-    if (jahrescode >= 123) return 1230;
-  }
-  if (jahrescode < 102) return 2000;
-  if (jahrescode <= 103) return 1044;
-  if (jahrescode <= 111) return 920;
-  return 1000;
-}
-
-// Entlastungsbetrag für Alleinerziehende (§ 24b EStG; Haushaltsfreibetrag
-// before 2004), class II only. The 2015 raise applied in December.
-float alleinerzEntlastung(int steuerklasse, int jahrescode, int rechenMonat) {
-  if (steuerklasse != 2) return 0;
-  if (jahrescode < 102) return 5616;
-  if (jahrescode <= 103) return 2340;
-  if (jahrescode <= 114) return 1308;
-  if (jahrescode == 115) return rechenMonat == 12 ? 1908 : 1308;
-  if (jahrescode <= 121) return 1908;
-  if (jahrescode == 122) return 4008;
-  return 4260;
+  const bool nachRechenjahr = jahrescode >= 102 && g.Jahrescode >= 122 && g.Jahrescode <= kLetzterJahrescode;
+  return RegelstandFuer(nachRechenjahr ? g.Jahrescode : jahrescode, g.RechenMonat).ArbeitnehmerPauschbetrag;
 }
 
 }  // namespace
@@ -81,10 +60,12 @@ LStKlasseErgebnis LStKlasse(double lohn, int steuerklasse, int tabellenart, int 
   // The Vorsorgepauschale is taken at the upper end of the table step.
   const double vorsorgelohn = s + lohnStufe - 1;
 
-  const float sa = jahrescode < 102 ? 108.0f : 36.0f;
+  // The relief follows the year-code argument in the calculation month.
+  const Regelstand regeln = RegelstandFuer(jahrescode, g.RechenMonat);
+  const float sa = regeln.SonderausgabenPauschbetrag;
   erg.SonderausgabenPauschbetrag = sa;
   const double an = arbeitnehmerPauschbetrag(jahrescode, g);
-  erg.AlleinerzEntlastung = alleinerzEntlastung(steuerklasse, jahrescode, g.RechenMonat);
+  erg.AlleinerzEntlastung = regeln.AlleinerzEntlastungDerKlasse(steuerklasse);
   const int vorsorgeJahr = g.Jahrescode == 115 ? 115 : jahrescode;
   auto vorsorge = [&](int faktor) {
     erg.vorsorgepauschale = VorsorgepauschaleBerechnen(faktor, vorsorgelohn, tabellenart, vorsorgeJahr, g).betrag;

@@ -11,8 +11,10 @@ XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
 export TZ=Europe/Berlin
 
-# The folders' layering (README.md, Layers) before anything is built.
+# The folders' layering (README.md, Layers) and the statutory values kept in
+# rules/ before anything is built.
 bash scripts/check_layers.sh
+bash scripts/check_rule_values.sh
 
 bash scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300

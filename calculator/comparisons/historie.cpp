@@ -7,6 +7,7 @@
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -59,8 +60,8 @@ std::optional<Statistikdaten> Historie::Historiensicht() {
   const rules::Waehrungsanzeige anzeige{f.Jahrescode, f.EURStattZeichen};
   const std::string wort = f.EURStattZeichen != 0 ? "EUR" : "€";
   HistorieTabellenSchreiben(tabellen_, f.RechenMonat);
-  if (varianten::BruttoDesFalls(formular_) > 30000) {
-    varianten::Melden(dialoge_, "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!",
+  if (varianten::BruttoDesFalls(formular_) > rules::kHoechstesMonatsbrutto) {
+    varianten::Melden(dialoge_, "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, anzeige) + "!",
                       "Berechnung nicht möglich", MessageIcon::Critical);
     return std::nullopt;
   }
@@ -79,11 +80,11 @@ std::optional<Statistikdaten> Historie::Historiensicht() {
       dialoge_.message({"Sollen mittlere tarifliche Entgelterhöhungen berücksichtigt werden?", "Darstellung",
                         MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
   const auto zuHoch = [&](const rules::Waehrungsanzeige& w) {
-    varianten::Melden(dialoge_, "Ein Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, w) + "!",
+    varianten::Melden(dialoge_, "Ein Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, w) + "!",
                       "Berechnung nicht möglich", MessageIcon::Warning);
   };
   // 1992 is the same for both series; beyond the bars nothing is changed.
-  if (Jahresbrutto(a, 0, mitErhoehungen, tabellen_) > 30000) {
+  if (Jahresbrutto(a, 0, mitErhoehungen, tabellen_) > rules::kHoechstesMonatsbrutto) {
     zuHoch(anzeige);
     return std::nullopt;
   }
@@ -113,7 +114,7 @@ std::optional<Statistikdaten> Historie::Historiensicht() {
       const auto i = static_cast<std::size_t>(c);
       const double g = Jahresbrutto(a, c, mitErhoehungen, tabellen_);
       d.Jahresbrutto[i] = g;
-      if (g > 30000) {
+      if (g > rules::kHoechstesMonatsbrutto) {
         // in the currency of the year the engine still holds
         zuHoch({f.Jahrescode, f.EURStattZeichen});
         abgebrochen = true;

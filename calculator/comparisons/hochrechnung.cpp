@@ -6,6 +6,7 @@
 #include "calculator/comparisons/varianten.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -53,8 +54,8 @@ std::optional<Hochrechnungsergebnis> Hochrechnung::mnuukasse_Click(int index) {
       return ohneErgebnis();
     }
     const std::string dreissigtausend =
-        "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, anzeige) + "!";
-    if (varianten::BruttoDesFalls(formular_) > 30000) {
+        "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, anzeige) + "!";
+    if (varianten::BruttoDesFalls(formular_) > rules::kHoechstesMonatsbrutto) {
       Melden(dialoge_, dreissigtausend, "Berechnung nicht möglich", MessageIcon::Warning);
       return ohneErgebnis();
     }
@@ -92,7 +93,7 @@ std::optional<Hochrechnungsergebnis> Hochrechnung::mnuukasse_Click(int index) {
       laeufe = 0;
       gefunden = true;
       for (int n = 0; n <= 100; ++n) {
-        if (vb::Int(ziel) > 30000) {
+        if (vb::Int(ziel) > rules::kHoechstesMonatsbrutto) {
           Melden(dialoge_, dreissigtausend, "Berechnung nicht möglich", MessageIcon::Warning);
           sicherung.Zuruecksetzen();
           f.SteuerFrei2Betrag = 0;
@@ -163,7 +164,7 @@ std::optional<Hochrechnungsergebnis> Hochrechnung::Still(double w, int weg) {
   if (!(w > 0)) return std::nullopt;
   const double ziel = z.lauf.NettoWert - w;
   // The target cannot change during the search: said once, then no contribution.
-  if (vb::Int(ziel) > 30000) {
+  if (vb::Int(ziel) > rules::kHoechstesMonatsbrutto) {
     Melden(dialoge_, varianten::DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Warning);
     return std::nullopt;
   }

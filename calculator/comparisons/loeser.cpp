@@ -11,6 +11,7 @@
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -44,7 +45,7 @@ const char* const kTitelPersonalkosten = "Brutto aus Personalkosten";
 const char* const kTitelEinmal = "Nettoeinmalzahlung";
 
 // Whether a search's next gross lies outside the bars, and where it is set instead.
-double AmRand(double g) { return std::clamp(g, 0.0, kBruttoHoechstwert); }
+double AmRand(double g) { return std::clamp(g, 0.0, rules::kHoechstesMonatsbruttoMitCent); }
 
 // The gross the bars hold.
 double Balken(LohnFormular& form) { return form.GeldEingabe.value() + form.PfgEingabe.value() / 100.0; }
@@ -52,14 +53,14 @@ double Balken(LohnFormular& form) { return form.GeldEingabe.value() + form.PfgEi
 }  // namespace
 
 LaufErgebnis BruttoSetzen(LohnFormular& form, double g) {
-  if (!(g >= 0) || g > kBruttoHoechstwert + 0.005) {
+  if (!(g >= 0) || g > rules::kHoechstesMonatsbruttoMitCent + 0.005) {
     return {LaufStatus::Fehlgeschlagen, "Brutto-Einkommen " + vb::Format(g, "Fixed") + " außerhalb von 0 bis 30000,99"};
   }
   try {
     const int ganzZahl = static_cast<int>(vb::Int(g));
     LohnFormular::Sammellauf sammeln(form);
     // A gross typed in above the bars only gives way to a change of the bars.
-    if (form.fall().BruttoMonat > kBruttoHoechstwert && form.GeldEingabe.value() == ganzZahl &&
+    if (form.fall().BruttoMonat > rules::kHoechstesMonatsbruttoMitCent && form.GeldEingabe.value() == ganzZahl &&
         form.GeldEingabe.acceptsValue(ganzZahl + 1)) {
       form.GeldEingabe.setValue(ganzZahl + 1);
     }
@@ -136,7 +137,7 @@ Suchergebnis PersonalkostenSuchen(LohnFormular& form, double ziel, int hoechstLa
       e.ende = Suchende::Erreicht;
       return e;
     }
-    if (setzen >= kBruttoHoechstwert && d < 0) {
+    if (setzen >= rules::kHoechstesMonatsbruttoMitCent && d < 0) {
       e.ende = Suchende::UeberBereich;
       return e;
     }
@@ -271,7 +272,7 @@ Suchergebnis Loeser::mnuVorweg_Click() {
     f.DatenGeaendert = 1;
     e = NettoSuchen(formular_, *ziel, HoechstLaeufe);
     if (e.ende != Suchende::UeberBereich) break;
-    Melden("Brutto-Einkommen liegt über " + GeldGanz(f, 30000) + "!", "Berechnung nicht möglich",
+    Melden("Brutto-Einkommen liegt über " + GeldGanz(f, rules::kHoechstesMonatsbrutto) + "!", "Berechnung nicht möglich",
            MessageIcon::Warning);
     suchen = false;
     ziel = fragen();
@@ -323,7 +324,7 @@ Suchergebnis Loeser::mnupers_Click() {
     f.DatenGeaendert = 1;
     e = PersonalkostenSuchen(formular_, *k, HoechstLaeufe);
     if (e.ende != Suchende::UeberBereich) break;
-    Melden("Brutto-Einkommen liegt über " + GeldGanz(f, 30000) + "!", "Berechnung nicht möglich",
+    Melden("Brutto-Einkommen liegt über " + GeldGanz(f, rules::kHoechstesMonatsbrutto) + "!", "Berechnung nicht möglich",
            MessageIcon::Warning);
   }
   Ausgang(e, kTitelPersonalkosten);

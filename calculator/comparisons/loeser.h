@@ -46,7 +46,6 @@ namespace mv::rechner {
 
 inline constexpr int kLoeserHoechstLaeufe = 101;      // calculations of the net and the cost search
 inline constexpr int kEinmalHoechstAnpassungen = 51;  // adjustments of the one-off search
-inline constexpr double kBruttoHoechstwert = 30000.99;  // the bars' top: whole 30000, hundredths 99
 
 enum class Suchende {
   Erreicht,       // within the tolerance; the engine holds the result

@@ -5,6 +5,7 @@
 #include "calculator/comparisons/varianten.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -27,7 +28,7 @@ bool Staffelberechnung::mnuStaffel_Click() {
   if (!varianten::AusgangswerteOhneBAV(dialoge_, f)) return false;
   const double brutto = varianten::BruttoDesFalls(formular_);
   if (varianten::OhneBrutto(dialoge_, brutto)) return false;
-  if (brutto > 30000) {
+  if (brutto > rules::kHoechstesMonatsbrutto) {
     Melden(dialoge_, varianten::DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Warning);
     return false;
   }

@@ -6,6 +6,7 @@
 #include "calculator/comparisons/loeser.h"
 #include "calculator/comparisons/varianten.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -75,7 +76,7 @@ std::optional<Umwidmungsergebnis> VWLUmwidmung::mnuUmwid_Click(int index) {
   const double anteil = f.VWLArbeitgeberAnteil > 0 ? static_cast<double>(f.VWLArbeitgeberAnteil) : 0.0;
   const bool enthalten = f.VWLEnthaltenWahl == 0;
   const double bruttoJetzt = varianten::BruttoDesFalls(formular_);
-  if (bruttoJetzt + (enthalten ? 0.0 : anteil) > 30000) {
+  if (bruttoJetzt + (enthalten ? 0.0 : anteil) > rules::kHoechstesMonatsbrutto) {
     Melden(dialoge_, varianten::DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Critical);
     return std::nullopt;
   }

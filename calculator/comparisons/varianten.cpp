@@ -6,6 +6,7 @@
 #include "calculator/comparisons/loeser.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -66,7 +67,7 @@ std::string Waehrungswort(const LohnFall& f) {
 
 double BruttoDesFalls(const LohnFormular& formular) {
   const LohnFall& f = const_cast<LohnFormular&>(formular).fall();
-  if (f.BruttoMonat > kBruttoHoechstwert) return f.BruttoMonat;
+  if (f.BruttoMonat > rules::kHoechstesMonatsbruttoMitCent) return f.BruttoMonat;
   return static_cast<double>(formular.GeldEingabe.value()) + formular.PfgEingabe.value() / 100.0;
 }
 
@@ -114,7 +115,7 @@ bool AusgangswerteOhneBAV(UserDialogs& dialoge, const LohnFall& f) {
 }
 
 std::string DreissigtausendText(const LohnFall& f) {
-  return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, rules::Waehrungsanzeige{f.Jahrescode, f.EURStattZeichen}) + "!";
+  return "Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, rules::Waehrungsanzeige{f.Jahrescode, f.EURStattZeichen}) + "!";
 }
 
 bool Dezember2015(UserDialogs& dialoge, const LohnFall& f) {
@@ -156,7 +157,7 @@ bool Steuerklasse6(UserDialogs& dialoge, const LohnFall& f, MessageIcon symbol) 
 }
 
 bool UeberHoechstwert(UserDialogs& dialoge, const LohnFall& f, double brutto, MessageIcon symbol) {
-  if (!(brutto > 30000)) return false;
+  if (!(brutto > rules::kHoechstesMonatsbrutto)) return false;
   Melden(dialoge, DreissigtausendText(f), "Berechnung nicht möglich", symbol);
   return true;
 }
@@ -348,9 +349,9 @@ std::optional<Variantenfenster> Lohnerhoehungen::mnuerhoh_Click() {
   try {
     Rechnen(formular_, laeufe_);
     VergleichsspalteFuellen(w, 0, formular_.zustand(), s);
-    if (g0 + 3 * s > 30000) {
+    if (g0 + 3 * s > rules::kHoechstesMonatsbrutto) {
       sicherung.Zuruecksetzen();
-      Melden(dialoge_, "Überschreitung des Maximalwertes von " + rules::BetragGanzMitWaehrung(30000.0, Anzeige(f)) + "!",
+      Melden(dialoge_, "Überschreitung des Maximalwertes von " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, Anzeige(f)) + "!",
              "Abbruch", MessageIcon::Warning);
       return std::nullopt;
     }
@@ -625,7 +626,7 @@ std::optional<Altersvorsorgedaten> Altersvorsorgevergleich::Hochrech_nackig() {
       gefunden = true;
       d.erreicht = false;
       for (int i = 0; i < HoechstSuchlaeufe; ++i) {
-        if (vb::Int(ziel) > 30000) {
+        if (vb::Int(ziel) > rules::kHoechstesMonatsbrutto) {
           Melden(dialoge_, DreissigtausendText(f), "Berechnung nicht möglich", MessageIcon::Warning);
           sicherung.Zuruecksetzen();  // nothing of this search stays while the amount is asked again
           gefunden = false;

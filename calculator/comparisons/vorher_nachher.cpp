@@ -1,5 +1,6 @@
 #include "calculator/comparisons/vorher_nachher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -9,6 +10,8 @@
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 #include "rules/helfer.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::rechner {
 
@@ -159,15 +162,15 @@ bool VorherNachher::AusgangPruefen(Vornachlauf& l) {
     return false;
   }
   l.brutto = static_cast<double>(formular_.GeldEingabe.value()) + formular_.PfgEingabe.value() / 100.0;
-  l.bruttoMonat = f.BruttoMonat > kBruttoHoechstwert ? f.BruttoMonat : l.brutto;
+  l.bruttoMonat = f.BruttoMonat > rules::kHoechstesMonatsbruttoMitCent ? f.BruttoMonat : l.brutto;
   if (l.bruttoMonat == 0) {
     Ablehnen("Bitte geben Sie zunächst einen Bruttobetrag und andere\nEckwerte ein, auf denen der Vergleich "
              "basieren soll\n(keine Einmalzahlungen möglich)!",
              "Eingabe erforderlich!", MessageIcon::Critical);
     return false;
   }
-  if (l.bruttoMonat > 30000) {
-    Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, l.anzeige) + "!",
+  if (l.bruttoMonat > rules::kHoechstesMonatsbrutto) {
+    Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, l.anzeige) + "!",
              "Berechnung nicht möglich", MessageIcon::Warning);
     return false;
   }
@@ -339,8 +342,8 @@ bool VorherNachher::UmwandlungPruefen(Vornachlauf& l) {
   l.bruttoNachher = l.vwlBeibehalten != 0
                         ? l.bruttoMonat + static_cast<double>(f.BAVZuschussAG)
                         : l.bruttoMonat + f.VWLEnthaltenWahl * l.vwlAnteilStart + static_cast<double>(f.BAVZuschussAG);
-  if (vb::Int(l.bruttoNachher) > 30000) {
-    Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(30000.0, l.anzeige) + "!",
+  if (vb::Int(l.bruttoNachher) > rules::kHoechstesMonatsbrutto) {
+    Ablehnen("Brutto-Einkommen liegt über " + rules::BetragGanzMitWaehrung(rules::kHoechstesMonatsbrutto, l.anzeige) + "!",
              "Berechnung nicht möglich", MessageIcon::Warning);
     return false;
   }

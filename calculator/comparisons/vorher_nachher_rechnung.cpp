@@ -1,6 +1,7 @@
 // The computation of the before/after comparison: the after case, one
 // settlement per company-pension route through the engine's entry, each
 // handed to the collection, and the case given back.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::rechner {
 
@@ -26,9 +29,9 @@ rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EUR
 float KVSatzFolgejahr(const LohnFall& f, float satz, int neuesJahr) {
   if (satz == 0 || neuesJahr < 2009) return satz;
   const bool ermaessigt = f.Alter64Erreicht == 1 && f.AltersrentenBezug == 1;
-  if (neuesJahr == 2009) return f.RechenMonat <= 6 ? (ermaessigt ? 14.0f : 14.6f) : (ermaessigt ? 13.4f : 14.0f);
-  if (neuesJahr == 2010) return ermaessigt ? 13.4f : 14.0f;
-  return ermaessigt ? 14.0f : 14.6f;
+  const rules::Regelstand r =
+      rules::RegelstandFuer(std::min(neuesJahr - 1900, rules::kLetzterJahrescode), std::clamp(f.RechenMonat, 0, 12));
+  return ermaessigt ? r.KVErmaessigterSatz : r.KVAllgemeinerSatz;
 }
 
 }  // namespace

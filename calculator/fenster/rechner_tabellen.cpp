@@ -7,6 +7,7 @@
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechnerfenster {
 
@@ -145,7 +146,7 @@ std::optional<Einstellungsreiter> KnopfEinstellungen(int index, int jahrescode) 
 }
 
 std::optional<MessageRequest> BruttoSperre(double bruttoMonat) {
-  if (bruttoMonat <= 30000) return std::nullopt;
+  if (bruttoMonat <= rules::kHoechstesMonatsbrutto) return std::nullopt;
   return MessageRequest{"Diese Hochrechnung ist leider nur bis zu einem Monatsbrutto von 30.000 möglich!", "Abbruch",
                         MessageIcon::Warning, MessageButtons::Ok, MessageAnswer::Ok};
 }

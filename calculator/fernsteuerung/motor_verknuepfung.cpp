@@ -6,6 +6,7 @@
 #include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
+#include "rules/regelstand.h"
 
 namespace mv::calc {
 
@@ -61,7 +62,7 @@ void MotorVerknuepfung::BruttoUebernehmen(std::string_view text) {
   z.ergebnis.ErgebnisBrutto.Text = engine::Geldtext(z, brutto);
   {
     engine::LohnFormular::Sammellauf sammeln(formular_);
-    if (brutto > 30000.99) {
+    if (brutto > rules::kHoechstesMonatsbruttoMitCent) {
       meldung("Bei Betätigung des Reglers springt der eingegebene Wert zurück!");
     } else {
       engine::BruttoAufBalken(formular_, brutto);

@@ -1,8 +1,11 @@
 #include "calculator/settings/op_grenzen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/currency.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 
 namespace mv::rechner {
 
@@ -54,10 +57,9 @@ float InsolvenzUmlageSatzJahr(int jahrescode) {
 
 std::optional<float> KVGesetzlicherSatz(int jahrescode, int rechenMonat, bool altersrente) {
   if (jahrescode < 109) return std::nullopt;
-  // GKV-Finanzierungsgesetz: 14.9 % less 0.9 points from July 2009 to 2010.
-  const bool ermaessigt = (jahrescode == 109 && rechenMonat >= 7) || jahrescode == 110;
-  if (ermaessigt) return altersrente ? 13.4f : 14.0f;
-  return altersrente ? 14.0f : 14.6f;
+  const rules::Regelstand r =
+      rules::RegelstandFuer(std::min(jahrescode, rules::kLetzterJahrescode), std::clamp(rechenMonat, 0, 12));
+  return altersrente ? r.KVErmaessigterSatz : r.KVAllgemeinerSatz;
 }
 
 bool BAVSummeZuHoch(double steuerfrei3, double steuerFrei2, const BAVGrenzwerte& g) {

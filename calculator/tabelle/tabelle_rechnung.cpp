@@ -3,6 +3,7 @@
 // the period value of tax, surcharge or church tax.
 #include "calculator/tabelle/tabelle_rechnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/lst_klasse56.h"
+#include "rules/regelstand.h"
 #include "rules/soli.h"
 #include "rules/tarif.h"
 #include "rules/vorsorgepauschale.h"
@@ -18,14 +20,14 @@ namespace mv::calc {
 
 using vb::Int;
 
+// The table shows the year's tariff as the law finally fixed it, so the
+// relief is the one of the year's last month (a rise caught up in December
+// counts for the whole year); the lump sums follow the calculation month.
 TabellenPauschbetraege PauschbetraegeDerTabelle(int jahrescode, int rechenMonat) {
-  if (jahrescode < 102) return {5616, 108, 2000};
-  if (jahrescode <= 103) return {2340, 36, 1044};
-  if (jahrescode <= 111) return {1308, 36, 920};
-  if (jahrescode <= 114) return {1308, 36, 1000};
-  if (jahrescode <= 121) return {1908, 36, 1000};
-  if (jahrescode == 122) return {4008, 36, rechenMonat >= 6 ? 1200.0f : 1000.0f};
-  return {4260, 36, 1230};
+  const int jahr = std::clamp(jahrescode, rules::kErsterJahrescode, rules::kLetzterJahrescode);
+  const rules::Regelstand monat = rules::RegelstandFuer(jahr, std::clamp(rechenMonat, 0, 12));
+  return {rules::RegelstandFuer(jahr, 12).AlleinerzEntlastung, monat.SonderausgabenPauschbetrag,
+          monat.ArbeitnehmerPauschbetrag};
 }
 
 Periodenvorgabe PeriodeDerTabelle(int periode, int jahrescode) {
@@ -240,7 +242,9 @@ Tabellenergebnis TabelleBerechnen(const engine::LohnZustand& motor, const Tabell
 
   Laufdaten L{motor, wahl, jc, Tabellenstufe(jc), wahl.MitCent == 1 ? 100.0 : 1.0,
               wahl.MitCent == 1 ? "0.00" : "0", 0, engine::VorsorgeEingabenDesLaufs(motor)};
-  L.kfb = motor.parameter.KinderfreibetragJeElternteil + (jc == 115 ? 72 : 0);
+  // The child allowance too as the year's law finally fixed it.
+  const auto nachholung = rules::RegelstandFuer(jc, 12).Nachholung;
+  L.kfb = motor.parameter.KinderfreibetragJeElternteil + (nachholung ? nachholung->KinderfreibetragAnhebung : 0);
 
   const bool klassentabelle = wahl.TabellenArt == kKlassentabelle;
   Tabellenergebnis e;

@@ -411,6 +411,30 @@ TEST_F(Formular, AllowancePanelsOfTheClass) {
   EXPECT_EQ(t.lohn.ansicht().Haushaltsfreibetrag, "1908  €");
 }
 
+// The law of 16.7.2015 raised the relief to 1908 for all of 2015; the
+// deduction took it in December only. Choosing the class gives the month's
+// relief at once, also while a batch holds the run back, and the run agrees.
+TEST_F(Formular, ChoosingClassTwoIn2015GivesTheReliefOfTheMonth) {
+  const struct {
+    int monat;
+    float entlastung;
+    const char* panel;
+  } faelle[] = {{11, 1308, "1308  €"}, {12, 1908, "1908  €"}};
+  for (const auto& fall : faelle) {
+    t.Zeitraum(2015, fall.monat);
+    form.Steuerklasse.select(1);
+    {
+      LohnFormular::Sammellauf ohneLauf(form);
+      form.Steuerklasse.select(2);
+      EXPECT_EQ(t.lohn.lauf().AlleinerzEntlastung, fall.entlastung) << "before the run, month " << fall.monat;
+      EXPECT_EQ(t.lohn.ansicht().Haushaltsfreibetrag, fall.panel) << fall.monat;
+    }
+    form.JetztBerechnen();
+    EXPECT_EQ(t.lohn.lauf().AlleinerzEntlastung, fall.entlastung) << "after the run, month " << fall.monat;
+    EXPECT_EQ(t.lohn.ansicht().Haushaltsfreibetrag, fall.panel) << fall.monat;
+  }
+}
+
 TEST_F(Formular, FreeEntryOfChildAllowancesRoundsDownToHalves) {
   t.Zeitraum(2024, 1);
   form.Kinder.select(9);

@@ -6,6 +6,8 @@
 
 #include "rules/eingaberegeln.h"
 #include "platform/number_text.h"
+#include "rules/regelstand.h"
+#include "rules/tarif.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::caseprobe {
@@ -57,7 +59,7 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   // Care: code 0 is childless; from July 2023 the children under 25 count.
   f.PVZuschlagPflicht = {c.PVKinderKennung == 0 ? 1 : 0, c.Neuland == 1 && c.BundeslandIndex == 3 ? 2 : 1};
   f.PVKinderZahl = rules::KinderabhaengigePflege(jahr, monat) ? std::max(0, c.PVKinderKennung - 1) : 0;
-  f.KVAllgSatz = rules::KVAllgSatzNachJahrwahl(jahr, monat).value_or(14.6f);
+  f.KVAllgSatz = rules::KVAllgSatzNachJahrwahl(jahr, monat).value_or(rules::KVAllgemeinerSatzImJahr(rules::kLetzterJahrescode));
   f.KVZusatzbeitrag = c.KVZusatzbeitrag;
   f.KVZusatzbeitragAktuell = c.KVZusatzbeitrag;
   f.PKVPrivat = c.FallKVIndividuell == 0 ? 0 : c.PKVPrivat;

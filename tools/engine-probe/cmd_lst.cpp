@@ -13,6 +13,7 @@
 #include "platform/currency.h"
 #include "rules/jahr_setzen.h"
 #include "rules/lst_klasse.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 #include "rules/tarif.h"
 
@@ -78,7 +79,7 @@ void lst(probe::Args& args, probe::Output& out) {
   v.BBGRente = static_cast<float>(args.number("BBGRente", p.BBGRente));
   v.RVSatz = static_cast<float>(args.number("RVSatz", tabellenart == 1 ? 0.0f : p.RVSatz));
   v.AVSatz = static_cast<float>(args.number("AVSatz", tabellenart == 1 ? 0.0f : p.AVSatz));
-  v.KVSatz = static_cast<float>(args.number("KVSatz", 14.6));
+  v.KVSatz = static_cast<float>(args.number("KVSatz", mv::rules::KVAllgemeinerSatzImJahr(mv::rules::kLetzterJahrescode)));
   v.KVZusatzSatz = static_cast<float>(
       args.number("KVZusatzSatz", tabellenart == 1 ? 0.0f : durchschnittlicherZusatzbeitrag(jahr)));
   v.PVSachsen = imBereich("PVSachsen", args.integer("PVSachsen", 1), 1, 2);

@@ -14,6 +14,7 @@
 #include "platform/number_text.h"
 #include "ergebnis_ausgabe.h"
 #include "probe.h"
+#include "rules/regelstand.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void Bruttowerte(LohnZustand& z, probe::Args& args) {
     const Currency brutto = args.money("gross");
     if (brutto < Currency::fromWhole(0)) throw probe::UsageError("gross darf nicht negativ sein");
     const double wert = brutto.toDouble();
-    if (wert > 30000.99) {
+    if (wert > mv::rules::kHoechstesMonatsbruttoMitCent) {
       z.fall.BruttoMonat = wert;
       z.steuerelemente.GeldEingabe = 0;
       z.steuerelemente.PfgEingabe = 0;

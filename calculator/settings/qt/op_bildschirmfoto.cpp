@@ -13,6 +13,7 @@
 #include "platform/number_text.h"
 #include "platform/qt/qt_ports.h"
 #include "rules/jahr_setzen.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace {
@@ -45,7 +46,7 @@ engine::LohnZustand Beispielfall() {
   f.KirchensteuerHebesatz = 9;
   f.KirchensteuersatzPauschal = 7;
   f.BruttoMonat = 4200;
-  f.KVSatz = 14.6f;
+  f.KVSatz = rules::KVAllgemeinerSatzImJahr(f.Jahrescode);
   f.KVZusatzSatz = 2.9f;
   f.DVBegrenzungAn = 1;
   f.DVNeuesRecht = 1;

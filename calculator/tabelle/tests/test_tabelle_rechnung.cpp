@@ -148,6 +148,25 @@ TEST(TabelleRechnung, ChildAllowanceOf2015IsRaisedBy72) {
   }
 }
 
+// The table works on the 2015 tariff as the law of 16.7.2015 finally fixed
+// it (basic allowance 8472), so the relief is the raised 1908 in every month,
+// while the lump sums follow the month (1200 from June 2022).
+TEST(TabelleRechnung, AllowancesOfTheTableByYearAndMonth) {
+  const struct {
+    int jahrescode, monat;
+    float entlastung, sonderausgaben, werbungskosten;
+  } faelle[] = {{101, 6, 5616, 108, 2000}, {103, 6, 2340, 36, 1044}, {111, 6, 1308, 36, 920},
+                {114, 6, 1308, 36, 1000},  {115, 1, 1908, 36, 1000}, {115, 11, 1908, 36, 1000},
+                {115, 12, 1908, 36, 1000}, {122, 5, 4008, 36, 1000}, {122, 6, 4008, 36, 1200},
+                {123, 1, 4260, 36, 1230}};
+  for (const auto& f : faelle) {
+    const TabellenPauschbetraege p = PauschbetraegeDerTabelle(f.jahrescode, f.monat);
+    EXPECT_EQ(p.AlleinerzEntlastung, f.entlastung) << f.jahrescode << "/" << f.monat;
+    EXPECT_EQ(p.SonderausgabenPauschbetrag, f.sonderausgaben) << f.jahrescode << "/" << f.monat;
+    EXPECT_EQ(p.Werbungskostenpauschale, f.werbungskosten) << f.jahrescode << "/" << f.monat;
+  }
+}
+
 TEST(TabelleRechnung, RefusesStepZeroNegativeStartAndWagesBeyondTheTariff) {
   const engine::LohnZustand z = Motor(124);
   TabellenWahl w = Wahl(124);
