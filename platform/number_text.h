@@ -77,6 +77,14 @@ inline std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
   return static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
 }
 
+// The amount a money caption ("Standard", "Fixed") shows, as money: half away
+// from zero to cents, a double from its 15 significant digits, exactly as
+// Format rounds. Readers of a result keep this number beside the caption
+// instead of reading the caption back. A value outside the range of Currency
+// (or not finite) throws std::overflow_error.
+Currency ShownCents(double value);
+Currency ShownCents(Currency value);
+
 // The original's CStr of a Single: up to 7 significant digits, shortest form,
 // German decimal comma ("14,6", "0,35", "1,95583").
 std::string SingleText(float value);

@@ -5,13 +5,6 @@
 
 namespace mv::results {
 
-namespace {
-
-Currency n(const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()); }
-double d(const Label& zelle) { return n(zelle.caption()).toDouble(); }
-
-}  // namespace
-
 Darstellung ErgebnisForm::AktuelleDarstellung() const {
   return Darstellung{werte_.GrafikTyp, werte_.FuellmusterAn == 1};
 }
@@ -26,16 +19,17 @@ void ErgebnisForm::GrafikRWzeigen() {
 }
 
 void ErgebnisForm::GrafikRW3zeigen() {
-  // Reads the table as the employer view shows it.
+  // Reads the table as the employer view shows it, as numbers.
+  const Ergebnistabelle& t = tabelle_;
   AGDiagrammWerte w;
-  w.gesamtbruttoVorher = d(Label2[6]);
-  w.gesamtbruttoNachher = d(Label5[6]);
-  w.personalkostenVorher = d(Label2[19]);
-  w.personalkostenNachher = d(Label5[19]);
-  w.bausteineNachher = n(Label5[5].caption());
+  w.gesamtbruttoVorher = t.Vorher(6).Betrag.toDouble();
+  w.gesamtbruttoNachher = t.Nachher(6).Betrag.toDouble();
+  w.personalkostenVorher = t.Vorher(19).Betrag.toDouble();
+  w.personalkostenNachher = t.Nachher(19).Betrag.toDouble();
+  w.bausteineNachher = t.Nachher(5).Betrag;
   w.EssSachbezANSach = b_.EssSachbezANSach;
-  w.sonstigeKostenVorher = d(Label2[17]);
-  w.sonstigeKostenNachher = d(Label5[17]);
+  w.sonstigeKostenVorher = t.Vorher(17).Betrag.toDouble();
+  w.sonstigeKostenNachher = t.Nachher(17).Betrag.toDouble();
   w.GruppenunfallBetrag = z_.fall.GruppenunfallBetrag;
   w.AGSonstKostenDiff = agSonstKostenDiff_;
   w.Baustein4Name = z_.einstellungen.Baustein4Name;
