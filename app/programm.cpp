@@ -200,6 +200,19 @@ class Programm::AusgleichNachbarn final : public effects::AusgleichDienste {
 
 namespace {
 
+// The module names the statements print, as the benefit-module and main
+// windows show them; the statements get them as plain texts.
+printouts::Fenstertexte ModulnamenAus(const modules::Cafe& cafe, const std::string& verdienstCombo3) {
+  printouts::Fenstertexte t;
+  for (std::size_t i = 0; i < t.SachLbl.size(); ++i) t.SachLbl[i] = cafe.SachLbl[i].caption();
+  t.GutscheinTxT = cafe.GutscheinTxT.text();
+  t.SonstHaushalt = cafe.SonstHaushalt.text();
+  t.SonstBauTxt = cafe.SonstBauTxt.text();
+  t.CafeCombo3 = cafe.Combo3.text();
+  t.VerdienstCombo3 = verdienstCombo3;
+  return t;
+}
+
 engine::LohnStartUmgebung StartUmgebung(Ports& ports, const fall::EinstellungsOrte& orte) {
   engine::LohnStartUmgebung u;
   u.uhr = &ports.clock;
@@ -252,25 +265,26 @@ Programm::Programm(Ports ports, fall::EinstellungsOrte orte)
     return printouts::PdfOrdner{zustand_.programm.Datenordner, zustand_.programm.Falleordner};
   };
   altesFormular_ = std::make_unique<printouts::AltesFormularDrucker>(
-      druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
+      druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::Druckvorlage& vorlage) {
         const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
         const mainwindow::Verdienst& v = *verdienst_;
         printouts::Hauptfenstertexte texte{v.StatusCash.listIndex(), v.StatusCash.text(), v.Combo3.text()};
         return printouts::AltesFormularSammeln(
-            {fenster, lauf, ergebnisse_, std::move(texte), fall::Datumstext(ports_.clock.today())});
+            {vorlage, lauf, ergebnisse_, std::move(texte), fall::Datumstext(ports_.clock.today())});
       });
   auswirkungDrucker_ =
       std::make_unique<effects::AuswirkungDrucker>(druckziel_, ports_.printers, ports_.files, ports_.dialogs);
   drucker_ = std::make_unique<printouts::NachweisDrucker>(
-      druckziel_, ports_.printers, ports_.files, ports_.dialogs, [this](const results::ErgebnisForm& fenster) {
-        // The window exists only after a completed run, whose inputs are kept.
-        const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
-        return printouts::NachweisdatenSammeln({fenster, bausteine_, lauf, ergebnisse_,
-                                                printouts::FenstertexteAus(*cafe_, verdienst_->Combo3.text()),
-                                                ergebnisse_.Bausteine.BausteinAnzahlKosten,
-                                                zustand_.fall.Beratungsdatum});
-      },
-      altesFormular_.get());
+      druckziel_, ports_.printers, ports_.files, ports_.dialogs,
+      [this](const results::Druckvorlage& vorlage) { return NachweisdatenFuer(vorlage); }, altesFormular_.get());
+}
+
+printouts::Nachweisdaten Programm::NachweisdatenFuer(const results::Druckvorlage& vorlage) const {
+  // The window exists only after a completed run, whose inputs are kept.
+  const driver::TreiberEingaben lauf = letzteEingaben_.value_or(driver::TreiberEingaben{});
+  return printouts::NachweisdatenSammeln({vorlage, bausteine_, lauf, ergebnisse_,
+                                          ModulnamenAus(*cafe_, verdienst_->Combo3.text()),
+                                          ergebnisse_.Bausteine.BausteinAnzahlKosten, zustand_.fall.Beratungsdatum});
 }
 
 std::string Programm::AuswirkungDrucken(const std::string& auftragsname, effects::Auswirkungsbericht art) {

@@ -55,6 +55,7 @@
 #include "fallablauf/fenster_zugaenge.h"
 #include "platform/ports.h"
 #include "printouts/druckerauswahl.h"
+#include "printouts/nachweis_daten.h"
 #include "results/ergebnis_daten.h"
 #include "results/ergebnis_dienste.h"
 #include "results/ergebnis_form.h"
@@ -110,6 +111,9 @@ class Programm {
   const effects::BAVWerte& bavWerte() const { return bavWerte_; }
   // The inputs of the last result run as the driver left them.
   const std::optional<driver::TreiberEingaben>& letzteEingaben() const { return letzteEingaben_; }
+  // What the statements print of the last run, the module names as the
+  // windows show them.
+  printouts::Nachweisdaten NachweisdatenFuer(const results::Druckvorlage& vorlage) const;
 
   // The about box and the pocket calculator of the main window; `cafe`
   // and the results window open the same ones.

@@ -1,9 +1,11 @@
 #include "driver/ergebnis_speichern.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "driver/bausteinwirkung.h"
+#include "platform/number_text.h"
 #include "rules/geldtext.h"
 
 namespace mv::driver {
@@ -15,38 +17,45 @@ namespace Z = ErgebnisZeilen;
 
 Currency Geld(float wert) { return CCur(static_cast<double>(wert)); }
 
-// Writes the rows of one column; knows the currency text of the case.
+// The amount a caption of `wert` shows; `wo` names the row or panel when it
+// is no amount.
+Currency Gezeigt(double wert, const std::string& wo) {
+  try {
+    return vb::ShownCents(wert);
+  } catch (const std::overflow_error&) {
+    throw Ablesefehler("Kein Geldbetrag " + wo + ": " + vb::DoubleText(wert));
+  }
+}
+
+// The amount an engine panel shows (its number is the amount of its caption).
+Currency Abgeschnitten(const engine::ErgebnisFeld& feld) { return Gezeigt(feld.Wert, "im Ergebnisfeld"); }
+
+// Writes the rows of one column: each row's number is the amount its text
+// shows, taken from the number itself; the text is made from it and never
+// read back.
 class Spalte {
  public:
   Spalte(Ergebnisspalte& spalte, const TreiberEingaben& e)
       : spalte_(spalte), anzeige_{e.fall.EingabeJahrMonat[0], e.regeln.EURStattZeichen} {}
 
-  void Betrag(int zeile, Currency betrag) { Setzen(zeile, rules::BetragMitWaehrung(betrag, anzeige_)); }
-  // The program held these rows as Singles and formatted the float itself.
-  void Single(int zeile, float betrag) {
-    Setzen(zeile, rules::BetragMitWaehrung(static_cast<double>(betrag), anzeige_));
-  }
-  void Panel(int zeile, const engine::ErgebnisFeld& feld) { Setzen(zeile, feld.Text); }
+  void Betrag(int zeile, Currency betrag) { Setzen(zeile, vb::ShownCents(betrag)); }
+  // The program held these rows as Singles and formatted the float itself,
+  // so they show the Single's decimal rounded, not the money rounded.
+  void Single(int zeile, float betrag) { Setzen(zeile, Gezeigt(static_cast<double>(betrag), Wo(zeile))); }
+  void Panel(int zeile, const engine::ErgebnisFeld& feld) { Setzen(zeile, Gezeigt(feld.Wert, Wo(zeile))); }
   Currency Wert(int zeile) const { return spalte_[static_cast<std::size_t>(zeile)].Betrag; }
 
  private:
-  void Setzen(int zeile, std::string text) {
-    const auto betrag = rules::GeldtextWert(text);
-    if (!betrag) throw Ablesefehler("Kein Geldbetrag in Zeile " + std::to_string(zeile) + ": \"" + text + "\"");
+  static std::string Wo(int zeile) { return "in Zeile " + std::to_string(zeile); }
+  void Setzen(int zeile, Currency gezeigt) {
     Ergebniszelle& zelle = spalte_[static_cast<std::size_t>(zeile)];
-    zelle.Text = std::move(text);
-    zelle.Betrag = *betrag;
+    zelle.Text = rules::BetragMitWaehrung(gezeigt, anzeige_);
+    zelle.Betrag = gezeigt;
   }
 
   Ergebnisspalte& spalte_;
   rules::Waehrungsanzeige anzeige_;
 };
-
-Currency Abgeschnitten(const engine::ErgebnisFeld& feld) {
-  const auto betrag = rules::GeldtextWert(feld.Text);
-  if (!betrag) throw Ablesefehler("Kein Geldbetrag im Ergebnisfeld: \"" + feld.Text + "\"");
-  return *betrag;
-}
 
 Currency Zuschlaege(const fall::FallZustand& f) {
   return f.ZuschlagSteuerpflichtig[0] + f.ZuschlagSteuerpflichtig[1] + f.ZuschlagPauschal[0] + f.ZuschlagPauschal[1] +
@@ -198,6 +207,7 @@ Currency F40BBerechnen(const TreiberEingaben& e, float kirchensteuerHebesatz) {
 }
 
 void WerteNehmen(int i, const TreiberEingaben& e, const PassAblesung& a, Ergebnisse& ziel) {
+  if (i >= 0 && i <= 2) ziel.Anzeige = {e.fall.EingabeJahrMonat[0], e.regeln.EURStattZeichen};
   switch (i) {
     case 0: {
       Spalte s(ziel.ErgebnisVorher, e);

@@ -8,14 +8,16 @@
 //  - Argument 0 is the pass Vorher (`ErgebnisVorher`), 1 the pass Nachher
 //    (`ErgebnisNachher`), 2 a comparison pass of the equal-payout search
 //    (`ErgebnisVergleich`); any other argument changes nothing.
-//  - A pass writes only its own rows. Rows copied from the engine's panels
-//    keep the panel's text; every other row is formatted here, from the Single
-//    where the program holds a Single (rows 2, 4 before, 8, 18), else from
-//    money. The number beside a text is the amount the text shows.
+//  - A pass writes only its own rows. Each row's number is the amount its
+//    caption shows (cents): an engine panel's number, the Single where the
+//    program holds a Single (rows 2, 4 before, 8, 18), else the money amount,
+//    each rounded as its caption rounds. The text beside it is made from that
+//    number; nothing is read back from a text.
 //  - Payouts are built from the net pay as its panel shows it (cents), so the
 //    kept target and actual values of the equal-payout search are cents too.
-//  - A panel text that is no money text stops the storing with
-//    `Ablesefehler`; the caller ends the run and keeps the previous results.
+//  - A panel number that is no amount (not finite, out of range) stops the
+//    storing with `Ablesefehler`; the caller ends the run and keeps the
+//    previous results.
 #include <stdexcept>
 
 #include "driver/ergebnis_zeilen.h"

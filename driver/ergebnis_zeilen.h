@@ -108,6 +108,9 @@ struct Ergebnisse {
   Ergebnisspalte AGSichtVorher;
   Ergebnisspalte AGSichtNachher;
 
+  // The currency text the employee rows are shown with.
+  rules::Waehrungsanzeige Anzeige;
+
   // Values kept beside the employee rows.
   Currency NettoVorher;              // engine net pay of the pass Vorher (cents)
   Currency KammerbeitragVorher;      // employee's chamber contribution; 0 for "GS/GF (GGF)"

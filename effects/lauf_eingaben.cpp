@@ -1,7 +1,7 @@
 #include "effects/lauf_eingaben.h"
 
 #include "engine/lauf_zahlen.h"
-#include "rules/geldtext.h"
+#include "platform/number_text.h"
 
 namespace mv::effects {
 
@@ -21,7 +21,7 @@ KGNettoWerte KGNettoAusLauf(const driver::Ergebnisse& ergebnisse, const driver::
 
 Currency PersonalkostenBetrag(const driver::Ergebniszelle& zelle) {
   if (!zelle.belegt()) return zelle.Betrag;
-  return rules::GeldtextWert(zelle.Text).value_or(zelle.Betrag);
+  return vb::ShownCents(zelle.Betrag);
 }
 
 SVAuswirkungEingaben EingabenAusLauf(const driver::TreiberEingaben& e, const driver::Ergebnisse& ergebnisse,

@@ -28,7 +28,7 @@ struct KGNettoWerte {
 };
 KGNettoWerte KGNettoAusLauf(const driver::Ergebnisse& ergebnisse, const driver::TreiberEingaben& e);
 
-// The amount of employer row 19 as its money text shows it (cents); the
+// The amount of employer row 19 as its caption shows it (cents); the
 // exact amount when the row has no text.
 Currency PersonalkostenBetrag(const driver::Ergebniszelle& zelle);
 

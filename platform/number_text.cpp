@@ -314,21 +314,28 @@ std::string FormatWithSuffix(Currency value, std::string_view format, std::strin
   return formatDecimal(fromCurrency(value), format) += suffix;
 }
 
-Currency FormattedCents(double value) {
-  if (std::isfinite(value)) {
-    if (const auto units = RoundedUnits(value, 2)) {
-      const auto cents = static_cast<std::int64_t>(*units);
-      return Currency::fromRaw((value < 0 ? -cents : cents) * 100);
-    }
+Currency ShownCents(double value) {
+  if (!std::isfinite(value) || !(std::fabs(value) < 9e14)) throw std::overflow_error("Betrag nicht darstellbar");
+  std::uint64_t cents = 0;
+  if (const auto units = RoundedUnits(value, 2)) {
+    cents = *units;
+  } else {
+    // Close to a half: the decimal digits decide, as they do in Format.
+    std::string whole;
+    std::string fraction;
+    bool negative = false;
+    roundSplit(fromDouble(value), 2, whole, fraction, negative);
+    for (const char c : whole + fraction) cents = cents * 10 + static_cast<std::uint64_t>(c - '0');
   }
-  // Within a hair of a half cent only the digits tell, as they do for the text.
-  std::string whole;
-  std::string fraction;
-  bool negative = false;
-  roundSplit(fromDouble(value), 2, whole, fraction, negative);
-  const auto betrag = Currency::parse((negative ? "-" : "") + whole + "." + fraction);
-  if (!betrag) throw std::overflow_error("Überlauf im Währungsbetrag");
-  return *betrag;
+  const auto raw = static_cast<std::int64_t>(cents) * 100;
+  return Currency::fromRaw(value < 0 ? -raw : raw);
+}
+
+Currency ShownCents(Currency value) {
+  const std::int64_t raw = value.raw();
+  const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+  const auto cents = static_cast<std::int64_t>((magnitude + 50) / 100) * 100;
+  return Currency::fromRaw(raw < 0 ? -cents : cents);
 }
 
 std::string SingleText(float value) { return shortest(static_cast<double>(value), 7); }

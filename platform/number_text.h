@@ -30,12 +30,6 @@ std::string Format(Currency value, std::string_view format);
 std::string FormatWithSuffix(double value, std::string_view format, std::string_view suffix);
 std::string FormatWithSuffix(Currency value, std::string_view format, std::string_view suffix);
 
-// The amount Format(value, "Standard") shows, as money: rounded half away from
-// zero to the cent from the value's 15 significant digits. A reader that
-// needs the shown amount takes it from here instead of reading the text back.
-// Throws std::invalid_argument for NaN and infinities.
-Currency FormattedCents(double value);
-
 // |value| × 10^decimals (decimals 0 to 4) rounded half away from zero from
 // the value's 15 significant digits, as Format rounds, but without producing
 // the digits. nullopt where only the digits can tell: from 1e9 on (1e8 for
@@ -82,6 +76,14 @@ inline std::optional<std::uint64_t> RoundedUnits(double value, int decimals) {
   if (distance * 10000 <= (Exact{1} << shift)) return std::nullopt;
   return static_cast<std::uint64_t>(whole) + (rest > half ? 1 : 0);
 }
+
+// The amount a money caption ("Standard", "Fixed") shows, as money: half away
+// from zero to cents, a double from its 15 significant digits, exactly as
+// Format rounds. Readers of a result keep this number beside the caption
+// instead of reading the caption back. A value outside the range of Currency
+// (or not finite) throws std::overflow_error.
+Currency ShownCents(double value);
+Currency ShownCents(Currency value);
 
 // The original's CStr of a Single: up to 7 significant digits, shortest form,
 // German decimal comma ("14,6", "0,35", "1,95583").

@@ -3,8 +3,9 @@
 namespace mv::printouts {
 
 AltesFormularDaten AltesFormularSammeln(const AltesFormularQuellen& q) {
-  const results::ErgebnisForm& w = q.fenster;
-  const fall::GemeinsamerZustand& z = w.Zustand();
+  const results::Druckvorlage& w = q.vorlage;
+  const results::Ergebnistabelle& t = w.tabelle;
+  const fall::GemeinsamerZustand& z = w.zustand;
   const fall::FallZustand& fz = z.fall;
   const fall::Einstellungen& e = z.einstellungen;
   const fall::FallZustand& lf = q.lauf.fall;
@@ -20,9 +21,9 @@ AltesFormularDaten AltesFormularSammeln(const AltesFormularQuellen& q) {
   d.Logo1Pfad = e.Logo1Pfad;
   d.Logodruck = e.Logodruck;
   d.Logomax = e.Logomax;
-  if (!w.LogoPfad.empty() && w.Werte().LogoSeitenverhaeltnis > 0) d.LogoBild = w.LogoPfad;
-  d.LogoSeitenverhaeltnis = w.Werte().LogoSeitenverhaeltnis;
-  d.DiagrammBild = !w.Image2().empty();
+  if (!w.LogoPfad.empty() && w.LogoSeitenverhaeltnis > 0) d.LogoBild = w.LogoPfad;
+  d.LogoSeitenverhaeltnis = w.LogoSeitenverhaeltnis;
+  d.DiagrammBild = w.Diagramm;
 
   d.AGFirma = fz.AGFirma;
   d.KundeGeburtsdatum = fz.KundeGeburtsdatum;
@@ -56,18 +57,19 @@ AltesFormularDaten AltesFormularSammeln(const AltesFormularQuellen& q) {
   d.BausteinTexte = q.ergebnisse.Bausteine.BausteinTexte;
   d.BausteinAnzahl = q.ergebnisse.Bausteine.BausteinAnzahl;
 
-  d.AnsichtTag = w.AnsichtTag();
-  d.KundenName = w.KundenName.caption();
-  d.Bundland = w.Bundland.caption();
-  d.StKlasse = w.StKlasse.caption();
-  d.MonatStaff = w.MonatStaff.caption();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kFormularZeilen); ++i) {
-    d.Label1[i] = w.Label1[i].caption();
-    d.Label2[i] = w.Label2[i].caption();
-    d.Label5[i] = w.Label5[i].caption();
+  d.AnsichtTag = t.AnsichtTag();
+  d.KundenName = w.kopf.KundenName;
+  d.Bundland = w.kopf.Bundland;
+  d.StKlasse = w.kopf.StKlasse;
+  d.MonatStaff = w.kopf.MonatStaff;
+  for (int i = 0; i < kFormularZeilen; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    d.Label1[k] = t.Beschriftung(i);
+    d.Label2[k] = t.Vorher(i).Text();
+    d.Label5[k] = t.Nachher(i).Text();
   }
-  d.LabelVerz = w.LabelVerz.caption();
-  d.Label20 = w.Label20.caption();
+  d.LabelVerz = t.BeschriftungNettoPlus();
+  d.Label20 = t.BeschriftungBAVPlus();
 
   d.Heute = q.heute;
   d.version = DieseVersion();

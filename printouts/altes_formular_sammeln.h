@@ -1,9 +1,10 @@
 #pragma once
 // Gathers what the older result form reads at the moment of printing: the
-// results window's captions and cells in the view shown, the header labels
-// and pictures it holds, the inputs and module list of the result run it
-// shows, the settings, and the occupational status and company-pension route
-// as the main window lists them.
+// table of the result run in the view shown (row captions, and the cells made
+// into text here, where they are printed), the header texts, logo and chart
+// the results window holds (`results::Druckvorlage`), the inputs and module
+// list of that run, the settings, and the occupational status and
+// company-pension route as the main window lists them.
 //
 // Policies:
 //  - Case values that the run used come from the run's own inputs, as for
@@ -16,7 +17,7 @@
 #include "driver/ergebnis_zeilen.h"
 #include "driver/treiber_eingaben.h"
 #include "printouts/altes_formular.h"
-#include "results/ergebnis_form.h"
+#include "results/druckvorlage.h"
 
 namespace mv::printouts {
 
@@ -28,7 +29,7 @@ struct Hauptfenstertexte {
 };
 
 struct AltesFormularQuellen {
-  const results::ErgebnisForm& fenster;
+  results::Druckvorlage vorlage;
   const driver::TreiberEingaben& lauf;   // the inputs of the run the window shows
   const driver::Ergebnisse& ergebnisse;  // what that run kept
   Hauptfenstertexte texte;

@@ -159,9 +159,9 @@ class Koerper {
   void brutto() {
     const Nachweisdaten& d = d_;
     k_.zeile("Gesamtbrutto:", w(d.GesamtbruttoVorher), w(d.GesamtbruttoNachher));
-    k_.zeile("Steuerbrutto:", d.Label2[7], d.Label5[7]);
-    const Currency vorher = TabellenBetrag(d.Label2[8]);
-    const Currency nachher = TabellenBetrag(d.Label5[8]);
+    k_.zeile("Steuerbrutto:", d.Vorher[7].Text(), d.Nachher[7].Text());
+    const Currency vorher = TabellenBetrag(d.Vorher[8]);
+    const Currency nachher = TabellenBetrag(d.Nachher[8]);
     const float kv = KrankenGrenze(d);
     const float rv = RentenGrenze(d);
     k_.zeile("SV-Brutto KV/PV:", w(Gedeckelt(vorher, kv)), w(Gedeckelt(nachher, kv)));
@@ -173,10 +173,10 @@ class Koerper {
     const Nachweisdaten& d = d_;
     const Currency bisher = d.BAValtPauschsteuerAG + d.ZuschlagPauschsteuerAG;
     beide(bisher > kNull, "AG-Pauschalsteuern, bisher:", bisher, bisher);
-    k_.zeile("Krankenversicherung:", d.Label2[13], d.Label5[13]);
-    k_.zeile("Rentenversicherung:", d.Label2[14], d.Label5[14]);
-    k_.zeile("Arbeitslosenversicherung:", d.Label2[15], d.Label5[15]);
-    k_.zeile("Pflegeversicherung:", d.Label2[16], d.Label5[16]);
+    k_.zeile("Krankenversicherung:", d.Vorher[13].Text(), d.Nachher[13].Text());
+    k_.zeile("Rentenversicherung:", d.Vorher[14].Text(), d.Nachher[14].Text());
+    k_.zeile("Arbeitslosenversicherung:", d.Vorher[15].Text(), d.Nachher[15].Text());
+    k_.zeile("Pflegeversicherung:", d.Vorher[16].Text(), d.Nachher[16].Text());
     beide(d.BGzeigen * d.BGSatz > 0, "BG:", d.BGBeitragVorher, d.BGBeitragNachher);
     nur(d.PauschsteuerAG > kNull, "AG-Pauschalsteuern, neu:", d.PauschsteuerAG);
     if (d.BKVVerrechnungsArt == 1 && Mal(d.BKVAktiv, d.BKVAGBeitrag) > kNull) {
@@ -214,7 +214,7 @@ class Koerper {
   void personalkosten() {
     const Nachweisdaten& d = d_;
     k_.fett(true);
-    k_.zeile("Personalkosten:", d.Label2[19], d.Label5[19]);
+    k_.zeile("Personalkosten:", d.Vorher[19].Text(), d.Nachher[19].Text());
     k_.fett(false);
     k_.gruppenende();
     if (d.PersonalkostenAenderung != kNull) {

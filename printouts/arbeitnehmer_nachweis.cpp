@@ -51,10 +51,11 @@ class Koerper {
  private:
   std::string g(Currency b) const { return k_.geld(b); }
   Wert w(Currency b) const { return g(b); }
-  Currency A(int i) const { return TabellenBetrag(d_.Label2[static_cast<std::size_t>(i)]); }
-  Currency B(int i) const { return TabellenBetrag(d_.Label5[static_cast<std::size_t>(i)]); }
-  const std::string& R(int i) const { return d_.Label2[static_cast<std::size_t>(i)]; }
-  const std::string& N(int i) const { return d_.Label5[static_cast<std::size_t>(i)]; }
+  Currency A(int i) const { return TabellenBetrag(d_.Vorher[static_cast<std::size_t>(i)]); }
+  Currency B(int i) const { return TabellenBetrag(d_.Nachher[static_cast<std::size_t>(i)]); }
+  // The cells as the table shows them.
+  std::string R(int i) const { return d_.Vorher[static_cast<std::size_t>(i)].Text(); }
+  std::string N(int i) const { return d_.Nachher[static_cast<std::size_t>(i)].Text(); }
   void nur(bool bedingung, std::string_view beschriftung, Currency nachher) {
     if (bedingung) k_.zeile(beschriftung, std::nullopt, w(nachher));
   }

@@ -1,6 +1,6 @@
 #pragma once
-// Everything the two statements read, gathered before printing: the texts of
-// the results window, the values the result run kept, the case, the module
+// Everything the two statements read, gathered before printing: the table of
+// the result run as numbers in the view shown, the values the result run kept, the case, the module
 // amounts, the settings and the captions of the windows. The statements are
 // pure functions of this, so a discarded pass leaves no trace and a test can
 // fill in a case by hand.
@@ -12,6 +12,7 @@
 
 #include "platform/currency.h"
 #include "printouts/nachweisrahmen.h"
+#include "results/ergebnis_tabelle.h"
 #include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
@@ -22,9 +23,9 @@ inline constexpr int kTabellenzeilen = 30;
 struct Nachweisdaten {
   Rahmendaten rahmen;
 
-  // --- Results window (the view shown) -------------------------------------------------
-  std::array<std::string, kTabellenzeilen> Label2{};  // before cells R(i)
-  std::array<std::string, kTabellenzeilen> Label5{};  // after cells N(i)
+  // --- The table in the view shown (text only where it is printed) ----------------------
+  std::array<results::Tabellenzelle, kTabellenzeilen> Vorher{};   // before cells R(i)
+  std::array<results::Tabellenzelle, kTabellenzeilen> Nachher{};  // after cells N(i)
   std::string AnsichtTag = "1";                       // "1" employee view, "0" employer view
   Currency NettoPlusMonat;
   Currency PersonalkostenAenderung;
@@ -121,7 +122,7 @@ struct Nachweisdaten {
   int BGzeigen = 0;
   float BGSatz = 0;
 
-  // --- Window captions -----------------------------------------------------------------------------
+  // --- Module names as the benefit-module window shows them --------------------------------------
   std::array<std::string, 14> SachLbl{};  // module captions of the benefit-module window
   std::string GutscheinTxT;               // goods-voucher name box
   std::string SonstHaushalt;              // household module name

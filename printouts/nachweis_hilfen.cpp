@@ -6,10 +6,9 @@
 
 namespace mv::printouts {
 
-Currency TabellenBetrag(const std::string& text) {
-  const std::optional<Currency> betrag = rules::GeldtextWert(text);
-  if (!betrag) throw Nachweisfehler(kFehlerTyp, "Typen unverträglich: \"" + text + "\"");
-  return *betrag;
+Currency TabellenBetrag(const results::Tabellenzelle& zelle) {
+  if (!zelle.belegt) throw Nachweisfehler(kFehlerTyp, "Typen unverträglich: \"\"");
+  return zelle.Betrag;
 }
 
 Currency Gedeckelt(Currency betrag, float grenze) {

@@ -11,9 +11,9 @@
 
 namespace mv::printouts {
 
-// The amount of a table text (its last three characters cut); a text that is
-// no amount (an empty cell) stops the statement with a type-mismatch failure.
-Currency TabellenBetrag(const std::string& text);
+// The amount of a table cell; an empty cell stops the statement with a
+// type-mismatch failure, as an empty caption did.
+Currency TabellenBetrag(const results::Tabellenzelle& zelle);
 
 // The amount, at most the ceiling (a Single of the year tables).
 Currency Gedeckelt(Currency betrag, float grenze);

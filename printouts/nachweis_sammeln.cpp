@@ -1,23 +1,11 @@
 #include "printouts/nachweis_sammeln.h"
 
-#include "modules/cafe.h"
-
 namespace mv::printouts {
 
-Fenstertexte FenstertexteAus(const modules::Cafe& cafe, const std::string& verdienstCombo3) {
-  Fenstertexte t;
-  for (std::size_t i = 0; i < t.SachLbl.size(); ++i) t.SachLbl[i] = cafe.SachLbl[i].caption();
-  t.GutscheinTxT = cafe.GutscheinTxT.text();
-  t.SonstHaushalt = cafe.SonstHaushalt.text();
-  t.SonstBauTxt = cafe.SonstBauTxt.text();
-  t.CafeCombo3 = cafe.Combo3.text();
-  t.VerdienstCombo3 = verdienstCombo3;
-  return t;
-}
-
 Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
-  const results::ErgebnisForm& w = q.fenster;
-  const fall::GemeinsamerZustand& z = w.Zustand();
+  const results::Druckvorlage& w = q.vorlage;
+  const results::Ergebnistabelle& t = w.tabelle;
+  const fall::GemeinsamerZustand& z = w.zustand;
   const fall::FallZustand& fz = z.fall;
   const fall::Einstellungen& e = z.einstellungen;
   const modules::BausteinZustand& b = q.bausteine;
@@ -31,10 +19,10 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   r.Beratungsdatum = fz.Beratungsdatum;
   r.Heute = q.heute;
   r.LogoPfad = w.LogoPfad;
-  r.LogoGeladen = !w.LogoPfad.empty() && w.Werte().LogoSeitenverhaeltnis > 0;
+  r.LogoGeladen = !w.LogoPfad.empty() && w.LogoSeitenverhaeltnis > 0;
   r.Logodruck = e.Logodruck;
   r.Logomax = e.Logomax;
-  r.LogoSeitenverhaeltnis = w.Werte().LogoSeitenverhaeltnis;
+  r.LogoSeitenverhaeltnis = w.LogoSeitenverhaeltnis;
   r.AbrechnungsMonatName = fz.AbrechnungsMonatName;
   r.EingabeJahr = lf.EingabeJahrMonat[0];
   r.AnredeText = fz.AnredeText;
@@ -58,13 +46,13 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   r.version = DieseVersion();
   r.waehrung = rules::Waehrungsanzeige{z.regeln.Jahrescode, q.lauf.regeln.EURStattZeichen};
 
-  for (std::size_t i = 0; i < static_cast<std::size_t>(kTabellenzeilen); ++i) {
-    d.Label2[i] = w.Label2[i].caption();
-    d.Label5[i] = w.Label5[i].caption();
+  for (int i = 0; i < kTabellenzeilen; ++i) {
+    d.Vorher[static_cast<std::size_t>(i)] = t.Vorher(i);
+    d.Nachher[static_cast<std::size_t>(i)] = t.Nachher(i);
   }
-  d.AnsichtTag = w.AnsichtTag();
-  d.NettoPlusMonat = w.Werte().NettoPlusMonat;
-  d.PersonalkostenAenderung = w.Werte().PersonalkostenAenderung;
+  d.AnsichtTag = t.AnsichtTag();
+  d.NettoPlusMonat = t.NettoPlusMonat();
+  d.PersonalkostenAenderung = t.PersonalkostenAenderung();
 
   d.GesamtbruttoVorher = er.ErgebnisVorher[driver::ErgebnisZeilen::Gesamtbrutto].Betrag;
   d.GesamtbruttoNachher = er.ErgebnisNachher[driver::ErgebnisZeilen::Gesamtbrutto].Betrag;

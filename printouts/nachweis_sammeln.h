@@ -1,9 +1,9 @@
 #pragma once
-// Gathers what the statements read from the program's state at the moment of
-// printing: the results window (its cells in the view shown, the values it
-// computed, the logo it loaded), the inputs and kept values of the result run
-// it shows, the module amounts, the settings and the captions of the
-// benefit-module and main windows.
+// Gathers what the statements read at the moment of printing: the table of
+// the result run as numbers in the view shown and the logo the results window
+// loaded (`results::Druckvorlage`), the inputs and kept values of that run,
+// the module amounts, the settings and the module names as the windows show
+// them (handed in as plain texts).
 //
 // Policies:
 //  - Values the result run used come from the run's own inputs, so the
@@ -18,15 +18,11 @@
 #include "driver/treiber_eingaben.h"
 #include "modules/baustein_zustand.h"
 #include "printouts/nachweis_daten.h"
-#include "results/ergebnis_form.h"
-
-namespace mv::modules {
-class Cafe;
-}
+#include "results/druckvorlage.h"
 
 namespace mv::printouts {
 
-// Captions of the windows that the statements print as they stand.
+// Module names that the statements print as the windows show them.
 struct Fenstertexte {
   std::array<std::string, 14> SachLbl{};  // cafe.SachLbl
   std::string GutscheinTxT;               // cafe.GutscheinTxT
@@ -36,10 +32,8 @@ struct Fenstertexte {
   std::string VerdienstCombo3;            // Verdienst.Combo3: route of the existing one
 };
 
-Fenstertexte FenstertexteAus(const modules::Cafe& cafe, const std::string& verdienstCombo3);
-
 struct Nachweisquellen {
-  const results::ErgebnisForm& fenster;
+  results::Druckvorlage vorlage;
   const modules::BausteinZustand& bausteine;
   const driver::TreiberEingaben& lauf;      // the inputs of the run the window shows
   const driver::Ergebnisse& ergebnisse;     // what that run kept

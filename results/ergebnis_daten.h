@@ -24,6 +24,7 @@ struct ErgebnisUebergabe {
   // are empty.
   std::array<rules::Ergebniszelle, kErgebnisZeilen> ErgebnisVorher;
   std::array<rules::Ergebniszelle, kErgebnisZeilen> ErgebnisNachher;
+  rules::Waehrungsanzeige Anzeige;  // the currency text of those rows
   // Employer-view amounts (`AGSichtZeilen`); the window uses rows 9 to 19.
   std::array<Currency, kErgebnisZeilen> AGSichtVorher{};
   std::array<Currency, kErgebnisZeilen> AGSichtNachher{};
@@ -53,8 +54,6 @@ struct ErgebnisWerte {
   Currency NettoPlusMonat;           // monthly net gain (row 27 after minus before)
   Currency KGNettoVorher;            // nets for the sick-pay cap of the effects
   Currency KGNettoNachher;
-  std::array<std::string, kErgebnisZeilen> AGSichtVorherTexte;   // rows 9..19 (28 after a view switch)
-  std::array<std::string, kErgebnisZeilen> AGSichtNachherTexte;
   Currency PersonalkostenAenderung;  // monthly change of personnel costs (view switch)
   float LogoSeitenverhaeltnis = 0;   // height / width of the loaded logo
 

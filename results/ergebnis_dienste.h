@@ -9,7 +9,7 @@
 
 namespace mv::results {
 
-class ErgebnisForm;
+struct Druckvorlage;
 
 // The shared save sequence of the four main windows (overwrite warning,
 // inputs taken over, proposed name, file dialog, atomic write, folder memory,
@@ -43,8 +43,8 @@ struct Druckauftrag {
   std::vector<std::uint8_t> diagrammbild;
 };
 
-// The statements. They read the window's labels (both views), so they get the
-// window itself.
+// The statements. They get what the window shows as numbers and texts
+// (druckvorlage.h), never the window itself.
 class ErgebnisDrucker {
  public:
   struct Ergebnis {
@@ -52,7 +52,7 @@ class ErgebnisDrucker {
     std::string fehler;  // German message for the caller to show; empty when printed
   };
   virtual ~ErgebnisDrucker() = default;
-  virtual Ergebnis drucken(const ErgebnisForm& fenster, const Druckauftrag& auftrag) = 0;
+  virtual Ergebnis drucken(const Druckvorlage& vorlage, const Druckauftrag& auftrag) = 0;
 };
 
 // The chart as a picture; provided by the view, which draws it.

@@ -12,20 +12,6 @@ namespace mv::results {
 
 namespace {
 
-constexpr std::array<const char*, kZeilenAnzahl> kZeilenBeschriftung = {
-    "Basisentgelt:",          "div. Zuschläge:",        "AG VWL-Zuschuss:",
-    "tarifgeb. Entgelt:",     "geldwerter Vorteil:",    "eingesetzte Bausteine:",
-    "Gesamtbrutto:",          "steuerpfl. Brutto:",     "SV-pflichtiges Brutto:",
-    "Lohnsteuer:",            "AN-Pauschalsteuern:",    "Solidaritätszuschlag:",
-    "Kirchensteuer:",         "Krankenversicherung:",   "Rentenversicherung:",
-    "Arbeitslosenversicherung:", "Pflegeversicherung:", "sonst. Be-, Abzüge:",
-    "Überweisung VWL:",       "Überweisung+Gutscheine:", "Kammerbeitrag:",
-    "Lohnerhöhung:",          "BAV-AG-Zuschuss:",       "Lohnänderung:",
-    "BAV-AN-Entgeltumwandlung:", "Wertkonto:",          "eingesetzte Bausteine:",
-    "verfügbar:",             "",                       "",
-    "sonst. AG-Zuschuss:",
-};
-
 constexpr std::array<const char*, 7> kBefehle = {
     "<-- &Eingaben", "&Beenden", "&Drucken", "&AG-Sicht", "&VWL-Kosten", "&Tabelle kopieren", "&Grafik kopieren",
 };
@@ -46,9 +32,10 @@ const char* const kKopierFehler =
 ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
                            ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste)
     : z_(zustand), b_(bausteine), werte_(werte), ports_(ports), dienste_(dienste) {
+  static_assert(kZeilenAnzahl == kTabellenZeilen);
   for (int i = 0; i < kZeilenAnzahl; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    Label1[k].setCaption(kZeilenBeschriftung[k]);
+    Label1[k].setCaption(tabelle_.Beschriftung(i));
     Label2[k].setBackColour(kFensterHintergrund);
     Label5[k].setBackColour(i == 5 || i == 23 ? kNachherBausteinFarbe : kNachherFarbe);
     const bool ohneVorher = BausteinZeile(i) || i == 28 || i == 29;
@@ -58,8 +45,8 @@ ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::Bau
   for (int i : {20, 26, 27, 28, 29}) Label1[static_cast<std::size_t>(i)].setVisible(false);
   for (int i : {20, 26, 27}) Label2[static_cast<std::size_t>(i)].setVisible(false);
   for (int i : {20, 26, 27}) Label5[static_cast<std::size_t>(i)].setVisible(false);
-  LabelVerz.setCaption("Netto-Plus im Monat:");
-  Label20.setCaption("BAV-Plus im Monat:");
+  LabelVerz.setCaption(tabelle_.BeschriftungNettoPlus());
+  Label20.setCaption(tabelle_.BeschriftungBAVPlus());
   Label20.setForeColour(kGruen);
   Label5[29].setForeColour(kGruen);
 
@@ -160,7 +147,6 @@ void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
   Label2[17].setVisible(zeile17);
   Label5[17].setVisible(zeile17);
   Form.setCaption(z_.programm.ProduktName + " - Ergebnis " + z_.programm.FensterDateiText);
-  Label1[30].setCaption(e.Baustein4Name);
   Label24.setVisible(false);
   Label21.setVisible(false);
 
@@ -190,18 +176,15 @@ void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
 }
 
 void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
+  const fall::FallZustand& f = z_.fall;
+  const modules::BausteinZustand& b = b_;
+  tabelle_ = Ergebnistabelle(u, f, b, z_.einstellungen.Baustein4Name, Anzeige());
+  TabelleZeigen();
   const auto& V = u.ErgebnisVorher;
   const auto& N = u.ErgebnisNachher;
-  for (int i = 0; i <= 19; ++i) Label2[static_cast<std::size_t>(i)].setCaption(V[static_cast<std::size_t>(i)].Text);
-  Label2[26].setCaption(V[26].Text);
-  Label2[27].setCaption(V[27].Text);
-  for (int i = 0; i <= 27; ++i) Label5[static_cast<std::size_t>(i)].setCaption(N[static_cast<std::size_t>(i)].Text);
-  // The amounts the rows show, as the driver gave them beside the texts.
   const auto n = [](const rules::Ergebniszelle& zelle) { return zelle.Betrag; };
 
   // Nets for the sick-pay cap: the payout without what the modules and covers moved out of the pay.
-  const fall::FallZustand& f = z_.fall;
-  const modules::BausteinZustand& b = b_;
   werte_.KGNettoVorher = n(V[19]) - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
   werte_.KGNettoNachher = n(N[19]) + f.VWLGesamtEingabe * (1 - f.VWLInBAV) + b.ALVANAnteil * b.ALVAktiv +
                           b.KTGANAnteil * b.KTGAktiv - f.SonstigeBeAbzuege - b.EssenScheckUmwandlung -
@@ -210,30 +193,25 @@ void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
                           b.Garagengeld - b.HaushaltBetrag - b.Internetpauschale - b.Entfernungsgeld -
                           b.VerPflFreiGeld - b.VerPflPauGeld;
 
-  // The engine's net is after the chamber contribution: without its row the
-  // listed deductions would not lead to the payout.
-  const auto kammer = static_cast<std::size_t>(kKammerbeitragZeile);
-  kammerbeitrag_ = u.KammerbeitragVorher > Currency() || u.KammerbeitragNachher > Currency();
-  Label2[kammer].setCaption(kammerbeitrag_ ? Geld(u.KammerbeitragVorher) : std::string());
-  Label5[kammer].setCaption(kammerbeitrag_ ? Geld(u.KammerbeitragNachher) : std::string());
+  kammerbeitrag_ = tabelle_.Vorher(kKammerbeitragZeile).belegt;
   KammerZeileZeigen(kammerbeitrag_);
-
-  Label5[30].setCaption(Geld(f.GruppenunfallBetrag));
-  Label5[29].setCaption(Geld(b.BAVANBetrag + b.BAVAGBetrag));
-  werte_.NettoPlusMonat = n(N[27]) - n(V[27]);
-  Label5[28].setCaption(Geld(werte_.NettoPlusMonat));
-
-  werte_.AGSichtVorherTexte = {};
-  werte_.AGSichtNachherTexte = {};
-  for (std::size_t i = 9; i <= 19; ++i) {
-    werte_.AGSichtVorherTexte[i] = Geld(u.AGSichtVorher[i]);
-    werte_.AGSichtNachherTexte[i] = Geld(u.AGSichtNachher[i]);
-  }
+  werte_.NettoPlusMonat = tabelle_.NettoPlusMonat();
 
   grafikNettoWerte_ = {n(V[19]).toDouble(), n(N[19]).toDouble()};
   const auto differenz = [&](std::size_t i) { return n(V[i]).toDouble() - n(N[i]).toDouble(); };
   grafikSparWerte_[1] = differenz(9) + differenz(11) + differenz(12) - b.PauschsteuerAN.toDouble();
   grafikSparWerte_[2] = differenz(13) + differenz(14) + differenz(15) + differenz(16);
+}
+
+void ErgebnisForm::TabelleZeigen() {
+  for (int i = 0; i < kZeilenAnzahl; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    Label1[k].setCaption(tabelle_.Beschriftung(i));
+    Label2[k].setCaption(tabelle_.Vorher(i).Text());
+    Label5[k].setCaption(tabelle_.Nachher(i).Text());
+  }
+  LabelVerz.setCaption(tabelle_.BeschriftungNettoPlus());
+  Label20.setCaption(tabelle_.BeschriftungBAVPlus());
 }
 
 void ErgebnisForm::KopfFuellen(const ErgebnisUebergabe& u) {
@@ -249,8 +227,10 @@ void ErgebnisForm::KopfFuellen(const ErgebnisUebergabe& u) {
     AltLbl[2].setCaption(betrag);
   }
   KleinLbl.setText(z_.einstellungen.KleinText);
-  Bundland.setCaption(BundlandText(f.Neuland, f.BundeslandIndex));
-  StKlasse.setCaption(StKlasseText(u.FallSteuerklasse, f.Kinderfreibetraege, f.StFaktor));
+  kopf_.Bundland = BundlandText(f.Neuland, f.BundeslandIndex);
+  Bundland.setCaption(kopf_.Bundland);
+  kopf_.StKlasse = StKlasseText(u.FallSteuerklasse, f.Kinderfreibetraege, f.StFaktor);
+  StKlasse.setCaption(kopf_.StKlasse);
   KrankenversicherungsAngaben kv;
   kv.Beschaeftigtenstatus = f.Beschaeftigtenstatus[0];
   kv.EingabeJahr = f.EingabeJahrMonat[0];
@@ -271,8 +251,14 @@ void ErgebnisForm::KopfFuellen(const ErgebnisUebergabe& u) {
     StFreibetrVV.setCaption(StFreibetrVV.caption() + Geld(u.StFreibetragMonat));
     StFreibetrVV.setVisible(true);
   }
-  MonatStaff.setCaption(MonatStaffText(z_.regeln.RechenMonat, z_.regeln.Jahrescode));
-  KundenName.setCaption(f.AnredeText + " " + u.KundenVorname + " " + u.KundenName);
+  kopf_.MonatStaff = MonatStaffText(z_.regeln.RechenMonat, z_.regeln.Jahrescode);
+  MonatStaff.setCaption(kopf_.MonatStaff);
+  kopf_.KundenName = f.AnredeText + " " + u.KundenVorname + " " + u.KundenName;
+  KundenName.setCaption(kopf_.KundenName);
+}
+
+Druckvorlage ErgebnisForm::Druckvorlage() const {
+  return {z_, tabelle_, kopf_, LogoPfad, werte_.LogoSeitenverhaeltnis, !image2_.empty()};
 }
 
 void ErgebnisForm::DiagrammEinstellungenLesen() {

@@ -10,13 +10,11 @@
 //    fills it once, and closing it ends its life. Nothing is recomputed while
 //    it is open except what the view switch, the chart options and the
 //    handlers change.
-//  - The controls carry the original's names; other windows (statements,
-//    clipboard table, social-benefit effects) read their captions, hidden
-//    rows included, and the view tag (`arbeitnehmerSicht()`).
-//  - Amounts come from the display texts of the rows (the text without its
-//    three unit characters), so every derived value is a cent value as shown.
-//    A text that is not an amount counts as 0 (never as a value of an earlier
-//    case: the window is built afresh for every run).
+//  - The controls carry the original's names. The table's cells are the
+//    captions of its headless table model (`Tabelle()`, ergebnis_tabelle.h),
+//    which the chart, the statements and the older form read as numbers;
+//    nobody reads an amount back from a caption.
+//  - Every derived value is a cent value as shown, from the model's numbers.
 //  - The net-gain row is recoloured after every change of an after cell.
 //  - Print and copy failures are always reported to the user; a chart printed
 //    in the older form is drawn directly, the clipboard is left alone.
@@ -39,8 +37,10 @@
 #include "platform/ports.h"
 #include "results/diagramm_modell.h"
 #include "results/ergebnis_daten.h"
+#include "results/druckvorlage.h"
 #include "results/ergebnis_dienste.h"
 #include "results/ergebnis_layout.h"
+#include "results/ergebnis_tabelle.h"
 #include "rules/geldtext.h"
 
 namespace mv::results {
@@ -168,6 +168,10 @@ class ErgebnisForm {
   // --- Values kept by the load ------------------------------------------------------------
 
   const std::string& Verzichtsart() const { return verzichtsart_; }
+  // The table as numbers, in the view shown.
+  const Ergebnistabelle& Tabelle() const { return tabelle_; }
+  // What a print takes from the window.
+  results::Druckvorlage Druckvorlage() const;
   const ErgebnisWerte& Werte() const { return werte_; }
   const fall::GemeinsamerZustand& Zustand() const { return z_; }
 
@@ -175,6 +179,8 @@ class ErgebnisForm {
   void HandlerBinden();
   void KopfFuellen(const ErgebnisUebergabe& u);
   void ZeilenFuellen(const ErgebnisUebergabe& u);
+  // The captions of the table from its model, in the view shown.
+  void TabelleZeigen();
   void DiagrammEinstellungenLesen();
   void GroesseUndOrt();
   void GehtnichtPruefen(bool beimLaden);
@@ -227,8 +233,8 @@ class ErgebnisForm {
 
   std::string ansichtTag_;
   std::string verzichtsart_;
-  std::array<std::string, kErgebnisZeilen> anSichtVorherTexte_;
-  std::array<std::string, kErgebnisZeilen> anSichtNachherTexte_;
+  Ergebnistabelle tabelle_;
+  Ergebniskopf kopf_;
   std::array<double, 2> grafikNettoWerte_{};  // payout before, after
   std::array<double, 3> grafikSparWerte_{};   // (1) tax saving, (2) social-insurance saving
   std::optional<Diagrammvorgabe> diagramm_;

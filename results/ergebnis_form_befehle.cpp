@@ -11,12 +11,6 @@
 
 namespace mv::results {
 
-namespace {
-
-Currency n(const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()); }
-
-}  // namespace
-
 void ErgebnisForm::Command1_Click(int index) {
   ErgebnisNavigation& nav = dienste_.navigation;
   if (index == 0) {
@@ -78,7 +72,7 @@ void ErgebnisForm::Drucken() {
   auftrag.name = Auftragsname(angaben);
   auftrag.formular = FormularFuer(ansichtTag_ == "1", z_.einstellungen.AltesFormular);
   auftrag.diagrammbild = image2_;
-  const ErgebnisDrucker::Ergebnis ergebnis = dienste_.drucker.drucken(*this, auftrag);
+  const ErgebnisDrucker::Ergebnis ergebnis = dienste_.drucker.drucken(Druckvorlage(), auftrag);
   if (!ergebnis.gedruckt && !ergebnis.fehler.empty()) {
     ports_.dialogs.message({ergebnis.fehler, auftrag.name, MessageIcon::Critical, MessageButtons::Ok, MessageAnswer::Ok});
   }
@@ -95,26 +89,11 @@ void ErgebnisForm::AnsichtWechseln() {
     Label2[17].setVisible(true);
     Label5[17].setVisible(true);
     KammerZeileZeigen(false);  // the employer does not bear it
-    for (std::size_t i : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 28}) {
-      anSichtVorherTexte_[i] = Label2[i].caption();
-      anSichtNachherTexte_[i] = Label5[i].caption();
-    }
-    for (std::size_t i = 9; i <= 19; ++i) {
-      Label2[i].setCaption(werte_.AGSichtVorherTexte[i]);
-      Label5[i].setCaption(werte_.AGSichtNachherTexte[i]);
-    }
-    werte_.PersonalkostenAenderung = n(werte_.AGSichtNachherTexte[19]) - n(werte_.AGSichtVorherTexte[19]);
-    werte_.AGSichtNachherTexte[28] = Geld(werte_.PersonalkostenAenderung);
-    for (std::size_t i = 26; i <= 28; ++i) {
-      Label2[i].setCaption(werte_.AGSichtVorherTexte[i]);
-      Label5[i].setCaption(werte_.AGSichtNachherTexte[i]);
-    }
+    tabelle_.AnsichtWechseln();
+    TabelleZeigen();
+    werte_.PersonalkostenAenderung = tabelle_.PersonalkostenAenderung();
     SichtText.setCaption("AG-Sicht");
     SichtText.setForeColour(kDunkelrot);
-    Label1[17].setCaption("Sonstige AG-Kosten:");
-    Label1[18].setCaption("AG-Zuschuss best. BAV:");
-    LabelVerz.setCaption("Personalkostenauswirkung:");
-    Label1[19].setCaption("Personalkosten:");
     // In mode 2 the net-effect chart is the same in both views.
     if (werte_.ErgebnisAnsicht == 1) GrafikRW3zeigen();
   } else if (ansichtTag_ == "0") {
@@ -129,16 +108,10 @@ void ErgebnisForm::AnsichtWechseln() {
     Label2[17].setVisible(zeile17);
     Label5[17].setVisible(zeile17);
     KammerZeileZeigen(kammerbeitrag_);
-    for (std::size_t i : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26, 27, 28}) {
-      Label2[i].setCaption(anSichtVorherTexte_[i]);
-      Label5[i].setCaption(anSichtNachherTexte_[i]);
-    }
+    tabelle_.AnsichtWechseln();
+    TabelleZeigen();
     SichtText.setCaption("AN-Sicht");
     SichtText.setForeColour(kGruen);
-    Label1[17].setCaption("sonst Be-, Abzüge:");
-    Label1[18].setCaption("Überweisung VWL:");
-    LabelVerz.setCaption("Netto-Plus im Monat:");
-    Label1[19].setCaption("Überweisung+Gutscheine:");
     if (werte_.ErgebnisAnsicht == 1) {
       GrafikRWzeigen();
     } else {
@@ -166,7 +139,7 @@ void ErgebnisForm::KopierFehlerMelden() {
 }
 
 void ErgebnisForm::Command2_Click() {
-  werte_.PersonalkostenAenderung = n(werte_.AGSichtNachherTexte[19]) - n(werte_.AGSichtVorherTexte[19]);
+  werte_.PersonalkostenAenderung = tabelle_.PersonalkostenAenderung();
   // A date that is no date ("99.99.9999" fits the box's mask, a case file
   // may carry anything) counts as none: the effects never see it.
   if (z_.fall.KundeGeburtsdatum.empty() || !dienste_.navigation.sozialAuswirkungOeffnen()) {

@@ -5,13 +5,6 @@
 
 namespace mv::results {
 
-namespace {
-
-Currency n(const std::string& text) { return rules::GeldtextWert(text).value_or(Currency()); }
-double d(const Label& zelle) { return n(zelle.caption()).toDouble(); }
-
-}  // namespace
-
 Darstellung ErgebnisForm::AktuelleDarstellung() const {
   return Darstellung{werte_.GrafikTyp, werte_.FuellmusterAn == 1};
 }
@@ -26,20 +19,22 @@ void ErgebnisForm::GrafikRWzeigen() {
 }
 
 void ErgebnisForm::GrafikRW3zeigen() {
-  // Reads the table as the employer view shows it.
+  // Reads the table as the employer view shows it, as numbers.
+  const Ergebnistabelle& t = tabelle_;
   AGDiagrammWerte w;
   // The bars stack the personnel costs: the pay, the modules, the employer's
   // insurance and the other costs. Row 6 is the month's whole gross, so the
   // benefits in kind of row 4 (no pay the employer spends, or counted among
   // the other costs) and the modules (a bar of their own) come out of it.
-  w.bausteineNachher = n(Label5[5].caption());
+  w.bausteineNachher = t.Nachher(5).Betrag;
   w.EssSachbezANSach = b_.EssSachbezANSach;
-  w.gesamtbruttoVorher = d(Label2[6]) - d(Label2[4]);
-  w.gesamtbruttoNachher = d(Label5[6]) - d(Label5[4]) - (w.bausteineNachher - w.EssSachbezANSach).toDouble();
-  w.personalkostenVorher = d(Label2[19]);
-  w.personalkostenNachher = d(Label5[19]);
-  w.sonstigeKostenVorher = d(Label2[17]);
-  w.sonstigeKostenNachher = d(Label5[17]);
+  w.gesamtbruttoVorher = (t.Vorher(6).Betrag - t.Vorher(4).Betrag).toDouble();
+  w.gesamtbruttoNachher =
+      (t.Nachher(6).Betrag - t.Nachher(4).Betrag - (w.bausteineNachher - w.EssSachbezANSach)).toDouble();
+  w.personalkostenVorher = t.Vorher(19).Betrag.toDouble();
+  w.personalkostenNachher = t.Nachher(19).Betrag.toDouble();
+  w.sonstigeKostenVorher = t.Vorher(17).Betrag.toDouble();
+  w.sonstigeKostenNachher = t.Nachher(17).Betrag.toDouble();
   w.GruppenunfallBetrag = z_.fall.GruppenunfallBetrag;
   w.AGSonstKostenDiff = agSonstKostenDiff_;
   w.Baustein4Name = z_.einstellungen.Baustein4Name;

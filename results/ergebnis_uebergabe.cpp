@@ -14,6 +14,7 @@ ErgebnisUebergabe UebergabeAusLauf(const driver::Ergebnisse& ergebnisse, const f
     u.AGSichtVorher[i] = ergebnisse.AGSichtVorher[i].Betrag;
     u.AGSichtNachher[i] = ergebnisse.AGSichtNachher[i].Betrag;
   }
+  u.Anzeige = ergebnisse.Anzeige;
   u.AGSonstKostenDiff = ergebnisse.AGSonstKostenDiff;
   u.KammerbeitragVorher = ergebnisse.KammerbeitragVorher;
   u.KammerbeitragNachher = ergebnisse.KammerbeitragNachher;

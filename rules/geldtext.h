@@ -21,6 +21,7 @@ inline constexpr float DMKurs = 1.95583f;
 struct Waehrungsanzeige {
   int Jahrescode = 126;     // calculation year - 1900; below 102 the amounts are DM
   int EURStattZeichen = 0;  // non-zero: "EUR" instead of "  €"
+  friend bool operator==(const Waehrungsanzeige&, const Waehrungsanzeige&) = default;
 };
 
 // " DM", "EUR" or "  €", chosen anew on every call.

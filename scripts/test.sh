@@ -15,6 +15,8 @@ export TZ=Europe/Berlin
 # rules/ before anything is built.
 bash scripts/check_layers.sh
 bash scripts/check_rule_values.sh
+# Pages, effects and the chart read the run as numbers, never a window.
+bash scripts/check_numbers.sh
 
 bash scripts/build.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300

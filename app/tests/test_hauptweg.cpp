@@ -1357,9 +1357,7 @@ TEST_F(Hauptweg, GesamtbruttoImFensterUndAufBeidenNachweisenGleich) {
         << "taxable gross and modules, after";
 
     ASSERT_TRUE(p->letzteEingaben().has_value());
-    const printouts::Nachweisdaten d = printouts::NachweisdatenSammeln(
-        {f, p->bausteine(), *p->letzteEingaben(), p->ergebnisse(),
-         printouts::FenstertexteAus(p->cafe(), p->verdienst().Combo3.text()), 0, "10.03.2026"});
+    const printouts::Nachweisdaten d = p->NachweisdatenFuer(f.Druckvorlage());
     printouts::Aufzeichnung an;
     printouts::ArbeitnehmerKoerper(d, an);
     std::string postenVorher = "0", postenNachher = "0";

@@ -435,8 +435,8 @@ void Datensammlung(Vergleichsspalten& s, int spalte, const LohnZustand& z, doubl
   s.NettoE[i] = e.ErgebnisNetto.Text;
   s.NettoP[i] = e.ErgebnisPersonalkosten.Text;
   // The differences count with the amounts the panels show.
-  s.NettoEBetrag[i] = vb::FormattedCents(e.ErgebnisNetto.Wert);
-  s.NettoPBetrag[i] = vb::FormattedCents(e.ErgebnisPersonalkosten.Wert);
+  s.NettoEBetrag[i] = vb::ShownCents(e.ErgebnisNetto.Wert);
+  s.NettoPBetrag[i] = vb::ShownCents(e.ErgebnisPersonalkosten.Wert);
   const Currency mehr = s.NettoEBetrag[i] - s.NettoEBetrag[7];
   s.NettoMehr[i] = mitVorzeichen(mehr);
   s.NettoPMehr[i] = mitVorzeichen(s.NettoPBetrag[i] - s.NettoPBetrag[7]);
@@ -460,8 +460,8 @@ void Altersvorsorgevergleich::RoutenRechnen(Altersvorsorgedaten& d, double a, do
   VergleichsspalteFuellen(w, 0, z, a);
   spalten_.NettoE[7] = z.ergebnis.ErgebnisNetto.Text;
   spalten_.NettoP[7] = z.ergebnis.ErgebnisPersonalkosten.Text;
-  spalten_.NettoEBetrag[7] = vb::FormattedCents(z.ergebnis.ErgebnisNetto.Wert);
-  spalten_.NettoPBetrag[7] = vb::FormattedCents(z.ergebnis.ErgebnisPersonalkosten.Wert);
+  spalten_.NettoEBetrag[7] = vb::ShownCents(z.ergebnis.ErgebnisNetto.Wert);
+  spalten_.NettoPBetrag[7] = vb::ShownCents(z.ergebnis.ErgebnisPersonalkosten.Wert);
   // 1: direct insurance by salary waiver
   f.NettoBeAbzug[1] = 0;
   Direktversicherung40b(formular_, a, 1, laeufe_);

@@ -27,7 +27,7 @@ void VorherSammeln(VergleichVorherSatz& v, Vergleichsspalten& s, const engine::A
   v.AGAnteilPV = AlsGeld(ag.AGAnteilPV);
   v.AGPauschalsteuer = AlsGeld(ag.AGPauschalsteuer);
   s.NettoE[6] = e.ErgebnisNetto.Text;
-  s.NettoEBetrag[6] = vb::FormattedCents(e.ErgebnisNetto.Wert);
+  s.NettoEBetrag[6] = vb::ShownCents(e.ErgebnisNetto.Wert);
   s.NettoP[6] = e.ErgebnisPersonalkosten.Text;
 }
 
@@ -45,7 +45,7 @@ void Datensammlung3(Vergleichsspalten& s, int spalte, const engine::Abrechnung& 
   s.ArbeitslosBei[i] = r.ErgebnisAVAN.Text;
   s.PflegeBei[i] = r.ErgebnisPVAN.Text;
   s.NettoE[i] = r.ErgebnisNetto.Text;
-  s.NettoEBetrag[i] = vb::FormattedCents(r.ErgebnisNetto.Wert);
+  s.NettoEBetrag[i] = vb::ShownCents(r.ErgebnisNetto.Wert);
   const Currency effektiv = s.NettoEBetrag[6] - s.NettoEBetrag[i];
   s.Effektiv[i] = rules::BetragMitWaehrung(effektiv, anzeige);
   s.NettoMehr[i] = rules::BetragMitWaehrung(vb::CCur(std::fabs(anlage)) - effektiv, anzeige);

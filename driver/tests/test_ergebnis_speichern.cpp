@@ -1,6 +1,8 @@
 // The result rows after each pass, from hand-made engine panels.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "driver/ergebnis_speichern.h"
 #include "driver/motor_attrappe.h"
 #include "driver/tests/fall.h"
@@ -250,7 +252,7 @@ TEST(ErgebnisSpeichern, VergleichspassUndKammerbeitrag) {
 TEST(ErgebnisSpeichern, UnlesbaresErgebnisfeld) {
   const TreiberEingaben e = Angestellter(2026, 1, "3000");
   Pass p(2000, "3000", 3000);
-  p.panels.ErgebnisNetto.Text = "####";
+  p.panels.ErgebnisNetto.Wert = std::numeric_limits<double>::infinity();
   Ergebnisse r;
   EXPECT_THROW(WerteNehmen(0, e, p.Ablesung(), r), Ablesefehler);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -157,7 +158,7 @@ TEST(GleicheAuszahlung, AbbruecheBeendenNurDieSuche) {
        Vergleichsende::Fehler, 0},
       {"ErgebnisUnlesbar",
        [](int pass, engine::Abrechnung& p) {
-         if (pass == 4) p.ergebnis.ErgebnisNetto.Text = "kaputt";
+         if (pass == 4) p.ergebnis.ErgebnisNetto.Wert = std::numeric_limits<double>::quiet_NaN();
        },
        Vergleichsende::Fehler, 1},
   };

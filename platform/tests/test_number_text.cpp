@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -81,6 +82,29 @@ TEST(Format, WithSuffixIsTheTextFollowedByTheSign) {
 
 TEST(Format, UnknownFormatIsRefused) { EXPECT_THROW(Format(1.0, "##,##0.00 €"), std::invalid_argument); }
 
+// The number kept beside a money caption must be the amount the caption
+// shows, or a statement prints one figure and sums another.
+TEST(ShownCents, IsTheAmountTheStandardCaptionShows) {
+  const double werte[] = {0.0,     0.004,      0.005,     -0.005,    2.675,       1.005,        -2.675,
+                          1.015,   0.125,      -0.125,    1234.565,  29999.995,   4.35 * 100,   1e-9,
+                          0.1 + 0.2, 2614.284999999, 2614.285000001, -1e-7, 123456789.125, 99999999.995};
+  for (const double wert : werte) {
+    const std::string text = Format(wert, "Standard");
+    EXPECT_EQ(ShownCents(wert), ParseGermanCurrency(text)) << wert << " shows " << text;
+  }
+  // Every third of a cent around whole amounts, the halves included.
+  for (int i = -30000; i <= 30000; ++i) {
+    const double wert = i / 3000.0 + 12.0;
+    EXPECT_EQ(ShownCents(wert), ParseGermanCurrency(Format(wert, "Standard"))) << wert;
+  }
+  for (const std::int64_t raw : {0LL, 49LL, 50LL, -50LL, -49LL, 12345LL, -12350LL, 26142850LL, -26142849LL}) {
+    const Currency betrag = Currency::fromRaw(raw);
+    EXPECT_EQ(ShownCents(betrag), ParseGermanCurrency(Format(betrag, "Standard"))) << raw;
+  }
+  EXPECT_THROW(ShownCents(1e300), std::overflow_error);
+  EXPECT_THROW(ShownCents(std::nan("")), std::overflow_error);
+}
+
 TEST(ShortestText, SingleShowsItsDecimalNotItsBinaryValue) {
   EXPECT_EQ(SingleText(14.6f), "14,6");
   EXPECT_EQ(SingleText(0.35f), "0,35");
@@ -124,7 +148,7 @@ TEST(Val, ReadsLeadingNumberAndStops) {
 
 // The shown amount must be the amount the text shows, also where the binary
 // value lies a hair beside a half cent and only the 15 digits decide.
-TEST(FormattedCents, IsTheAmountTheStandardTextShows) {
+TEST(ShownCents, IsTheAmountTheStandardTextShowsBesideAHalfCent) {
   const struct {
     double wert;
     const char* betrag;
@@ -136,15 +160,15 @@ TEST(FormattedCents, IsTheAmountTheStandardTextShows) {
   };
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.wert);
-    EXPECT_EQ(FormattedCents(f.wert), *Currency::parse(f.betrag));
-    EXPECT_EQ(FormattedCents(f.wert), *ParseGermanCurrency(Format(f.wert, "Standard")));
+    EXPECT_EQ(ShownCents(f.wert), *Currency::parse(f.betrag));
+    EXPECT_EQ(ShownCents(f.wert), *ParseGermanCurrency(Format(f.wert, "Standard")));
   }
   // A sweep of thirds and sevenths of a cent around the halves.
   for (int i = -30000; i <= 30000; i += 7) {
     const double wert = i / 3.0 + 0.005;
-    ASSERT_EQ(FormattedCents(wert), *ParseGermanCurrency(Format(wert, "Standard"))) << wert;
+    ASSERT_EQ(ShownCents(wert), *ParseGermanCurrency(Format(wert, "Standard"))) << wert;
   }
-  EXPECT_THROW(FormattedCents(std::numeric_limits<double>::quiet_NaN()), std::invalid_argument);
+  EXPECT_THROW(ShownCents(std::numeric_limits<double>::quiet_NaN()), std::overflow_error);
 }
 
 }  // namespace

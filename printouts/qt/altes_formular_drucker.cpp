@@ -40,9 +40,9 @@ AltesFormularDrucker::AltesFormularDrucker(Druckziel& ziel, const PrinterList& d
                                            UserDialogs& dialoge, Sammler sammeln)
     : ziel_(ziel), drucker_(drucker), dateien_(dateien), dialoge_(dialoge), sammeln_(std::move(sammeln)) {}
 
-results::ErgebnisDrucker::Ergebnis AltesFormularDrucker::drucken(const results::ErgebnisForm& fenster,
+results::ErgebnisDrucker::Ergebnis AltesFormularDrucker::drucken(const results::Druckvorlage& vorlage,
                                                                  const results::Druckauftrag& auftrag) {
-  const AltesFormularDaten daten = sammeln_(fenster);
+  const AltesFormularDaten daten = sammeln_(vorlage);
   QPrinter drucker(QPrinter::HighResolution);
   const Druckereinrichtung einrichtung = DruckerEinrichten(
       drucker, ziel_, drucker_, dateien_, "Übersicht als PDF-Datei speichern", auftrag.name, Papier::WieAmDrucker);

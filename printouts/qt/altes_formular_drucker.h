@@ -23,6 +23,7 @@
 #include "printouts/altes_formular.h"
 #include "printouts/druckerauswahl.h"
 #include "printouts/qt/nachweis_drucker.h"
+#include "results/druckvorlage.h"
 #include "results/ergebnis_dienste.h"
 
 namespace mv::printouts {
@@ -35,11 +36,11 @@ Druckausgang AltesFormularDrucken(const AltesFormularDaten& daten, const std::ve
 
 class AltesFormularDrucker : public results::ErgebnisDrucker {
  public:
-  using Sammler = std::function<AltesFormularDaten(const results::ErgebnisForm&)>;
+  using Sammler = std::function<AltesFormularDaten(const results::Druckvorlage&)>;
   AltesFormularDrucker(Druckziel& ziel, const PrinterList& drucker, FileDialogs& dateien, UserDialogs& dialoge,
                        Sammler sammeln);
 
-  Ergebnis drucken(const results::ErgebnisForm& fenster, const results::Druckauftrag& auftrag) override;
+  Ergebnis drucken(const results::Druckvorlage& vorlage, const results::Druckauftrag& auftrag) override;
 
  private:
   Druckziel& ziel_;

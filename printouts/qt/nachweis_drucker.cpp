@@ -45,13 +45,13 @@ NachweisDrucker::NachweisDrucker(Druckziel& ziel, const PrinterList& drucker, Fi
       sammeln_(std::move(sammeln)),
       altesFormular_(altesFormular) {}
 
-results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::ErgebnisForm& fenster,
+results::ErgebnisDrucker::Ergebnis NachweisDrucker::drucken(const results::Druckvorlage& vorlage,
                                                             const results::Druckauftrag& auftrag) {
   if (auftrag.formular == results::Ergebnisformular::Personalkosten) {
-    if (altesFormular_ != nullptr) return altesFormular_->drucken(fenster, auftrag);
+    if (altesFormular_ != nullptr) return altesFormular_->drucken(vorlage, auftrag);
     return {false, "Das alte Formular der Personalkostenübersicht kann nicht gedruckt werden."};
   }
-  const Nachweisdaten daten = sammeln_(fenster);
+  const Nachweisdaten daten = sammeln_(vorlage);
   // The guard comes before anything is asked or opened.
   if (auftrag.formular == results::Ergebnisformular::Arbeitgeber && daten.Warengutscheinname.empty()) {
     return {false, kMeldungGutscheinname};

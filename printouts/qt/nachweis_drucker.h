@@ -24,6 +24,7 @@
 #include "printouts/druckerauswahl.h"
 #include "printouts/qt/druckziel_einrichten.h"
 #include "printouts/nachweis_daten.h"
+#include "results/druckvorlage.h"
 #include "results/ergebnis_dienste.h"
 
 namespace mv::printouts {
@@ -43,11 +44,11 @@ Druckausgang NachweisDrucken(const Nachweisdaten& daten, results::Ergebnisformul
 
 class NachweisDrucker : public results::ErgebnisDrucker {
  public:
-  using Sammler = std::function<Nachweisdaten(const results::ErgebnisForm&)>;
+  using Sammler = std::function<Nachweisdaten(const results::Druckvorlage&)>;
   NachweisDrucker(Druckziel& ziel, const PrinterList& drucker, FileDialogs& dateien, UserDialogs& dialoge,
                   Sammler sammeln, results::ErgebnisDrucker* altesFormular = nullptr);
 
-  Ergebnis drucken(const results::ErgebnisForm& fenster, const results::Druckauftrag& auftrag) override;
+  Ergebnis drucken(const results::Druckvorlage& vorlage, const results::Druckauftrag& auftrag) override;
 
  private:
   Druckziel& ziel_;

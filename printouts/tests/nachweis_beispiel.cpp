@@ -8,7 +8,7 @@ namespace {
 
 Currency Eur(const char* text) { return *Currency::parse(text); }
 
-std::string G(const char* text) { return rules::BetragMitWaehrung(Eur(text), rules::Waehrungsanzeige{126, 0}); }
+results::Tabellenzelle G(const char* text) { return Zelle(text); }
 
 Nachweisdaten Grundfall() {
   Nachweisdaten d;
@@ -54,17 +54,17 @@ Nachweisdaten Grundfall() {
   d.VerdienstCombo3 = "Direktversicherung";
 
   // Employee view: rows 7..16 and 19.
-  d.Label2[7] = G("3000");
-  d.Label2[8] = G("3000");
-  d.Label2[9] = G("330.25");
-  d.Label2[10] = G("0");
-  d.Label2[11] = G("0");
-  d.Label2[12] = G("29.72");
-  d.Label2[13] = G("262.50");
-  d.Label2[14] = G("279");
-  d.Label2[15] = G("39");
-  d.Label2[16] = G("72");
-  d.Label2[19] = G("1987.53");
+  d.Vorher[7] = G("3000");
+  d.Vorher[8] = G("3000");
+  d.Vorher[9] = G("330.25");
+  d.Vorher[10] = G("0");
+  d.Vorher[11] = G("0");
+  d.Vorher[12] = G("29.72");
+  d.Vorher[13] = G("262.50");
+  d.Vorher[14] = G("279");
+  d.Vorher[15] = G("39");
+  d.Vorher[16] = G("72");
+  d.Vorher[19] = G("1987.53");
   return d;
 }
 
@@ -72,7 +72,7 @@ Nachweisdaten Grundfall() {
 
 Nachweisdaten OhneBausteine() {
   Nachweisdaten d = Grundfall();
-  for (int i : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19}) d.Label5[static_cast<std::size_t>(i)] = d.Label2[static_cast<std::size_t>(i)];
+  for (int i : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19}) d.Nachher[static_cast<std::size_t>(i)] = d.Vorher[static_cast<std::size_t>(i)];
   return d;
 }
 
@@ -86,17 +86,17 @@ Nachweisdaten BeispielArbeitnehmer() {
   // As the run computes it: 3000 pay + 15 employer pension subsidy - 50
   // converted pay + the 50 voucher.
   d.GesamtbruttoNachher = Eur("3015");
-  d.Label5[7] = G("2750");
-  d.Label5[8] = G("2750");
-  d.Label5[9] = G("290.50");
-  d.Label5[10] = G("0");
-  d.Label5[11] = G("0");
-  d.Label5[12] = G("26.14");
-  d.Label5[13] = G("240.63");
-  d.Label5[14] = G("255.75");
-  d.Label5[15] = G("35.75");
-  d.Label5[16] = G("66");
-  d.Label5[19] = G("1885.23");
+  d.Nachher[7] = G("2750");
+  d.Nachher[8] = G("2750");
+  d.Nachher[9] = G("290.50");
+  d.Nachher[10] = G("0");
+  d.Nachher[11] = G("0");
+  d.Nachher[12] = G("26.14");
+  d.Nachher[13] = G("240.63");
+  d.Nachher[14] = G("255.75");
+  d.Nachher[15] = G("35.75");
+  d.Nachher[16] = G("66");
+  d.Nachher[19] = G("1885.23");
   d.NettoPlusMonat = Eur("12.70");
   return d;
 }
@@ -104,18 +104,22 @@ Nachweisdaten BeispielArbeitnehmer() {
 Nachweisdaten BeispielArbeitgeber() {
   Nachweisdaten d = BeispielArbeitnehmer();
   d.AnsichtTag = "0";
-  d.Label2[13] = G("262.50");
-  d.Label2[14] = G("279");
-  d.Label2[15] = G("39");
-  d.Label2[16] = G("54");
-  d.Label2[19] = G("3634.50");
-  d.Label5[13] = G("240.63");
-  d.Label5[14] = G("255.75");
-  d.Label5[15] = G("35.75");
-  d.Label5[16] = G("49.50");
-  d.Label5[19] = G("3446.63");
+  d.Vorher[13] = G("262.50");
+  d.Vorher[14] = G("279");
+  d.Vorher[15] = G("39");
+  d.Vorher[16] = G("54");
+  d.Vorher[19] = G("3634.50");
+  d.Nachher[13] = G("240.63");
+  d.Nachher[14] = G("255.75");
+  d.Nachher[15] = G("35.75");
+  d.Nachher[16] = G("49.50");
+  d.Nachher[19] = G("3446.63");
   d.PersonalkostenAenderung = Eur("-187.87");
   return d;
+}
+
+results::Tabellenzelle Zelle(const char* betrag) {
+  return {true, Eur(betrag), rules::Waehrungsanzeige{126, 0}};
 }
 
 }  // namespace mv::printouts

@@ -191,8 +191,8 @@ struct Formularstand {
   FakePrinterList drucker_liste;
   FakeFileDialogs dateien;
   FakeUserDialogs dialoge;
-  AltesFormularDrucker drucker{ziel, drucker_liste, dateien, dialoge, [this](const results::ErgebnisForm& f) {
-                                 return AltesFormularSammeln({f, lauf, ergebnisse, texte(), "12.10.2026"});
+  AltesFormularDrucker drucker{ziel, drucker_liste, dateien, dialoge, [this](const results::Druckvorlage& v) {
+                                 return AltesFormularSammeln({v, lauf, ergebnisse, texte(), "12.10.2026"});
                                }};
   static Hauptfenstertexte texte() { return {0, "Arbeiter/Angestellter", "Direktversicherung §40b"}; }
   Formularstand() {
@@ -219,7 +219,7 @@ struct Formularstand {
 TEST(AltesFormularDrucker, DieDatenKommenAusDemFensterDemLaufUndDemHauptfenster) {
   Formularstand s;
   const results::ErgebnisForm& f = *s.stand.form;
-  AltesFormularDaten d = AltesFormularSammeln({f, s.lauf, s.ergebnisse, Formularstand::texte(), "12.10.2026"});
+  AltesFormularDaten d = AltesFormularSammeln({f.Druckvorlage(), s.lauf, s.ergebnisse, Formularstand::texte(), "12.10.2026"});
   EXPECT_EQ(d.KundenName, "Herr Max Mustermann");
   EXPECT_EQ(d.Bundland, "Hessen");
   EXPECT_EQ(d.MonatStaff, f.MonatStaff.caption());
@@ -240,7 +240,7 @@ TEST(AltesFormularDrucker, DieDatenKommenAusDemFensterDemLaufUndDemHauptfenster)
 
   // The employer view: its captions and amounts as the window shows them.
   s.stand.form->Command1[3].click();
-  d = AltesFormularSammeln({f, s.lauf, s.ergebnisse, Formularstand::texte(), "12.10.2026"});
+  d = AltesFormularSammeln({f.Druckvorlage(), s.lauf, s.ergebnisse, Formularstand::texte(), "12.10.2026"});
   EXPECT_EQ(d.AnsichtTag, "0");
   EXPECT_EQ(d.Label5[19], results::testing::Euro(481074));
   EXPECT_EQ(d.LabelVerz, "Personalkostenauswirkung:");
@@ -252,7 +252,7 @@ TEST(AltesFormularDrucker, InDieGenanntePdfDateiAuchUeberDieNachweise) {
   const QString eins = ordner.filePath(QStringLiteral("eins.pdf"));
   const QString zwei = ordner.filePath(QStringLiteral("zwei.pdf"));
   s.dateien.answers = {eins.toStdString(), zwei.toStdString()};
-  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag());
+  const auto e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag());
   ASSERT_TRUE(e.gedruckt) << e.fehler;
   ASSERT_EQ(s.dateien.calls.size(), 1u);
   EXPECT_EQ(s.dateien.calls[0].request.fileName, "Mustermann_14_05_1980.pdf");
@@ -260,12 +260,12 @@ TEST(AltesFormularDrucker, InDieGenanntePdfDateiAuchUeberDieNachweise) {
 
   // The statements' printer hands the older form on.
   NachweisDrucker nachweise{s.ziel, s.drucker_liste, s.dateien, s.dialoge,
-                            [](const results::ErgebnisForm&) -> Nachweisdaten {
+                            [](const results::Druckvorlage&) -> Nachweisdaten {
                               ADD_FAILURE() << "the statements gather nothing for the older form";
                               return {};
                             },
                             &s.drucker};
-  const auto weiter = nachweise.drucken(*s.stand.form, s.auftrag());
+  const auto weiter = nachweise.drucken(s.stand.form->Druckvorlage(), s.auftrag());
   ASSERT_TRUE(weiter.gedruckt) << weiter.fehler;
   EXPECT_TRUE(QFile::exists(zwei));
 
@@ -281,14 +281,14 @@ TEST(AltesFormularDrucker, InDieGenanntePdfDateiAuchUeberDieNachweise) {
 TEST(AltesFormularDrucker, AbbruchDruckerWegUndKeinDruckerWerdenUnterschieden) {
   Formularstand s;
   // The user cancels the file dialog: nothing printed, nothing to report.
-  const auto abbruch = s.drucker.drucken(*s.stand.form, s.auftrag());
+  const auto abbruch = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag());
   EXPECT_FALSE(abbruch.gedruckt);
   EXPECT_TRUE(abbruch.fehler.empty());
 
   // A printer chosen earlier has gone: reported by name, no file dialog.
   s.ziel = Druckziel{"Büro-Laser 3", false};
   s.dateien.calls.clear();
-  const auto weg = s.drucker.drucken(*s.stand.form, s.auftrag());
+  const auto weg = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag());
   EXPECT_FALSE(weg.gedruckt);
   EXPECT_NE(weg.fehler.find("Der Drucker \"Büro-Laser 3\" ist nicht verfügbar"), std::string::npos) << weg.fehler;
   EXPECT_EQ(weg.fehler.rfind("Druck kann nicht korrekt ausgeführt werden", 0), 0u) << weg.fehler;

@@ -36,7 +36,7 @@ TEST(Arbeitnehmernachweis, OhneBausteineDruckenNurDieFestenZeilen) {
   d.KammerbeitragVorher = Eur("3.50");
   d.KammerbeitragNachher = Eur("3.50");
   d.SonstigeBeAbzuege = Eur("-20");
-  d.Label5[10] = Geld("4.20");
+  d.Nachher[10] = Zelle("4.20");
   const Aufzeichnung b = Koerper(d);
   for (const char* zeile : {"Kirchensteuer:", "Kammerbeitrag:", "Sonstige Be- und Abzüge:", "AN-Pauschalsteuern:"}) {
     EXPECT_EQ(b.anzahl(zeile), 1) << zeile;
@@ -177,8 +177,8 @@ TEST(Arbeitnehmernachweis, SVBruttoZeilenDeckelnAnDenGrenzenDesJahresUndGebiets)
   Nachweisdaten d = OhneBausteine();
   d.rahmen.EingabeJahr = 118;  // 2018: ceilings differ between West and East
   d.Jahrescode = 118;
-  d.Label2[8] = Geld("7000");
-  d.Label5[8] = Geld("7000");
+  d.Vorher[8] = Zelle("7000");
+  d.Nachher[8] = Zelle("7000");
   for (int ost : {0, 1}) {
     d.LandgruppeWahl = ost;
     const Aufzeichnung a = Koerper(d);
@@ -220,7 +220,7 @@ TEST(Arbeitnehmernachweis, AbgabensummeGleichInJedemDurchlauf) {
 
 TEST(Arbeitnehmernachweis, EinTabellentextOhneBetragMeldetAbschnitt4) {
   Nachweisdaten d = BeispielArbeitnehmer();
-  d.Label5[8].clear();
+  d.Nachher[8] = {};
   FesteSchriftmetrik m;
   const Satzergebnis e = ArbeitnehmerNachweisSetzen(d, m, 200, 287);
   EXPECT_FALSE(e.passt);

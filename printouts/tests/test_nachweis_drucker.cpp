@@ -27,11 +27,11 @@ struct Druckstand {
   FakePrinterList drucker_liste;
   FakeFileDialogs dateien;
   FakeUserDialogs dialoge;
-  NachweisDrucker drucker{ziel, drucker_liste, dateien, dialoge, [this](const results::ErgebnisForm& f) {
+  NachweisDrucker drucker{ziel, drucker_liste, dateien, dialoge, [this](const results::Druckvorlage& v) {
                             Fenstertexte texte;
                             texte.SachLbl[0] = "Waren/Tankgutschein:";
                             texte.CafeCombo3 = "Pensionskasse";
-                            return NachweisdatenSammeln({f, stand.fall.bausteine, lauf, ergebnisse, texte, 0, "11.03.2026"});
+                            return NachweisdatenSammeln({v, stand.fall.bausteine, lauf, ergebnisse, texte, 0, "11.03.2026"});
                           }};
   Druckstand() {
     rules::SVTabellenFuellen(stand.fall.zustand.regeln.SVTabellen, 3);
@@ -66,10 +66,10 @@ TEST(NachweisDrucker, DieDatenKommenAusDemFensterUndDemLauf) {
   Druckstand s;
   Fenstertexte texte;
   const Nachweisdaten d =
-      NachweisdatenSammeln({*s.stand.form, s.stand.fall.bausteine, s.lauf, s.ergebnisse, texte, 0, "11.03.2026"});
+      NachweisdatenSammeln({s.stand.form->Druckvorlage(), s.stand.fall.bausteine, s.lauf, s.ergebnisse, texte, 0, "11.03.2026"});
   EXPECT_EQ(d.AnsichtTag, "1");
-  EXPECT_EQ(d.Label2[19], Euro(261428));
-  EXPECT_EQ(d.Label5[19], Euro(264085));
+  EXPECT_EQ(d.Vorher[19].Text(), Euro(261428));
+  EXPECT_EQ(d.Nachher[19].Text(), Euro(264085));
   EXPECT_EQ(d.rahmen.KirchensteuerHebesatz, 9);
   EXPECT_EQ(d.rahmen.Heute, "11.03.2026");
   EXPECT_EQ(d.rahmen.EingabeJahr, 126);
@@ -85,7 +85,7 @@ TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
   const QString ag = ordner.filePath(QStringLiteral("ag.pdf"));
   s.dateien.answers = {an.toStdString(), ag.toStdString()};
 
-  const auto e1 = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  const auto e1 = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   ASSERT_TRUE(e1.gedruckt) << e1.fehler;
   ASSERT_EQ(s.dateien.calls.size(), 1u);
   EXPECT_EQ(s.dateien.calls[0].request.fileName, "Mustermann_14_05_1980.pdf");
@@ -93,7 +93,7 @@ TEST(NachweisDrucker, BeideNachweiseInDieGenanntePdfDatei) {
 
   s.stand.form->Command1[3].click();  // employer view
   ASSERT_FALSE(s.stand.form->arbeitnehmerSicht());
-  const auto e2 = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitgeber));
+  const auto e2 = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitgeber));
   ASSERT_TRUE(e2.gedruckt) << e2.fehler;
   EXPECT_TRUE(QFile::exists(ag));
 
@@ -122,7 +122,7 @@ TEST(NachweisDrucker, VolleFestplatteLaesstDieAltePdfDateiUndMeldetDenGrund) {
   results::ErgebnisDrucker::Ergebnis e;
   {
     const mv::testing::DateigroesseBegrenzt voll(2048);
-    e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+    e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   }
   EXPECT_FALSE(e.gedruckt);
   EXPECT_NE(e.fehler.find("Die PDF-Datei \"" + pdf.string() + "\" konnte nicht gespeichert werden"), std::string::npos)
@@ -131,7 +131,7 @@ TEST(NachweisDrucker, VolleFestplatteLaesstDieAltePdfDateiUndMeldetDenGrund) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 1) << "temporary file left";
 
   s.dateien.answers = {pdf.string()};
-  e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   ASSERT_TRUE(e.gedruckt) << e.fehler;
   const std::string neu = mv::testing::readBytes(pdf);
   EXPECT_TRUE(neu.starts_with("%PDF-"));
@@ -140,7 +140,7 @@ TEST(NachweisDrucker, VolleFestplatteLaesstDieAltePdfDateiUndMeldetDenGrund) {
 
 TEST(NachweisDrucker, AbbruchImDateidialogDrucktNichtsUndMeldetNichts) {
   Druckstand s;
-  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  const auto e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   EXPECT_FALSE(e.gedruckt);
   EXPECT_TRUE(e.fehler.empty());
 }
@@ -148,10 +148,10 @@ TEST(NachweisDrucker, AbbruchImDateidialogDrucktNichtsUndMeldetNichts) {
 TEST(NachweisDrucker, EinFehlenderDruckerOderDasAlteFormularWerdenGemeldet) {
   Druckstand s;
   s.ziel = Druckziel{"Kein solcher Drucker", false};
-  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  const auto e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   EXPECT_FALSE(e.gedruckt);
   EXPECT_NE(e.fehler.find("Kein solcher Drucker"), std::string::npos) << e.fehler;
-  const auto alt = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Personalkosten));
+  const auto alt = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Personalkosten));
   EXPECT_FALSE(alt.gedruckt);
   EXPECT_FALSE(alt.fehler.empty());
   EXPECT_TRUE(s.dateien.calls.empty());
@@ -166,14 +166,14 @@ TEST(NachweisDrucker, OhneWahlDerStandarddruckerOhneDruckerDiePdfDatei) {
   s.ziel = Druckziel{"", false};
   s.drucker_liste.printerNames = {"Büro-Laser", "Etiketten"};
   s.drucker_liste.defaultPrinter = "Büro-Laser";
-  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  const auto e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   EXPECT_FALSE(e.gedruckt);
   EXPECT_NE(e.fehler.find("Büro-Laser"), std::string::npos) << e.fehler;
   EXPECT_TRUE(s.dateien.calls.empty());
 
   s.drucker_liste.printerNames.clear();
   s.drucker_liste.defaultPrinter.clear();
-  const auto ohne = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitnehmer));
+  const auto ohne = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitnehmer));
   EXPECT_FALSE(ohne.gedruckt);
   EXPECT_TRUE(ohne.fehler.empty()) << ohne.fehler;  // the file dialog was cancelled
   ASSERT_EQ(s.dateien.calls.size(), 1u);
@@ -183,7 +183,7 @@ TEST(NachweisDrucker, OhneWahlDerStandarddruckerOhneDruckerDiePdfDatei) {
 TEST(NachweisDrucker, OhneGutscheinnamenNurDieMeldungUndKeinDateidialog) {
   Druckstand s;
   s.stand.fall.zustand.einstellungen.Warengutscheinname.clear();
-  const auto e = s.drucker.drucken(*s.stand.form, s.auftrag(results::Ergebnisformular::Arbeitgeber));
+  const auto e = s.drucker.drucken(s.stand.form->Druckvorlage(), s.auftrag(results::Ergebnisformular::Arbeitgeber));
   EXPECT_FALSE(e.gedruckt);
   EXPECT_EQ(e.fehler, kMeldungGutscheinname);
   EXPECT_TRUE(s.dateien.calls.empty());
@@ -204,7 +204,7 @@ TEST(NachweisDrucker, PauschsteuernMitDemKirchensatzDesLaufs) {
   s.stand.fall.zustand.fall.ErholungPauschAG = 1;
   s.stand.fall.zustand.fall.ErholungPauschAN = 0;
   const Nachweisdaten d =
-      NachweisdatenSammeln({*s.stand.form, s.stand.fall.bausteine, s.lauf, s.ergebnisse, {}, 0, "11.03.2026"});
+      NachweisdatenSammeln({s.stand.form->Druckvorlage(), s.stand.fall.bausteine, s.lauf, s.ergebnisse, {}, 0, "11.03.2026"});
   EXPECT_EQ(d.KirchensteuersatzPauschal, 0.0f);
   Aufzeichnung a;
   ArbeitgeberKoerper(d, a);

@@ -133,7 +133,7 @@ TEST(NachweisPdf, EinFehlerImNachweisDrucktNichtsUndMeldetIhn) {
   QTemporaryDir ordner;
   const QString datei = ordner.filePath(QStringLiteral("fehler.pdf"));
   Nachweisdaten d = BeispielArbeitnehmer();
-  d.Label2[8] = "kein Betrag";
+  d.Vorher[8] = {};  // a cell no pass wrote
   FakeUserDialogs dialoge;
   const Druckausgang a = PdfDrucken(d, results::Ergebnisformular::Arbeitnehmer, datei.toStdString(), dialoge);
   EXPECT_FALSE(a.gedruckt);

@@ -31,13 +31,13 @@ class FakeErgebnisDrucker : public ErgebnisDrucker {
  public:
   struct Aufruf {
     Druckauftrag auftrag;
-    std::string sichtText;  // the view the window showed while printing
+    bool arbeitnehmerSicht = false;  // the view the table showed while printing
   };
   std::vector<Aufruf> aufrufe;
   Ergebnis antwort{true, {}};
 
-  Ergebnis drucken(const ErgebnisForm& fenster, const Druckauftrag& auftrag) override {
-    aufrufe.push_back({auftrag, fenster.SichtText.caption()});
+  Ergebnis drucken(const Druckvorlage& vorlage, const Druckauftrag& auftrag) override {
+    aufrufe.push_back({auftrag, vorlage.tabelle.arbeitnehmerSicht()});
     return antwort;
   }
 };

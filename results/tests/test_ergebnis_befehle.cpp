@@ -149,7 +149,7 @@ TEST(ErgebnisDrucken, AuftragJeSicht) {
   ASSERT_EQ(s.drucker.aufrufe.size(), 3u);
   EXPECT_EQ(s.drucker.aufrufe[0].auftrag.formular, Ergebnisformular::Arbeitnehmer);
   EXPECT_EQ(s.drucker.aufrufe[0].auftrag.name, "Mustermann_14_05_1980");
-  EXPECT_EQ(s.drucker.aufrufe[0].sichtText, "AN-Sicht");
+  EXPECT_TRUE(s.drucker.aufrufe[0].arbeitnehmerSicht);
   EXPECT_EQ(s.drucker.aufrufe[1].auftrag.formular, Ergebnisformular::Arbeitgeber);
   EXPECT_EQ(s.drucker.aufrufe[1].auftrag.name, "Mustermann_Max_G_260310");
   EXPECT_EQ(s.drucker.aufrufe[2].auftrag.formular, Ergebnisformular::Personalkosten);
@@ -215,7 +215,7 @@ TEST(ErgebnisDrucken, FehlerWerdenGemeldet) {
   {
     // A statement that fails unexpectedly is reported too, never swallowed.
     struct WerfenderDrucker : ErgebnisDrucker {
-      Ergebnis drucken(const ErgebnisForm&, const Druckauftrag&) override { throw std::runtime_error("weg"); }
+      Ergebnis drucken(const Druckvorlage&, const Druckauftrag&) override { throw std::runtime_error("weg"); }
     } werfend;
     ErgebnisPruefstand s;
     ErgebnisForm f(s.fall.zustand, s.fall.bausteine, s.werte, s.ports.ports(),
