@@ -46,7 +46,7 @@ Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
   const fall::GemeinsamerZustand& z = c.zustand();
   const fall::FallZustand& f = z.fall;
   const fall::Einstellungen& s = z.einstellungen;
-  const modules::BausteinZustand& b = c.bausteine();
+  const fall::BausteinZustand& b = c.bausteine();
   Neuberechnungseingaben e;
   e.WarenCmb = c.WarenCmb.text();
   e.DWGarcmb = c.DWGarcmb.text();
@@ -126,7 +126,7 @@ void CafeRechner::BrMindRech(modules::Cafe& c) {
 
 void CafeRechner::Schreiben(modules::Cafe& c, const Neuberechnung& r) {
   fall::GemeinsamerZustand& z = c.zustand();
-  modules::BausteinZustand& b = c.bausteine();
+  fall::BausteinZustand& b = c.bausteine();
 
   // The largest tax-favoured BAV amount; a route outside the lists keeps the
   // previous amount.
@@ -182,7 +182,7 @@ void CafeRechner::BAVSummenbildung(modules::Cafe& c) {
   }
   if (summiert_) return;
   fall::GemeinsamerZustand& z = c.zustand();
-  modules::BausteinZustand& b = c.bausteine();
+  fall::BausteinZustand& b = c.bausteine();
   const fall::FallZustand& f = z.fall;
   {
     Sperrflag sperre(summiert_);

@@ -19,7 +19,7 @@ struct AusFall {
 
 // One list for both directions, so writer and reader cannot disagree on a
 // variable. Items are in file order; the items of the benefit-module window's
-// own variables are missing here (modules/fall_abbild_bausteine.cpp).
+// own variables are missing here (fall/fall_abbild_bausteine.cpp).
 template <class Fall, class Zustand, class Neben, class Kopie>
 void Abbilden(Fall& c, Zustand& z, Neben& n, Kopie k) {
   auto& p = z.programm;

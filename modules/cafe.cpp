@@ -48,7 +48,7 @@ void Registerleiste::setTab(int tab) {
 
 // --- Construction --------------------------------------------------------------------------------------
 
-Cafe::Cafe(fall::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
+Cafe::Cafe(fall::GemeinsamerZustand& zustand, fall::BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
            BausteinRechner& rechner, CafeOrte orte, Hauptfenster* verdienst)
     : z_(zustand),
       b_(bausteine),

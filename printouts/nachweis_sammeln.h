@@ -16,7 +16,7 @@
 
 #include "driver/ergebnis_zeilen.h"
 #include "driver/treiber_eingaben.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "printouts/nachweis_daten.h"
 #include "results/ergebnis_form.h"
 
@@ -40,7 +40,7 @@ Fenstertexte FenstertexteAus(const modules::Cafe& cafe, const std::string& verdi
 
 struct Nachweisquellen {
   const results::ErgebnisForm& fenster;
-  const modules::BausteinZustand& bausteine;
+  const fall::BausteinZustand& bausteine;
   const driver::TreiberEingaben& lauf;      // the inputs of the run the window shows
   const driver::Ergebnisse& ergebnisse;     // what that run kept
   Fenstertexte texte;

@@ -43,7 +43,7 @@ int EinstelligeZahl(const std::string& text, int vorgabe) {
 const char* const kKopierFehler =
     "Bedauerlicherweise ist ein Druck oder eine Kopie nicht möglich!\rBitte noch einmal versuchen!";
 
-ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
+ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const fall::BausteinZustand& bausteine,
                            ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste)
     : z_(zustand), b_(bausteine), werte_(werte), ports_(ports), dienste_(dienste) {
   for (int i = 0; i < kZeilenAnzahl; ++i) {
@@ -201,7 +201,7 @@ void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
 
   // Nets for the sick-pay cap: the payout without what the modules and covers moved out of the pay.
   const fall::FallZustand& f = z_.fall;
-  const modules::BausteinZustand& b = b_;
+  const fall::BausteinZustand& b = b_;
   werte_.KGNettoVorher = n(V[19]) - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
   werte_.KGNettoNachher = n(N[19]) + f.VWLGesamtEingabe * (1 - f.VWLInBAV) + b.ALVANAnteil * b.ALVAktiv +
                           b.KTGANAnteil * b.KTGAktiv - f.SonstigeBeAbzuege - b.EssenScheckUmwandlung -

@@ -19,7 +19,7 @@ Currency Euro(double betrag) { return vb::CCur(betrag); }
 // each test then breaks one thing.
 struct Uebergabe {
   Startumgebung s;
-  BausteinZustand b;
+  fall::BausteinZustand b;
   testhilfe::ProtokollRechner rechner;
   testhilfe::ProtokollUmgebung umgebung;
   std::unique_ptr<fallablauf::VerdienstHauptfenster> hauptfenster;
