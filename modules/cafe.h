@@ -170,6 +170,10 @@ class Cafe {
   // --- Shared procedures -------------------------------------------------------------------
   void BrMindRech();        // the hook's live recalculation
   void BAVSummenbildung();  // the hook's BAV totals
+  // The display boxes of the recalculation and of the BAV totals, as plain
+  // number text; their change handlers run as after typing.
+  void NeuberechnungZeigen(const Neuberechnungsanzeige& a);
+  void BAVSummenZeigen(const BAVSummenanzeige& a);
   void WertKontoBerechnen();
   void BKVSichtAnpassen();
   void SperrPruefung();
