@@ -1,23 +1,13 @@
 #include "fall/fall_abbild_bausteine.h"
 
+#include "fall/abbild_kopie.h"
 #include "fall/fall_abbild.h"
 
 namespace mv::fall {
 namespace {
 
-struct InFall {
-  template <class T>
-  void operator()(T& feld, const T& variable) const {
-    feld = variable;
-  }
-};
-
-struct AusFall {
-  template <class T>
-  void operator()(const T& feld, T& variable) const {
-    variable = feld;
-  }
-};
+using abbild::AusFall;
+using abbild::InFall;
 
 template <class Fall, class Bausteine, class Kopie>
 void Abbilden(Fall& c, Bausteine& b, Kopie k) {
