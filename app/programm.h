@@ -49,7 +49,7 @@
 #include "fall/fall_zustand.h"
 #include "mainwindow/verdienst.h"
 #include "modules/baustein_rechner.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 #include "fallablauf/fall_ablauf.h"
 #include "fallablauf/fenster_zugaenge.h"
@@ -91,7 +91,7 @@ class Programm {
   bool starten();
 
   fall::GemeinsamerZustand& zustand() { return zustand_; }
-  modules::BausteinZustand& bausteine() { return bausteine_; }
+  fall::BausteinZustand& bausteine() { return bausteine_; }
   mainwindow::Verdienst& verdienst() { return *verdienst_; }
   modules::Cafe& cafe() { return *cafe_; }
   qtview::VerdienstFenster& verdienstFenster() { return *verdienstFenster_; }
@@ -159,7 +159,7 @@ class Programm {
   std::unique_ptr<Aenderungen> aenderungen_;
   fall::EinstellungsOrte orte_;
   fall::GemeinsamerZustand zustand_;
-  modules::BausteinZustand bausteine_;
+  fall::BausteinZustand bausteine_;
   fall::FallNebenwerte nebenwerte_;
   results::ErgebnisWerte ergebnisWerte_;
   driver::Ergebnisse ergebnisse_;

@@ -7,7 +7,7 @@
 namespace mv::app {
 
 driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, const fall::FallNebenwerte& n,
+                                           const fall::BausteinZustand& b, const fall::FallNebenwerte& n,
                                            mainwindow::Verdienst& verdienst, modules::Cafe& cafe) {
   driver::TreiberEingaben e;
   e.fall = z.fall;
@@ -31,7 +31,7 @@ driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
 }
 
 void TreiberWerteZurueck(const driver::TreiberEingaben& e, fall::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b, fall::FallNebenwerte& n) {
+                         fall::BausteinZustand& b, fall::FallNebenwerte& n) {
   // The prologue: who bears the commuting flat tax, the fixed subsidy, the
   // tool allowance the statements read.
   b.EntfernungAGPauschal = e.bausteine.EntfernungAGPauschal;

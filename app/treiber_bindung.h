@@ -11,7 +11,7 @@
 #include "driver/treiber_eingaben.h"
 #include "fall/fall_nebenwerte.h"
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 
 namespace mv::mainwindow {
 class Verdienst;
@@ -23,10 +23,10 @@ class Cafe;
 namespace mv::app {
 
 driver::TreiberEingaben TreiberEingabenAus(const fall::GemeinsamerZustand& z,
-                                           const modules::BausteinZustand& b, const fall::FallNebenwerte& n,
+                                           const fall::BausteinZustand& b, const fall::FallNebenwerte& n,
                                            mainwindow::Verdienst& verdienst, modules::Cafe& cafe);
 
 void TreiberWerteZurueck(const driver::TreiberEingaben& e, fall::GemeinsamerZustand& z,
-                         modules::BausteinZustand& b, fall::FallNebenwerte& n);
+                         fall::BausteinZustand& b, fall::FallNebenwerte& n);
 
 }  // namespace mv::app

@@ -137,7 +137,7 @@ void AGSichtVorherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwer
 void AGSichtNachherFuellen(const TreiberEingaben& e, const engine::Arbeitgeberwerte& anteile,
                            const Passwerte& nachher, float kirchensteuersatzPauschal, Ergebnisse& r) {
   const fall::Einstellungen& st = e.einstellungen;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   AGSpalte s(r.AGSichtNachher, e);
 
   r.BGBeitragNachher = BGBeitragBerechnen(e, nachher.SVBrutto);

@@ -11,7 +11,7 @@ std::string SonstBausteinNameAus(std::string_view namensfeld) {
 
 BausteinListenEingaben BausteinListenEingabenAus(const Bausteintexte& texte, int jahrescode, int EURStattZeichen,
                                                  const fall::FallZustand& f, const fall::Einstellungen& s,
-                                                 const modules::BausteinZustand& b) {
+                                                 const fall::BausteinZustand& b) {
   BausteinListenEingaben l;
   static_cast<Bausteintexte&>(l) = texte;
   l.Jahrescode = jahrescode;

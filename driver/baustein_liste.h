@@ -25,7 +25,7 @@
 
 #include "fall/einstellungen.h"
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::driver {
@@ -92,7 +92,7 @@ std::string SonstBausteinNameAus(std::string_view namensfeld);
 // and the module variables; `jahrescode` chooses the currency text.
 BausteinListenEingaben BausteinListenEingabenAus(const Bausteintexte& texte, int jahrescode, int EURStattZeichen,
                                                  const fall::FallZustand& f, const fall::Einstellungen& s,
-                                                 const modules::BausteinZustand& b);
+                                                 const fall::BausteinZustand& b);
 
 BausteinListe TextsachMachen(const BausteinListenEingaben& e);
 

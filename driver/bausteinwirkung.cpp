@@ -31,7 +31,7 @@ Currency BKVSachbezug(const fall::FallZustand& f) {
 Currency UmwandlungSVpflichtigBerechnen(const TreiberEingaben& e) {
   if (e.fall.EingabeJahrMonat[0] <= 121) return {};
   const fall::Einstellungen& s = e.einstellungen;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   return b.VerPflFreiGeld * (1 - s.VerpflMehrZus) + b.Handykosten * (1 - s.HandyZus);
 }
 
@@ -79,7 +79,7 @@ Currency GesamtbruttoVorher(const TreiberEingaben& e) {
 
 Currency ZusatzBausteinSumme(const TreiberEingaben& e) {
   const fall::Einstellungen& s = e.einstellungen;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   return b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Kinderbetreuung * s.KiBetreuZus +
          b.WerkzeugBetrag * s.WerkzeugZus + b.Handykosten * s.HandyZus + b.Internetpauschale * s.InternetZus +
          b.Entfernungsgeld * s.EntfernZus + b.SonstBausteinBetrag * s.WerbeZus + b.HaushaltBetrag * s.StromZus +
@@ -89,7 +89,7 @@ Currency ZusatzBausteinSumme(const TreiberEingaben& e) {
 
 Currency GesamtbruttoNachher(const TreiberEingaben& e) {
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   const fall::Einstellungen& s = e.einstellungen;
   // Step 1: the pay, the employer's VWL share unless it moves into the BAV,
   // the new BAV's employer part and the supplements.
@@ -107,7 +107,7 @@ Currency GesamtbruttoNachher(const TreiberEingaben& e) {
 Currency GesamtbruttoMonat(const TreiberEingaben& e, const Passwerte& pass, bool mitBausteinen) {
   Currency brutto = pass.GesamtbruttoLauf + Geld(e.fall.GeldwerterVorteilEingabe);
   if (!mitBausteinen) return brutto;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   // `BausteinSumme` holds every module's amount once, whichever way it is
   // financed; the pass gross holds none of them.
   brutto += b.BausteinSumme;
@@ -117,7 +117,7 @@ Currency GesamtbruttoMonat(const TreiberEingaben& e, const Passwerte& pass, bool
 
 Currency BAVneuSVfreiBerechnen(const TreiberEingaben& e, const Laufwerte& w) {
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   const Currency n = b.BAVANBetrag + b.BAVAGBetrag;
   const Currency g = w.SVFreiGrenzeBAV;
   const Currency a = f.BAValtGesamt;
@@ -159,7 +159,7 @@ Passwerte PassVorherWerte(const TreiberEingaben& e, const Laufwerte& w) {
 
 Passwerte PassNachherWerte(const TreiberEingaben& e, const Laufwerte& w) {
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   Passwerte p;
   p.GesamtbruttoLauf = GesamtbruttoNachher(e);
   const float steuerfrei = Single(w.BAValtSteuerfrei + ZuschlaegeSteuerfrei(f) + ZuschlaegePauschal(f) + BKVSachbezug(f));

@@ -3,13 +3,10 @@
 #include "driver/bav_summen.h"
 #include "modules/bav_zuschuss.h"
 #include "modules/cafe.h"
-#include "platform/number_text.h"
 
 namespace mv::driver {
 
 namespace {
-
-using modules::Zahltext;
 
 // Sets a flag for the lifetime of a scope.
 class Sperrflag {
@@ -24,6 +21,25 @@ class Sperrflag {
 };
 
 }  // namespace
+
+modules::Neuberechnungsanzeige NeuberechnungsanzeigeAus(const Neuberechnung& r, Currency bavHoechstbetrag) {
+  modules::Neuberechnungsanzeige a;
+  a.Esspauschumw = r.Esspauschumw;
+  a.EssSachbezANSach = r.EssSachbezANSach;
+  a.EssenScheckUmwandlung = r.EssenScheckUmwandlung;
+  a.EssenPauschANAnteil = r.EssenPauschANAnteil;
+  a.Entfernungsgeld = r.Entfernungsgeld;
+  a.VerPflFreiGeld = r.VerPflFreiGeld;
+  a.VerPflPauGeld = r.VerPflPauGeld;
+  a.PauschsteuerAN = r.PauschsteuerAN;
+  a.PauschsteuerAG = r.PauschsteuerAG;
+  a.Barlohnminderung = r.BausteinSumme + r.EssSachbezANSach;
+  a.ProzBarlohnminderung = r.ProzBarlohnminderung;
+  a.Barlohnumwandlung = r.Barlohnumwandlung;
+  a.ZusatzBausteinSumme = r.ZusatzBausteinSumme;
+  a.BAVHoechstbetrag = bavHoechstbetrag;
+  return a;
+}
 
 Bausteintexte BausteintexteAus(const modules::Cafe& c) {
   Bausteintexte t;
@@ -46,7 +62,7 @@ Neuberechnungseingaben NeuberechnungseingabenAus(modules::Cafe& c) {
   const fall::GemeinsamerZustand& z = c.zustand();
   const fall::FallZustand& f = z.fall;
   const fall::Einstellungen& s = z.einstellungen;
-  const modules::BausteinZustand& b = c.bausteine();
+  const fall::BausteinZustand& b = c.bausteine();
   Neuberechnungseingaben e;
   e.WarenCmb = c.WarenCmb.text();
   e.DWGarcmb = c.DWGarcmb.text();
@@ -126,28 +142,15 @@ void CafeRechner::BrMindRech(modules::Cafe& c) {
 
 void CafeRechner::Schreiben(modules::Cafe& c, const Neuberechnung& r) {
   fall::GemeinsamerZustand& z = c.zustand();
-  modules::BausteinZustand& b = c.bausteine();
+  fall::BausteinZustand& b = c.bausteine();
 
   // The largest tax-favoured BAV amount; a route outside the lists keeps the
   // previous amount.
   if (const auto hoechst = modules::BAVHoechstbetragBerechnen(z)) b.BAVHoechstbetrag = *hoechst;
 
-  // Display boxes first: their change handlers may store first values of
+  // Display first: the boxes' change handlers may store first values of
   // their own, which the variables below replace.
-  c.EssPauschUmwTxt.setText(Zahltext(r.Esspauschumw));
-  c.EigenTeilTxt.setText(Zahltext(r.EssSachbezANSach));
-  c.EssenSchUmwTxt.setText(Zahltext(r.EssenScheckUmwandlung));
-  c.EssPauschANTxt.setText(Zahltext(r.EssenPauschANAnteil));
-  if (z.fall.JobticketModus == 0) c.EntfernGeldTxt.setText(Zahltext(r.Entfernungsgeld));
-  c.VerpfFreiGeldTxt.setText(Zahltext(r.VerPflFreiGeld));
-  c.VerpfPauGeldTxT.setText(Zahltext(r.VerPflPauGeld));
-  c.ANPauschSteuer.setText(Zahltext(r.PauschsteuerAN));
-  c.AGPauschSteuer.setText(Zahltext(r.PauschsteuerAG));
-  c.BrMindTxt.setText(Zahltext(r.BausteinSumme + r.EssSachbezANSach));
-  c.ÜberZahlTxt.setText(Zahltext(r.ProzBarlohnminderung));
-  c.BarUmwand.setText(Zahltext(r.Barlohnumwandlung));
-  c.ZusBauTxt.setText(Zahltext(r.ZusatzBausteinSumme));
-  c.BAVfähigTxt.setText(Zahltext(b.BAVHoechstbetrag) + "   " + vb::SingleText(z.fall.ZusatzSteuerfreiMonat));
+  c.NeuberechnungZeigen(NeuberechnungsanzeigeAus(r, b.BAVHoechstbetrag));
 
   z.fall.KirchenfaktorBausteine = r.KirchenfaktorBausteine;
   b.WarenGutscheinWert = r.WarenGutscheinWert;
@@ -182,7 +185,7 @@ void CafeRechner::BAVSummenbildung(modules::Cafe& c) {
   }
   if (summiert_) return;
   fall::GemeinsamerZustand& z = c.zustand();
-  modules::BausteinZustand& b = c.bausteine();
+  fall::BausteinZustand& b = c.bausteine();
   const fall::FallZustand& f = z.fall;
   {
     Sperrflag sperre(summiert_);
@@ -193,10 +196,7 @@ void CafeRechner::BAVSummenbildung(modules::Cafe& c) {
                                          b.AGZuschussAufVWL, f.BRSGBegrenzung, z, b);
     };
     const BAVSummen s = BAVSummenBilden(e, prozentzuschuss);
-    c.BAVgesTxt.setText(Zahltext(s.Gesamt()));
-    c.BAVAGtxt.setText(Zahltext(s.BAVAGBetrag));
-    c.BAVANTxt.setText(Zahltext(s.BAVANBetrag));
-    c.label59.setText(Zahltext(s.Prozentzuschuss));
+    c.BAVSummenZeigen({s.Gesamt(), s.BAVAGBetrag, s.BAVANBetrag, s.Prozentzuschuss});
     b.BAVANBetrag = s.BAVANBetrag;
     b.BAVAGBetrag = s.BAVAGBetrag;
   }

@@ -2,8 +2,8 @@
 // The live recalculation and the BAV sums bound to the benefit-module window
 // (`cafe.BrMindRech`, `cafe.BAVSummenbildung`): reads the window's boxes and
 // the shared state, computes with driver/bausteine_rechnen.h and
-// driver/bav_summen.h, and writes the module-level variables, the display
-// boxes, the lock check and the module list.
+// driver/bav_summen.h, writes the module state, hands the window the
+// amounts it shows as numbers, runs the lock check and keeps the module list.
 //
 // Policies:
 //  - The recalculation ends with the window's one lock check
@@ -15,7 +15,7 @@
 //    runs no nested recalculation. The variables are written after the boxes,
 //    so a change handler cannot leave its own first value behind; BAV sums
 //    asked for meanwhile run once, after the recalculation, on its results.
-//  - Display boxes receive the plain number text ("12,5", "0").
+//  - The window makes the display text; nothing here writes a box.
 //  - The module list of the last recalculation is kept here for the window
 //    (`Liste()`); the result run builds its own from the run's inputs.
 #include "driver/bausteine_rechnen.h"
@@ -29,6 +29,8 @@ class Cafe;
 
 namespace mv::driver {
 
+// The amounts of a recalculation that the window shows.
+modules::Neuberechnungsanzeige NeuberechnungsanzeigeAus(const Neuberechnung& r, Currency bavHoechstbetrag);
 // The module captions and the further module's name as the window shows them.
 Bausteintexte BausteintexteAus(const modules::Cafe& cafe);
 // The window's controls the result driver reads.

@@ -72,7 +72,7 @@ Currency Steuerbrutto(const TreiberEingaben& e, const Passwerte& p) {
 // Row 0 after: the base pay less the modules financed by converting pay.
 Currency BasisNachher(const TreiberEingaben& e) {
   const fall::Einstellungen& s = e.einstellungen;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   return e.fall.Basisentgelt - b.BausteinSumme + (b.Esspauschumw + b.EssenPauschANAnteil) * s.EssenPauZus +
          b.Entfernungsgeld * s.EntfernZus + b.Internetpauschale * s.InternetZus + b.Kinderbetreuung * s.KiBetreuZus +
          b.WarenGutscheinWert * s.WarenZus + b.GaragenBetrag * s.GarageZus + b.Handykosten * s.HandyZus +
@@ -84,7 +84,7 @@ Currency BasisNachher(const TreiberEingaben& e) {
 // The payout rows of the pass Vorher and of the comparison passes.
 void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   const Passwerte& p = a.pass;
   s.Betrag(Z::Basisentgelt, f.Basisentgelt);
   s.Betrag(Z::Zuschlaege, Zuschlaege(f));
@@ -129,7 +129,7 @@ void VorherZeilen(int i, const TreiberEingaben& e, const PassAblesung& a, Spalte
 
 void NachherZeilen(const TreiberEingaben& e, const PassAblesung& a, Spalte& s, Ergebnisse& ziel) {
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   const Passwerte& p = a.pass;
   const Currency ktgAG = b.KTGAGAnteil * b.KTGAktiv;
   const Currency alvAG = b.ALVAGAnteil * b.ALVAktiv;

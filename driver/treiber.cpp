@@ -141,7 +141,7 @@ Laufausgang ErgebnisRechnen(const TreiberEingaben& e, Motor& motor, const Ergebn
 }
 
 void Prolog(TreiberEingaben& e) {
-  modules::BausteinZustand& b = e.bausteine;
+  fall::BausteinZustand& b = e.bausteine;
   b.EntfernungAGPauschal = e.cafe.EntfPauChk[0];
   b.EntfernungANPauschal = e.cafe.EntfPauChk[1];
   e.einstellungen.Baustein4Name = e.cafe.SachLbl[8];
@@ -213,7 +213,7 @@ Ausgang Treiber::Ergebnisdarstellung(TreiberEingaben& e, Ergebnisse& ergebnisse,
     }
   }
 
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   if (b.BKVANBeitrag < Currency()) return Ausgang::StillBeendet;
   if (b.VerpflPauschalAktiv * b.VerpflTagePauschal > b.VerpflFreiAktiv * b.VerpflTageFrei)
     Hinweis(kMeldungVerpflegung, "ACHTUNG!", MessageIcon::Warning);

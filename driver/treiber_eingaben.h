@@ -2,7 +2,7 @@
 // Everything the result driver reads: copies of the program's shared state
 // (the case variables, the rules values, the settings and the program's own
 // values, `fall::GemeinsamerZustand`), of the module variables of the
-// benefit-module window (`modules::BausteinZustand`), and the few control
+// benefit-module window (`fall::BausteinZustand`), and the few control
 // values of both windows it reads directly.
 //
 // Policies:
@@ -23,7 +23,7 @@
 #include "driver/baustein_liste.h"
 #include "fall/einstellungen.h"
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::driver {
@@ -57,7 +57,7 @@ struct TreiberEingaben {
   fall::RegelWerte regeln;
   fall::Einstellungen einstellungen;
   fall::ProgrammZustand programm;        // route of the new BAV; the data folder a run restores
-  modules::BausteinZustand bausteine;
+  fall::BausteinZustand bausteine;
   // The employer-subsidy percentage of the last run, kept with the case
   // (`fall::FallNebenwerte`, of which the driver needs nothing else).
   double AGZuschussProzentFall = 0;

@@ -8,7 +8,7 @@ namespace mv::effects {
 KGNettoWerte KGNettoAusLauf(const driver::Ergebnisse& ergebnisse, const driver::TreiberEingaben& e) {
   namespace Z = driver::ErgebnisZeilen;
   const fall::FallZustand& f = e.fall;
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   KGNettoWerte n;
   n.Vorher = ergebnisse.ErgebnisVorher[Z::Ueberweisung].Betrag - f.SonstigeBeAbzuege + f.VWLGesamtEingabe;
   n.Nachher = ergebnisse.ErgebnisNachher[Z::Ueberweisung].Betrag + f.VWLGesamtEingabe * (1 - f.VWLInBAV) +

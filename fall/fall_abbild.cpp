@@ -1,25 +1,15 @@
 #include "fall/fall_abbild.h"
 
+#include "fall/abbild_kopie.h"
+
 namespace mv::fall {
 namespace {
 
-struct InFall {
-  template <class T>
-  void operator()(T& feld, const T& variable) const {
-    feld = variable;
-  }
-};
+using abbild::AusFall;
+using abbild::InFall;
 
-struct AusFall {
-  template <class T>
-  void operator()(const T& feld, T& variable) const {
-    variable = feld;
-  }
-};
-
-// One list for both directions, so writer and reader cannot disagree on a
-// variable. Items are in file order; the items of the benefit-module window's
-// own variables are missing here (modules/fall_abbild_bausteine.cpp).
+// One list for both directions. Items are in file order; the items of the
+// module state are missing here (fall/fall_abbild_bausteine.cpp).
 template <class Fall, class Zustand, class Neben, class Kopie>
 void Abbilden(Fall& c, Zustand& z, Neben& n, Kopie k) {
   auto& p = z.programm;
@@ -32,7 +22,7 @@ void Abbilden(Fall& c, Zustand& z, Neben& n, Kopie k) {
   k(c.FallBasisEntgelt, f.FallBasisEntgelt);
   k(c.AGHonDigiEM, e.AGHonDigiEM);
   k(c.FallFreibetragText, f.FallFreibetragText);
-  k(c.FallSteuerklasseIndex, f.FallSteuerklasseIndex);
+  k.Listenindex(c.FallSteuerklasseIndex, f.FallSteuerklasse);
   k(c.FallKinderfreibetragIndex, f.FallKinderfreibetragIndex);
   k(c.FallKirchensteuer, f.FallKirchensteuer);
   k(c.FallStatusIndex, f.FallStatusIndex);

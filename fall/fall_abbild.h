@@ -1,8 +1,8 @@
 #pragma once
 // Which variable each item of the case file stands for, for the items whose
 // variables the main window, the settings, the program state and
-// `FallNebenwerte` hold. The module variables of the benefit-module window
-// are mapped beside them (modules/fall_abbild_bausteine.h); together the two
+// `FallNebenwerte` hold. The module state (`BausteinZustand`) is mapped
+// beside them (fall/fall_abbild_bausteine.h); together the two
 // cover all 228 items.
 //
 // Policies:

@@ -255,8 +255,9 @@ struct FallZustand {
   int FallJahrIndex = 0;                        // list index of the year, 0 = 2009
   std::optional<Currency> FallBasisEntgelt;     // empty until the first snapshot
   std::string FallFreibetragText;               // tax-allowance box text as shown
-  int FallSteuerklasseIndex = 0;                // list index of the tax class
-  int FallSteuerklasse = 0;                     // the tax class 1..6 (= index + 1) read by the driver
+  // The tax class 1..6 (0 none); the main window's list and the case file
+  // hold it as a list index, one less.
+  int FallSteuerklasse = 0;
   int FallKinderfreibetragIndex = 0;
   int FallKirchensteuer = 0;
   int FallPVKinderlos = 0;

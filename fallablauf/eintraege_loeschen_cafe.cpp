@@ -7,7 +7,7 @@
 namespace mv::fallablauf {
 
 using mainwindow::Verdienst;
-using modules::BausteinZustand;
+using fall::BausteinZustand;
 using modules::Cafe;
 using modules::Zahlfeld;
 using modules::Zahltext;
@@ -17,7 +17,7 @@ using fall::Schritt;
 namespace {
 
 // The module variables that the reset sets without a box.
-void VariablenZuruecksetzen(BausteinZustand& b) {
+void VariablenZuruecksetzen(fall::BausteinZustand& b) {
   b.BKVANBeitrag = Currency();
   b.AGZuschussAufVWL = 0;
   for (Currency* betrag : {&b.ALVANAnteil, &b.KTGANAnteil, &b.KTGBeitragGesamt, &b.ALVBeitragGesamt, &b.ALVAGAnteil,
@@ -28,7 +28,7 @@ void VariablenZuruecksetzen(BausteinZustand& b) {
   b.HandyAusRechnungen = 0;
 }
 
-void FelderZuruecksetzen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& b) {
+void FelderZuruecksetzen(mainwindow::Verdienst& v, Cafe& cafe, fall::BausteinZustand& b) {
   auto& f = v.fall();
   auto& e = v.einstellungen();
   // Edition 3 presets the employer as bearer of the flat taxes and the
@@ -107,7 +107,7 @@ void FelderZuruecksetzen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& 
 
 }  // namespace
 
-bool EintraegeLoeschen(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& b, fall::FallNebenwerte& n) {
+bool EintraegeLoeschen(mainwindow::Verdienst& v, Cafe& cafe, fall::BausteinZustand& b, fall::FallNebenwerte& n) {
   const bool ja = fallablauf::EintraegeLoeschenFragen(v);
   if (ja) {
     v.EinstellungenSchreibenAus = true;

@@ -6,12 +6,12 @@
 // yet, never shown; its module boxes return to 0.
 #include "fall/fall_nebenwerte.h"
 #include "mainwindow/verdienst.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 
 namespace mv::fallablauf {
 
 // True when the user answered Yes and the entries were reset.
-bool EintraegeLoeschen(mainwindow::Verdienst& v, modules::Cafe& cafe, modules::BausteinZustand& b, fall::FallNebenwerte& n);
+bool EintraegeLoeschen(mainwindow::Verdienst& v, modules::Cafe& cafe, fall::BausteinZustand& b, fall::FallNebenwerte& n);
 
 }  // namespace mv::fallablauf

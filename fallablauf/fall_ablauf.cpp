@@ -7,16 +7,16 @@
 #include "fallablauf/profil_import.h"
 #include "fallablauf/wertereihe_kopieren.h"
 #include "fallablauf/eintraege_loeschen_cafe.h"
-#include "modules/fall_abbild_bausteine.h"
+#include "fall/fall_abbild_bausteine.h"
 #include "fallablauf/fall_laden_cafe.h"
 
 namespace mv::fallablauf {
 
 using mainwindow::Verdienst;
-using modules::BausteinZustand;
+using fall::BausteinZustand;
 using modules::Cafe;
 
-Fallablauf::Fallablauf(mainwindow::Verdienst& verdienst, std::function<Cafe&()> cafe, BausteinZustand& bausteine,
+Fallablauf::Fallablauf(mainwindow::Verdienst& verdienst, std::function<Cafe&()> cafe, fall::BausteinZustand& bausteine,
                        fall::FallNebenwerte& nebenwerte)
     : v_(verdienst), cafe_(std::move(cafe)), b_(bausteine), n_(nebenwerte) {}
 
@@ -54,7 +54,7 @@ bool Fallablauf::ProfilImportieren() {
   return fallablauf::ProfilImportieren(v_, n_);
 }
 
-std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(BausteinZustand& b) {
+std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(fall::BausteinZustand& b) {
   return [&b](const fall::Mitarbeiterdatei& m) {
     b.Warengutschein = m.Warengutschein;
     b.WeitererBausteinBetrag = m.WeitererBausteinBetrag;

@@ -22,18 +22,18 @@
 #include "fallablauf/fall_speichern.h"
 #include "fall/mitarbeiterdatei.h"
 #include "mainwindow/verdienst.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 
 namespace mv::fallablauf {
 
 // Stores the four benefit amounts of an employee file in `b` (the employee
 // import's share of this window).
-std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(modules::BausteinZustand& b);
+std::function<void(const fall::Mitarbeiterdatei&)> MitarbeiterBausteinwerte(fall::BausteinZustand& b);
 
 class Fallablauf {
  public:
-  Fallablauf(mainwindow::Verdienst& verdienst, std::function<modules::Cafe&()> cafe, modules::BausteinZustand& bausteine,
+  Fallablauf(mainwindow::Verdienst& verdienst, std::function<modules::Cafe&()> cafe, fall::BausteinZustand& bausteine,
              fall::FallNebenwerte& nebenwerte);
 
   // The whole case as the variables hold it.
@@ -58,7 +58,7 @@ class Fallablauf {
   bool AenderungenGeklaert();
   mainwindow::Verdienst& v_;
   std::function<modules::Cafe&()> cafe_;
-  modules::BausteinZustand& b_;
+  fall::BausteinZustand& b_;
   fall::FallNebenwerte& n_;
 };
 

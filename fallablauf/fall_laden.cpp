@@ -123,7 +123,7 @@ void HauptfensterFuellen(Verdienst& v, fall::FallNebenwerte& n, const fall::Bere
   f.Basisentgelt = f.FallBasisEntgelt.value_or(Currency());
   fall::Schritt([&] { v.BruVer.setText(f.FallBasisEntgelt ? fall::Zahltext(*f.FallBasisEntgelt) : std::string()); });
   fall::Schritt([&] { v.Text3.setText(fall::Zahltext(f.StFreibetragMonat)); });
-  fall::Schritt([&] { v.Combo1.setListIndex(f.FallSteuerklasseIndex); });
+  fall::Schritt([&] { v.Combo1.setListIndex(f.FallSteuerklasse - 1); });
   fall::Schritt([&] { v.FaktorTxt.setText(vb::Format(f.StFaktor, "0.000")); });
   fall::Schritt([&] { v.Combo2.setListIndex(f.FallKinderfreibetragIndex); });
   f.Kirchensteuerpflicht = f.FallKirchensteuer;

@@ -4,20 +4,20 @@
 
 #include "fall/fall_hilfen.h"
 #include "fallablauf/fall_laden.h"
-#include "modules/fall_abbild_bausteine.h"
+#include "fall/fall_abbild_bausteine.h"
 #include "platform/number_text.h"
 
 namespace mv::fallablauf {
 
 using mainwindow::Verdienst;
-using modules::BausteinZustand;
+using fall::BausteinZustand;
 using modules::Cafe;
 using modules::Zahlfeld;
 using modules::Zahltext;
 
 using fall::Schritt;
 
-bool FallLaden(mainwindow::Verdienst& v, Cafe& cafe, BausteinZustand& b, fall::FallNebenwerte& n) {
+bool FallLaden(mainwindow::Verdienst& v, Cafe& cafe, fall::BausteinZustand& b, fall::FallNebenwerte& n) {
   // The benefit-module window fills its lists only when it loads, so its
   // list values are checked against the lists' fixed lengths: six routes
   // (those above the edition's last are cut to it below), two kinds of meal

@@ -9,13 +9,13 @@
 // never shown; its activation later copies the variables back into its boxes.
 #include "fall/fall_nebenwerte.h"
 #include "mainwindow/verdienst.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 
 namespace mv::fallablauf {
 
 // True when a case was loaded; false when the user cancelled or the file was
 // refused (the program is then unchanged).
-bool FallLaden(mainwindow::Verdienst& v, modules::Cafe& cafe, modules::BausteinZustand& b, fall::FallNebenwerte& n);
+bool FallLaden(mainwindow::Verdienst& v, modules::Cafe& cafe, fall::BausteinZustand& b, fall::FallNebenwerte& n);
 
 }  // namespace mv::fallablauf

@@ -108,9 +108,8 @@ void EingabenUebernehmen(Verdienst& v) {
   f.FallJahrIndex = v.JahrCombo.listIndex();
   f.FallBasisEntgelt = f.Basisentgelt;
   f.FallFreibetragText = v.Text3.text();
-  f.FallSteuerklasseIndex = v.Combo1.listIndex();
   // A class typed into the box has no list index; the case then holds the typed class.
-  f.FallSteuerklasse = f.FallSteuerklasseIndex >= 0 ? f.FallSteuerklasseIndex + 1 : f.SteuerklasseEingabe;
+  f.FallSteuerklasse = v.Combo1.listIndex() >= 0 ? v.Combo1.listIndex() + 1 : f.SteuerklasseEingabe;
   f.FallKinderfreibetragIndex = v.Combo2.listIndex();
   f.FallKirchensteuer = v.Check1.value();
   f.FallStatusIndex = v.StatusCash.listIndex();

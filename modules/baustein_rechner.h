@@ -10,16 +10,47 @@
 // handler has stored its value.
 //
 // Policies:
-//  - The implementation reads and writes the shared state and the window's
-//    controls through the `Cafe` it is given; it must end `BrMindRech` with
-//    `Cafe::SperrPruefung()` (the one lock check) and must bound its own
-//    re-entry (writing `EntfernGeldTxt` or `BAVfähigTxt` runs their change
-//    handlers, which call `BrMindRech` again).
+//  - The implementation reads the window's inputs and the shared state
+//    through the `Cafe` it is given and writes the module state; what the
+//    window shows of a result it hands over as numbers
+//    (`Cafe::NeuberechnungZeigen`, `Cafe::BAVSummenZeigen`), and the window
+//    makes the text. It must end `BrMindRech` with `Cafe::SperrPruefung()`
+//    (the one lock check) and must bound its own re-entry (showing the
+//    commuting amount or the largest tax-favoured BAV amount runs their
+//    change handlers, which call `BrMindRech` again).
 //  - `KeinBausteinRechner` does nothing; the window uses it until the driver
 //    is wired in, and tests of single handlers use it or a recording fake.
+#include "platform/currency.h"
+
 namespace mv::modules {
 
 class Cafe;
+
+// The amounts of a recalculation that the window shows in its display boxes.
+struct Neuberechnungsanzeige {
+  Currency Esspauschumw;           // flat-taxed meals: converted part
+  Currency EssSachbezANSach;       // meals in kind: the employee's own share
+  Currency EssenScheckUmwandlung;  // meals in kind: converted part
+  Currency EssenPauschANAnteil;    // flat-taxed meals: the flat-taxed value
+  Currency Entfernungsgeld;        // commuting allowance (not shown beside a job ticket)
+  Currency VerPflFreiGeld;         // travel meal allowance, tax-free
+  Currency VerPflPauGeld;          // travel meal allowance, flat-taxed
+  Currency PauschsteuerAN;         // flat taxes the employee bears
+  Currency PauschsteuerAG;         // flat taxes the employer bears
+  Currency Barlohnminderung;       // the modules' sum with the own share of meals in kind
+  Currency ProzBarlohnminderung;
+  Currency Barlohnumwandlung;
+  Currency ZusatzBausteinSumme;    // the modules paid on top
+  Currency BAVHoechstbetrag;       // the largest tax-favoured BAV payment
+};
+
+// The totals of the new company pension that the window shows.
+struct BAVSummenanzeige {
+  Currency Gesamt;
+  Currency AGBetrag;
+  Currency ANBetrag;
+  Currency Prozentzuschuss;  // the employer's percentage subsidy
+};
 
 class BausteinRechner {
  public:

@@ -10,7 +10,7 @@ Currency Mal(Currency betrag, int flag) { return betrag * static_cast<std::int64
 
 // The on-top modules as this rule counts them (tool and phone by their
 // stored amounts).
-Currency ZusatzSumme(const fall::Einstellungen& e, const BausteinZustand& b) {
+Currency ZusatzSumme(const fall::Einstellungen& e, const fall::BausteinZustand& b) {
   return Mal(b.EssenPauschANAnteil + b.Esspauschumw, e.EssenPauZus) + Mal(b.Entfernungsgeld, e.EntfernZus) +
          Mal(b.Internetpauschale, e.InternetZus) + Mal(b.Kinderbetreuung, e.KiBetreuZus) +
          Mal(b.WarenGutscheinWert, e.WarenZus) + Mal(b.GaragenBetrag, e.GarageZus) +
@@ -26,7 +26,7 @@ Currency VierProzentGrenze(const fall::GemeinsamerZustand& z) {
   return vb::CCur(0.04 * static_cast<double>(bbg));
 }
 
-Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt) {
+Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, fall::BausteinZustand& b, Currency basisentgelt) {
   const auto& f = z.fall;
   const auto& e = z.einstellungen;
   b.BAValtSVfrei = std::min(f.BAValtGesamt, VierProzentGrenze(z));
@@ -46,7 +46,7 @@ Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, BausteinZu
 
 Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, Currency& arbeitnehmerBetrag,
                             float prozent, int aufVWL, int brsg, const fall::GemeinsamerZustand& z,
-                            BausteinZustand& b) {
+                            fall::BausteinZustand& b) {
   const Currency cap4 = VierProzentGrenze(z);
   if (brsg == 1 && arbeitnehmerBetrag > cap4) arbeitnehmerBetrag = cap4;
 

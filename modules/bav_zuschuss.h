@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::modules {
@@ -37,12 +37,12 @@ Currency VierProzentGrenze(const fall::GemeinsamerZustand& z);
 
 // The contribution-liable gross G of the case with the chosen modules; sets
 // `b.BAValtSVfrei` to the smaller of the existing BAV and the 4 % cap.
-Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, BausteinZustand& b, Currency basisentgelt);
+Currency BeitragspflichtigesBrutto(const fall::GemeinsamerZustand& z, fall::BausteinZustand& b, Currency basisentgelt);
 
 // The subsidy per month. `arbeitnehmerBetrag` is lowered to the cap with BRSG.
 Currency BAVBetragBegrenzen(int jahrescode, int neuland, Currency basisentgelt, Currency& arbeitnehmerBetrag,
                             float prozent, int aufVWL, int brsg, const fall::GemeinsamerZustand& z,
-                            BausteinZustand& b);
+                            fall::BausteinZustand& b);
 
 // The largest tax-favoured BAV payment per month by the route of the
 // existing BAV (`BAValtWeg`: -1 none, 0 direct insurance § 40b, 1..3 § 3

@@ -48,7 +48,7 @@ void Registerleiste::setTab(int tab) {
 
 // --- Construction --------------------------------------------------------------------------------------
 
-Cafe::Cafe(fall::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
+Cafe::Cafe(fall::GemeinsamerZustand& zustand, fall::BausteinZustand& bausteine, Ports ports, CafeUmgebung& umgebung,
            BausteinRechner& rechner, CafeOrte orte, Hauptfenster* verdienst)
     : z_(zustand),
       b_(bausteine),
@@ -129,6 +129,31 @@ void Cafe::Hinweis(std::string text) { lblStatus.setCaption(std::move(text)); }
 
 void Cafe::BrMindRech() { rechner_->BrMindRech(*this); }
 void Cafe::BAVSummenbildung() { rechner_->BAVSummenbildung(*this); }
+
+void Cafe::NeuberechnungZeigen(const Neuberechnungsanzeige& a) {
+  EssPauschUmwTxt.setText(Zahltext(a.Esspauschumw));
+  EigenTeilTxt.setText(Zahltext(a.EssSachbezANSach));
+  EssenSchUmwTxt.setText(Zahltext(a.EssenScheckUmwandlung));
+  EssPauschANTxt.setText(Zahltext(a.EssenPauschANAnteil));
+  // With a job ticket the box is the user's input of the ticket's amount.
+  if (z_.fall.JobticketModus == 0) EntfernGeldTxt.setText(Zahltext(a.Entfernungsgeld));
+  VerpfFreiGeldTxt.setText(Zahltext(a.VerPflFreiGeld));
+  VerpfPauGeldTxT.setText(Zahltext(a.VerPflPauGeld));
+  ANPauschSteuer.setText(Zahltext(a.PauschsteuerAN));
+  AGPauschSteuer.setText(Zahltext(a.PauschsteuerAG));
+  BrMindTxt.setText(Zahltext(a.Barlohnminderung));
+  ÜberZahlTxt.setText(Zahltext(a.ProzBarlohnminderung));
+  BarUmwand.setText(Zahltext(a.Barlohnumwandlung));
+  ZusBauTxt.setText(Zahltext(a.ZusatzBausteinSumme));
+  BAVfähigTxt.setText(Zahltext(a.BAVHoechstbetrag) + "   " + vb::SingleText(z_.fall.ZusatzSteuerfreiMonat));
+}
+
+void Cafe::BAVSummenZeigen(const BAVSummenanzeige& a) {
+  BAVgesTxt.setText(Zahltext(a.Gesamt));
+  BAVAGtxt.setText(Zahltext(a.AGBetrag));
+  BAVANTxt.setText(Zahltext(a.ANBetrag));
+  label59.setText(Zahltext(a.Prozentzuschuss));
+}
 
 // --- The window's stored design -------------------------------------------------------------------
 

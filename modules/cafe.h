@@ -27,7 +27,7 @@
 
 #include "fall/fall_zustand.h"
 #include "modules/baustein_rechner.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/sperre.h"
 #include "modules/zahlfeld.h"
 #include "platform/change_notifier.h"
@@ -122,14 +122,14 @@ struct CafeOrte {
 
 class Cafe {
  public:
-  Cafe(fall::GemeinsamerZustand& zustand, BausteinZustand& bausteine, Ports ports,
+  Cafe(fall::GemeinsamerZustand& zustand, fall::BausteinZustand& bausteine, Ports ports,
        CafeUmgebung& umgebung, BausteinRechner& rechner, CafeOrte orte = {},
        Hauptfenster* verdienst = nullptr);
   Cafe(const Cafe&) = delete;
   Cafe& operator=(const Cafe&) = delete;
 
   fall::GemeinsamerZustand& zustand() { return z_; }
-  BausteinZustand& bausteine() { return b_; }
+  fall::BausteinZustand& bausteine() { return b_; }
   Ports& ports() { return ports_; }
   void setRechner(BausteinRechner& rechner) { rechner_ = &rechner; }
 
@@ -170,6 +170,10 @@ class Cafe {
   // --- Shared procedures -------------------------------------------------------------------
   void BrMindRech();        // the hook's live recalculation
   void BAVSummenbildung();  // the hook's BAV totals
+  // The display boxes of the recalculation and of the BAV totals, as plain
+  // number text; their change handlers run as after typing.
+  void NeuberechnungZeigen(const Neuberechnungsanzeige& a);
+  void BAVSummenZeigen(const BAVSummenanzeige& a);
   void WertKontoBerechnen();
   void BKVSichtAnpassen();
   void SperrPruefung();
@@ -376,7 +380,7 @@ class Cafe {
   static void Schritt(const std::function<void()>& schritt);
 
   fall::GemeinsamerZustand& z_;
-  BausteinZustand& b_;
+  fall::BausteinZustand& b_;
   Ports ports_;
   CafeUmgebung& umgebung_;
   BausteinRechner* rechner_;

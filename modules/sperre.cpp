@@ -6,7 +6,7 @@ namespace {
 Currency Mal(Currency betrag, int flag) { return betrag * static_cast<std::int64_t>(flag); }
 }  // namespace
 
-Currency ZusatzBausteinSummeBerechnen(const fall::Einstellungen& e, const BausteinZustand& b) {
+Currency ZusatzBausteinSummeBerechnen(const fall::Einstellungen& e, const fall::BausteinZustand& b) {
   return Mal(b.VerPflFreiGeld + b.VerPflPauGeld, e.VerpflMehrZus) + Mal(b.SonstBausteinBetrag, e.WerbeZus) +
          Mal(b.EssenScheckUmwandlung, e.EssenSachZus) + Mal(b.HaushaltBetrag, e.StromZus) +
          Mal(b.WerkzeugBetrag, e.WerkzeugZus) + Mal(b.HandyBetrag, e.HandyZus) + Mal(b.GaragenBetrag, e.GarageZus) +

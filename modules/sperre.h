@@ -13,13 +13,13 @@
 //    (without that deduction), so on-top modules can colour it red while the
 //    case is locked by the BAV total alone.
 #include "fall/einstellungen.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/currency.h"
 
 namespace mv::modules {
 
 // The sum of the modules paid on top of the pay (each amount x its flag).
-Currency ZusatzBausteinSummeBerechnen(const fall::Einstellungen& e, const BausteinZustand& b);
+Currency ZusatzBausteinSummeBerechnen(const fall::Einstellungen& e, const fall::BausteinZustand& b);
 
 struct SperrEingaben {
   int Sperre = 1;

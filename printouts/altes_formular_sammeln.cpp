@@ -9,7 +9,7 @@ AltesFormularDaten AltesFormularSammeln(const AltesFormularQuellen& q) {
   const fall::FallZustand& fz = z.fall;
   const fall::Einstellungen& e = z.einstellungen;
   const fall::FallZustand& lf = q.lauf.fall;
-  const modules::BausteinZustand& lb = q.lauf.bausteine;
+  const fall::BausteinZustand& lb = q.lauf.bausteine;
 
   AltesFormularDaten d;
   d.Edition = z.programm.Edition;

@@ -8,9 +8,9 @@ Nachweisdaten NachweisdatenSammeln(const Nachweisquellen& q) {
   const fall::GemeinsamerZustand& z = w.zustand;
   const fall::FallZustand& fz = z.fall;
   const fall::Einstellungen& e = z.einstellungen;
-  const modules::BausteinZustand& b = q.bausteine;
+  const fall::BausteinZustand& b = q.bausteine;
   const fall::FallZustand& lf = q.lauf.fall;
-  const modules::BausteinZustand& lb = q.lauf.bausteine;
+  const fall::BausteinZustand& lb = q.lauf.bausteine;
   const driver::Ergebnisse& er = q.ergebnisse;
 
   Nachweisdaten d;

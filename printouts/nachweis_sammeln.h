@@ -16,7 +16,7 @@
 
 #include "driver/ergebnis_zeilen.h"
 #include "driver/treiber_eingaben.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "printouts/nachweis_daten.h"
 #include "results/druckvorlage.h"
 
@@ -34,7 +34,7 @@ struct Fenstertexte {
 
 struct Nachweisquellen {
   results::Druckvorlage vorlage;
-  const modules::BausteinZustand& bausteine;
+  const fall::BausteinZustand& bausteine;
   const driver::TreiberEingaben& lauf;      // the inputs of the run the window shows
   const driver::Ergebnisse& ergebnisse;     // what that run kept
   Fenstertexte texte;

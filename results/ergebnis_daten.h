@@ -4,7 +4,7 @@
 //
 // The window reads most of the case from the shared state
 // (`fall::GemeinsamerZustand`) and the module amounts from
-// `modules::BausteinZustand`. `ErgebnisUebergabe` carries the rest: the
+// `fall::BausteinZustand`. `ErgebnisUebergabe` carries the rest: the
 // before/after rows and employer-view amounts the driver stored, and the few
 // case values and main-window texts that have no home in the shared state.
 #include <array>

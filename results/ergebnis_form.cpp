@@ -29,7 +29,7 @@ int EinstelligeZahl(const std::string& text, int vorgabe) {
 const char* const kKopierFehler =
     "Bedauerlicherweise ist ein Druck oder eine Kopie nicht möglich!\rBitte noch einmal versuchen!";
 
-ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
+ErgebnisForm::ErgebnisForm(fall::GemeinsamerZustand& zustand, const fall::BausteinZustand& bausteine,
                            ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste)
     : z_(zustand), b_(bausteine), werte_(werte), ports_(ports), dienste_(dienste) {
   static_assert(kZeilenAnzahl == kTabellenZeilen);
@@ -177,7 +177,7 @@ void ErgebnisForm::Form_Load(const ErgebnisUebergabe& u) {
 
 void ErgebnisForm::ZeilenFuellen(const ErgebnisUebergabe& u) {
   const fall::FallZustand& f = z_.fall;
-  const modules::BausteinZustand& b = b_;
+  const fall::BausteinZustand& b = b_;
   tabelle_ = Ergebnistabelle(u, f, b, z_.einstellungen.Baustein4Name, Anzeige());
   TabelleZeigen();
   const auto& V = u.ErgebnisVorher;

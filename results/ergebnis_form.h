@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/change_notifier.h"
 #include "platform/controls.h"
 #include "platform/ports.h"
@@ -56,7 +56,7 @@ extern const char* const kKopierFehler;
 
 class ErgebnisForm {
  public:
-  ErgebnisForm(fall::GemeinsamerZustand& zustand, const modules::BausteinZustand& bausteine,
+  ErgebnisForm(fall::GemeinsamerZustand& zustand, const fall::BausteinZustand& bausteine,
                ErgebnisWerte& werte, Ports ports, ErgebnisDienste dienste);
   ErgebnisForm(const ErgebnisForm&) = delete;
   ErgebnisForm& operator=(const ErgebnisForm&) = delete;
@@ -225,7 +225,7 @@ class ErgebnisForm {
   void EinstellungSchreiben(const char* abschnitt, const char* schluessel, const std::string& wert);
 
   fall::GemeinsamerZustand& z_;
-  const modules::BausteinZustand& b_;
+  const fall::BausteinZustand& b_;
   ErgebnisWerte& werte_;
   Ports ports_;
   ErgebnisDienste dienste_;

@@ -47,7 +47,7 @@ Ergebnistabelle::Ergebnistabelle() {
 }
 
 Ergebnistabelle::Ergebnistabelle(const ErgebnisUebergabe& u, const fall::FallZustand& f,
-                                 const modules::BausteinZustand& b, const std::string& baustein4Name,
+                                 const fall::BausteinZustand& b, const std::string& baustein4Name,
                                  const rules::Waehrungsanzeige& fenster)
     : Ergebnistabelle() {
   beschriftung_[30] = baustein4Name;

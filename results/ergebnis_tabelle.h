@@ -19,7 +19,7 @@
 #include <string>
 
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/currency.h"
 #include "results/ergebnis_daten.h"
 #include "rules/geldtext.h"
@@ -49,7 +49,7 @@ class Ergebnistabelle {
   Ergebnistabelle();
   // `fenster`: the currency text of the amounts the window computes itself
   // (chamber contribution, gains, employer rows).
-  Ergebnistabelle(const ErgebnisUebergabe& u, const fall::FallZustand& fall, const modules::BausteinZustand& b,
+  Ergebnistabelle(const ErgebnisUebergabe& u, const fall::FallZustand& fall, const fall::BausteinZustand& b,
                   const std::string& baustein4Name, const rules::Waehrungsanzeige& fenster);
 
   bool arbeitnehmerSicht() const { return arbeitnehmer_; }

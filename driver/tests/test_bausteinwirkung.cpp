@@ -192,20 +192,20 @@ TEST(Bausteinwirkung, ObenDraufGezahlterBausteinHebtDasBruttoUmSeinenBetrag) {
   struct Fall {
     const char* name;
     int fall::Einstellungen::*schalter;
-    Currency modules::BausteinZustand::*betrag;
+    Currency fall::BausteinZustand::*betrag;
   };
   const Fall faelle[] = {
-      {"Waren", &fall::Einstellungen::WarenZus, &modules::BausteinZustand::WarenGutscheinWert},
-      {"Garage", &fall::Einstellungen::GarageZus, &modules::BausteinZustand::GaragenBetrag},
-      {"Kinder", &fall::Einstellungen::KiBetreuZus, &modules::BausteinZustand::Kinderbetreuung},
-      {"Werkzeug", &fall::Einstellungen::WerkzeugZus, &modules::BausteinZustand::WerkzeugBetrag},
-      {"Handy", &fall::Einstellungen::HandyZus, &modules::BausteinZustand::Handykosten},
-      {"Internet", &fall::Einstellungen::InternetZus, &modules::BausteinZustand::Internetpauschale},
-      {"Entfernung", &fall::Einstellungen::EntfernZus, &modules::BausteinZustand::Entfernungsgeld},
-      {"Weiterer", &fall::Einstellungen::WerbeZus, &modules::BausteinZustand::SonstBausteinBetrag},
-      {"Strom", &fall::Einstellungen::StromZus, &modules::BausteinZustand::HaushaltBetrag},
-      {"Essenspauschal", &fall::Einstellungen::EssenPauZus, &modules::BausteinZustand::Esspauschumw},
-      {"Verpflegung", &fall::Einstellungen::VerpflMehrZus, &modules::BausteinZustand::VerPflPauGeld},
+      {"Waren", &fall::Einstellungen::WarenZus, &fall::BausteinZustand::WarenGutscheinWert},
+      {"Garage", &fall::Einstellungen::GarageZus, &fall::BausteinZustand::GaragenBetrag},
+      {"Kinder", &fall::Einstellungen::KiBetreuZus, &fall::BausteinZustand::Kinderbetreuung},
+      {"Werkzeug", &fall::Einstellungen::WerkzeugZus, &fall::BausteinZustand::WerkzeugBetrag},
+      {"Handy", &fall::Einstellungen::HandyZus, &fall::BausteinZustand::Handykosten},
+      {"Internet", &fall::Einstellungen::InternetZus, &fall::BausteinZustand::Internetpauschale},
+      {"Entfernung", &fall::Einstellungen::EntfernZus, &fall::BausteinZustand::Entfernungsgeld},
+      {"Weiterer", &fall::Einstellungen::WerbeZus, &fall::BausteinZustand::SonstBausteinBetrag},
+      {"Strom", &fall::Einstellungen::StromZus, &fall::BausteinZustand::HaushaltBetrag},
+      {"Essenspauschal", &fall::Einstellungen::EssenPauZus, &fall::BausteinZustand::Esspauschumw},
+      {"Verpflegung", &fall::Einstellungen::VerpflMehrZus, &fall::BausteinZustand::VerPflPauGeld},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

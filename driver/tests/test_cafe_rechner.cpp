@@ -24,7 +24,7 @@ using test::Eur;
 struct Fenster {
   FakePorts fakes;
   fall::GemeinsamerZustand z;
-  modules::BausteinZustand b;
+  fall::BausteinZustand b;
   modules::CafeUmgebung umgebung;
   CafeRechner rechner;
   std::unique_ptr<modules::Cafe> cafe;

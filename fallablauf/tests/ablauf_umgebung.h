@@ -11,7 +11,7 @@
 #include "driver/cafe_rechner.h"
 #include "fall/fall_nebenwerte.h"
 #include "mainwindow/tests/start_umgebung.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 #include "fallablauf/fall_ablauf.h"
 #include "fallablauf/fenster_zugaenge.h"
@@ -21,7 +21,7 @@ namespace mv::fallablauf::testhilfe {
 
 struct Ablaufumgebung {
   mainwindow::testhilfe::Startumgebung start;
-  modules::BausteinZustand b;
+  fall::BausteinZustand b;
   fall::FallNebenwerte n;
   driver::CafeRechner rechner;  // the program's own live recalculation
   modules::CafeUmgebung nachbarn;

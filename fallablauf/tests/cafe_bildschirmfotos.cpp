@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cafe_screenshot: the program did not start\n");
     return 2;
   }
-  BausteinZustand b;
+  fall::BausteinZustand b;
   testhilfe::ProtokollRechner rechner;
   testhilfe::ProtokollUmgebung umgebung;
   auto& v = s.v();

@@ -72,7 +72,7 @@ class HauptwegFenster : public ::testing::Test {
   }
 
   mainwindow::testhilfe::Startumgebung s;
-  BausteinZustand b;
+  fall::BausteinZustand b;
   testhilfe::ProtokollRechner rechner;
   testhilfe::ProtokollUmgebung umgebung;
   std::unique_ptr<qtview::VerdienstFenster> hauptfenster;

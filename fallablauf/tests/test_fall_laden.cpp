@@ -10,7 +10,7 @@
 
 #include "fall/berechnungsfall.h"
 #include "fall/fall_abbild.h"
-#include "modules/fall_abbild_bausteine.h"
+#include "fall/fall_abbild_bausteine.h"
 #include "fallablauf/tests/ablauf_umgebung.h"
 
 namespace mv::fallablauf {
@@ -165,7 +165,7 @@ TEST(FallLaden, EveryItemHasAVariableOfItsOwn) {
   ASSERT_TRUE(gelesen.gelesen()) << gelesen.meldung;
   const fall::Berechnungsfall& c = *gelesen.fall;
   fall::FallUebernehmen(c, u.z(), u.n);
-  modules::BausteineUebernehmen(c, u.b);
+  fall::BausteineUebernehmen(c, u.b);
 
   fall::Berechnungsfall erwartet = c;
   // These four reach the program through their boxes only.

@@ -2,6 +2,7 @@
 // in their order with their texts, the snapshot, and the move to `cafe`.
 #include <gtest/gtest.h>
 
+#include "fall/fall_abbild_bausteine.h"
 #include "fallablauf/fenster_zugaenge.h"
 #include "mainwindow/tests/start_umgebung.h"
 #include "mainwindow/uebergabe.h"
@@ -19,7 +20,7 @@ Currency Euro(double betrag) { return vb::CCur(betrag); }
 // each test then breaks one thing.
 struct Uebergabe {
   Startumgebung s;
-  BausteinZustand b;
+  fall::BausteinZustand b;
   testhilfe::ProtokollRechner rechner;
   testhilfe::ProtokollUmgebung umgebung;
   std::unique_ptr<fallablauf::VerdienstHauptfenster> hauptfenster;
@@ -181,6 +182,18 @@ TEST(Uebergabe, TypedClassFiveClearsTheChildAllowancesEvenWhenALaterCheckRefuses
   EXPECT_EQ(u.v().Combo2.listIndex(), 0);
   EXPECT_FLOAT_EQ(u.f().Kinderfreibetraege, 0.0f);
   EXPECT_EQ(u.f().SteuerklasseEingabe, 5);
+}
+
+// A class typed into the box has no list index; the case holds the typed
+// class, and the case file keeps it as the list's index, not as "none".
+TEST(Uebergabe, ATypedClassReachesTheCaseAndItsFile) {
+  Uebergabe u;
+  u.v().Combo1.setText("04");
+  ASSERT_EQ(u.v().Combo1.listIndex(), -1);
+  ASSERT_TRUE(u.druecken()) << u.meldungen().front();
+  EXPECT_EQ(u.f().FallSteuerklasse, 4);
+  const fall::Berechnungsfall c = fall::GanzerFall(u.s.z, u.b, fall::FallNebenwerte{});
+  EXPECT_EQ(c.FallSteuerklasseIndex, 3);
 }
 
 TEST(Uebergabe, ClassSixFromTheListPasses) {

@@ -8,7 +8,7 @@
 
 #include "fall/fall_zustand.h"
 #include "modules/baustein_rechner.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/cafe.h"
 #include "platform/fake_ports.h"
 #include "rules/sv_tabellen.h"
@@ -40,7 +40,7 @@ class ProtokollUmgebung : public CafeUmgebung {
 struct CafeUmgebung {
   FakePorts fakes;
   fall::GemeinsamerZustand z;
-  BausteinZustand b;
+  fall::BausteinZustand b;
   ProtokollRechner rechner;
   ProtokollUmgebung umgebung;
   std::unique_ptr<Cafe> fenster;

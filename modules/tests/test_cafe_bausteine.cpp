@@ -576,5 +576,59 @@ TEST(Befehle, MenusAndCalculator) {
   EXPECT_EQ(v.umgebung.aufrufe, Aufrufe{"Taschenrechner"});
 }
 
+// --- What the recalculation hands the window to show ---------------------------------------------------------------
+
+// Every amount lands in its own box as plain number text; distinct amounts
+// show a box that got its neighbour's amount.
+TEST(Anzeige, EveryAmountOfTheRecalculationInItsBox) {
+  CafeUmgebung u;
+  auto& c = u.zeigen();
+  u.z.fall.ZusatzSteuerfreiMonat = 338;
+  Neuberechnungsanzeige a;
+  a.Esspauschumw = Euro(1.1);
+  a.EssSachbezANSach = Euro(2.2);
+  a.EssenScheckUmwandlung = Euro(3.3);
+  a.EssenPauschANAnteil = Euro(4.4);
+  a.Entfernungsgeld = Euro(63.8);
+  a.VerPflFreiGeld = Euro(6.6);
+  a.VerPflPauGeld = Euro(7.7);
+  a.PauschsteuerAN = Euro(8.8);
+  a.PauschsteuerAG = Euro(9.9);
+  a.Barlohnminderung = Euro(115.05);
+  a.ProzBarlohnminderung = Euro(11.11);
+  a.Barlohnumwandlung = Euro(-12.5);
+  a.ZusatzBausteinSumme = Euro(13);
+  a.BAVHoechstbetrag = Euro(322);
+  c.NeuberechnungZeigen(a);
+  const std::pair<const Zahlfeld*, std::string> boxen[] = {
+      {&c.EssPauschUmwTxt, "1,1"},  {&c.EigenTeilTxt, "2,2"},     {&c.EssenSchUmwTxt, "3,3"},
+      {&c.EssPauschANTxt, "4,4"},   {&c.EntfernGeldTxt, "63,8"},  {&c.VerpfFreiGeldTxt, "6,6"},
+      {&c.VerpfPauGeldTxT, "7,7"},  {&c.ANPauschSteuer, "8,8"},   {&c.AGPauschSteuer, "9,9"},
+      {&c.BrMindTxt, "115,05"},     {&c.ÜberZahlTxt, "11,11"},    {&c.BarUmwand, "-12,5"},
+      {&c.ZusBauTxt, "13"},         {&c.BAVfähigTxt, "322   338"},
+  };
+  for (const auto& [box, text] : boxen) EXPECT_EQ(box->text(), text);
+
+  c.BAVSummenZeigen({Euro(250), Euro(50), Euro(200), Euro(0.4)});
+  EXPECT_EQ(c.BAVgesTxt.text(), "250");
+  EXPECT_EQ(c.BAVAGtxt.text(), "50");
+  EXPECT_EQ(c.BAVANTxt.text(), "200");
+  EXPECT_EQ(c.label59.text(), "0,4");
+}
+
+// With a job ticket the commuting box is the user's input of the ticket's
+// price: a recalculation must not overwrite it with a commuting allowance.
+TEST(Anzeige, TheJobTicketsPriceStaysInTheCommutingBox) {
+  CafeUmgebung u;
+  auto& c = u.zeigen();
+  c.ÖPNVChk.setValue(1);
+  c.EntfernGeldTxt.setText("49");
+  Neuberechnungsanzeige a;
+  a.Entfernungsgeld = Euro(63.8);
+  c.NeuberechnungZeigen(a);
+  EXPECT_EQ(c.EntfernGeldTxt.text(), "49");
+  EXPECT_EQ(u.z.fall.JobticketBetrag, Euro(49));
+}
+
 }  // namespace
 }  // namespace mv::modules

@@ -39,7 +39,7 @@ Beispielfall ErgebnisBeispiel() {
   fall::Einstellungen& e = b.zustand.einstellungen;
   e.KleinText = "Die Berechnung ist ein Beispiel und ersetzt keine Lohnabrechnung.";
 
-  modules::BausteinZustand& m = b.bausteine;
+  fall::BausteinZustand& m = b.bausteine;
   m.BausteinSumme = Currency::fromWhole(200);
   m.WarenGutscheinWert = Currency::fromWhole(50);
   m.Kinderbetreuung = Currency::fromWhole(100);

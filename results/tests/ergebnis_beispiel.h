@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fall/fall_zustand.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "platform/fake_ports.h"
 #include "results/ergebnis_daten.h"
 #include "results/ergebnis_form.h"
@@ -20,7 +20,7 @@ namespace mv::results::testing {
 
 struct Beispielfall {
   fall::GemeinsamerZustand zustand;
-  modules::BausteinZustand bausteine;
+  fall::BausteinZustand bausteine;
   ErgebnisUebergabe uebergabe;
 };
 

@@ -71,7 +71,7 @@ std::string_view Ende(driver::Vergleichsende ende) {
 }  // namespace
 
 std::vector<std::string> SummenAusgabe(const driver::TreiberEingaben& e) {
-  const modules::BausteinZustand& b = e.bausteine;
+  const fall::BausteinZustand& b = e.bausteine;
   return {"summen.BausteinSumme=" + Zahl(b.BausteinSumme),
           "summen.ProzBarlohnminderung=" + Zahl(b.ProzBarlohnminderung),
           "summen.PauschsteuerAN=" + Zahl(b.PauschsteuerAN),

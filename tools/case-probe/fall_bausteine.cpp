@@ -6,7 +6,7 @@
 #include "driver/bav_summen.h"
 #include "fall/fall_zustand.h"
 #include "modules/bav_zuschuss.h"
-#include "modules/baustein_zustand.h"
+#include "fall/baustein_zustand.h"
 #include "modules/zahlfeld.h"
 #include "platform/number_text.h"
 #include "rules/beitraege.h"
@@ -24,7 +24,7 @@ using modules::Zahltext;
 void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingaben& e) {
   const fall::FallZustand& f = e.fall;
   const fall::Einstellungen& st = e.einstellungen;
-  modules::BausteinZustand& b = e.bausteine;
+  fall::BausteinZustand& b = e.bausteine;
   const int jahr = f.EingabeJahrMonat[0];
 
   driver::Neuberechnungseingaben n;
@@ -104,7 +104,7 @@ void BausteinsummenRechnen(const fall::Berechnungsfall& c, driver::TreiberEingab
   z.einstellungen = st;
   rules::SVTabellenFuellen(z.regeln.SVTabellen, f.EingabeJahrMonat[1]);
   z.regeln.Jahrescode = jahr;
-  modules::BausteinZustand m = b;
+  fall::BausteinZustand m = b;
   // Loading a case takes the tool allowance as the statements read it.
   m.WerkzeuggeldGemerkt = b.Werkzeuggeld;
 

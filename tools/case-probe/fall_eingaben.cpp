@@ -125,7 +125,7 @@ driver::TreiberEingaben FallNachTreiber(const fall::Berechnungsfall& c, const fa
   st.BGzeigen = c.BGzeigen;
   st.BGSatz = c.BGSatz;
 
-  modules::BausteinZustand& b = e.bausteine;
+  fall::BausteinZustand& b = e.bausteine;
   f.EntgeltumwandlungAktiv = c.EntgeltumwandlungAktiv;
   f.VWLInBAV = c.VWLInBAV;
   f.AGZuschussAktiv = c.AGZuschussAktiv;

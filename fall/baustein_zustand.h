@@ -1,14 +1,14 @@
 #pragma once
-// The module-level variables of the benefit-module window `cafe`: every
-// module amount, flag and count that the window's handlers store and that the
-// live recalculation, the result driver, the case files and the printouts
-// read.
+// The module state of a case, beside the case state: every module amount,
+// flag and count that the benefit-module window's handlers store and that
+// the live recalculation, the result driver, the case files and the
+// printouts read. It lives here, below every reader, so that no layer above
+// the windows has to reach into a window's folder for its data.
 //
 // Policies:
-//  - Plain data under the names the windows use, read and written directly,
-//    as the original's module variables. One object exists per program run,
-//    beside `fall::GemeinsamerZustand`; the window model holds a
-//    reference to both.
+//  - Plain data under the names the windows use, read and written directly.
+//    One object exists per program run, beside `GemeinsamerZustand`; the
+//    benefit-module window's model holds a reference to both.
 //  - Only what no other part of the shared state already holds lives here.
 //    The benefit variables that the main window presets or shares live in
 //    `fall::FallZustand` (list at the end of this comment); the module
@@ -43,7 +43,7 @@
 
 #include "platform/currency.h"
 
-namespace mv::modules {
+namespace mv::fall {
 
 struct BausteinZustand {
   // --- Company pension (BAV tab) ---------------------------------------------------
@@ -144,4 +144,4 @@ struct BausteinZustand {
   int PlusMinusNull = 0;               // check box "+/-0" (hidden in this edition)
 };
 
-}  // namespace mv::modules
+}  // namespace mv::fall

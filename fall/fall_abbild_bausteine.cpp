@@ -1,23 +1,13 @@
-#include "modules/fall_abbild_bausteine.h"
+#include "fall/fall_abbild_bausteine.h"
 
+#include "fall/abbild_kopie.h"
 #include "fall/fall_abbild.h"
 
-namespace mv::modules {
+namespace mv::fall {
 namespace {
 
-struct InFall {
-  template <class T>
-  void operator()(T& feld, const T& variable) const {
-    feld = variable;
-  }
-};
-
-struct AusFall {
-  template <class T>
-  void operator()(const T& feld, T& variable) const {
-    variable = feld;
-  }
-};
+using abbild::AusFall;
+using abbild::InFall;
 
 template <class Fall, class Bausteine, class Kopie>
 void Abbilden(Fall& c, Bausteine& b, Kopie k) {
@@ -63,18 +53,17 @@ void Abbilden(Fall& c, Bausteine& b, Kopie k) {
 
 }  // namespace
 
-void BausteineErfassen(const BausteinZustand& b, fall::Berechnungsfall& fall) { Abbilden(fall, b, InFall{}); }
+void BausteineErfassen(const BausteinZustand& b, Berechnungsfall& fall) { Abbilden(fall, b, InFall{}); }
 
-void BausteineUebernehmen(const fall::Berechnungsfall& fall, BausteinZustand& b) {
+void BausteineUebernehmen(const Berechnungsfall& fall, BausteinZustand& b) {
   Abbilden(fall, b, AusFall{});
 }
 
-fall::Berechnungsfall GanzerFall(const fall::GemeinsamerZustand& z, const BausteinZustand& b,
-                                       const fall::FallNebenwerte& n) {
-  fall::Berechnungsfall fall;
-  fall::FallErfassen(z, n, fall);
+Berechnungsfall GanzerFall(const GemeinsamerZustand& z, const BausteinZustand& b, const FallNebenwerte& n) {
+  Berechnungsfall fall;
+  FallErfassen(z, n, fall);
   BausteineErfassen(b, fall);
   return fall;
 }
 
-}  // namespace mv::modules
+}  // namespace mv::fall
