@@ -41,13 +41,21 @@ set(MEROVANT_UNITY_EINZELN
   tools/engine-probe/cmd_jahr.cpp tools/engine-probe/cmd_pass.cpp
 )
 
-# Files that compile as they are, without batch and without the precompiled
-# header: with it, gcc 12 at -O2 warns falsely about their std::string::resize
-# (-Wstringop-overflow, a size beyond any object), which warnings as errors
-# would make fatal.
+# Two files gcc 12 warned falsely about (-Wstringop-overflow on their
+# std::string::resize, a size beyond any object) when they were batched over
+# the precompiled header; they stay out of the batches.
 set(MEROVANT_OHNE_PCH platform/number_text.cpp platform/textblock.cpp)
 
-option(MEROVANT_PCH "Precompile the standard, gtest and Qt headers" ON)
+# Once the standard headers come from a precompiled header, gcc 12 at -O2
+# reports false -Wstringop-overflow and -Warray-bounds inside std::string in
+# several sources (and in tests), which warnings as errors make fatal. So
+# only clang trees precompile by default.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(_merovant_pch_vorgabe ON)
+else()
+  set(_merovant_pch_vorgabe OFF)
+endif()
+option(MEROVANT_PCH "Precompile the standard, gtest and Qt headers" ${_merovant_pch_vorgabe})
 
 # Every target compiled with the same flags can share one precompiled
 # header, made once per tree by a small library of its own. Targets fall in
