@@ -27,7 +27,8 @@ set(MEROVANT_UNITY_EINZELN
   calculator/settings/op_oeffnen.cpp calculator/settings/qt/op_bindung.cpp
   driver/ag_sicht.cpp driver/baustein_liste.cpp driver/bausteinwirkung.cpp
   driver/cafe_rechner.cpp driver/durchlauf.cpp driver/gleiche_auszahlung.cpp
-  effects/bav_rente.cpp effects/qt/ausgleich_fenster.cpp engine/fensterzustand.cpp
+  effects/auswirkung_bericht.cpp effects/bav_rente.cpp effects/qt/ausgleich_fenster.cpp
+  engine/fensterzustand.cpp
   engine/formular_eingaben.cpp engine/lauf_arbeitgeber.cpp engine/lauf_beitraege.cpp
   engine/lohn_start.cpp fall/berechnungsfall.cpp fall/einkommensprofil.cpp
   fall/einstellungen.cpp fallablauf/mitarbeiter_import.cpp mainwindow/qt/info_dialog.cpp
