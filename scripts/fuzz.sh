@@ -50,19 +50,20 @@ if [[ -n "${MEROVANT_FUZZ_TREE:-}" ]]; then
   # sanitizer tree): its targets are built there, not in a tree of their own.
   dir="$MEROVANT_FUZZ_TREE"
 else
-  launcher=()
-  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-  # -O1 with line tables: the usual fuzzing build, quick to compile, readable stacks.
+  # -O1 with line tables: the usual fuzzing build, quick to compile, readable
+  # stacks. (The project uses ccache by itself where it is installed.)
   cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DMEROVANT_FUZZ=ON -DMEROVANT_BENCH=OFF \
-    -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" "${launcher[@]}" >/dev/null
+    -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_FLAGS_FUZZ="-O1 -gline-tables-only" >/dev/null
 fi
 cmake --build "$dir" --target "${ziele[@]}" -j"${MEROVANT_FUZZ_JOBS:-$(nproc)}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$dir/funde" "$dir/logs"
-# At most four at once, half the machine.
-parallel=$(( $(nproc) / 2 ))
+# Each target runs on one core, so as many run at once as there are cores
+# (a two-core CI machine fuzzes two at a time, every target still for its
+# full time), at most four, so that a shared machine keeps room for others.
+parallel="${MEROVANT_FUZZ_PARALLEL:-$(nproc)}"
 ((parallel < 1)) && parallel=1
 ((parallel > 4)) && parallel=4
 
