@@ -21,7 +21,7 @@ endif()
 # Each compiles on its own; the rest of its target still batches.
 set(MEROVANT_UNITY_EINZELN
   bench/bench_effekte.cpp bench/bench_lauf.cpp bench/bench_lst.cpp
-  bench/bench_protokoll.cpp calculator/comparisons/loeser.cpp
+  bench/bench_rechenfall.cpp calculator/comparisons/loeser.cpp
   calculator/comparisons/varianten.cpp calculator/settings/op.cpp
   calculator/settings/op_bav.cpp calculator/settings/op_kirche_vwl.cpp
   calculator/settings/op_oeffnen.cpp calculator/settings/qt/op_bindung.cpp

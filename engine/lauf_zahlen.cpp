@@ -13,9 +13,9 @@
 
 namespace mv::engine {
 
-rules::Waehrungsanzeige Anzeige(const LohnZustand& z) {
-  return rules::Waehrungsanzeige{z.fall.Jahrescode, z.fall.EURStattZeichen};
-}
+rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return rules::Waehrungsanzeige{f.Jahrescode, f.EURStattZeichen}; }
+
+rules::Waehrungsanzeige Anzeige(const LohnZustand& z) { return Anzeige(z.fall); }
 
 std::string Geldtext(const LohnZustand& z, double betrag) { return rules::BetragMitWaehrung(betrag, Anzeige(z)); }
 std::string Geldtext(const LohnZustand& z, Currency betrag) { return rules::BetragMitWaehrung(betrag, Anzeige(z)); }

@@ -14,6 +14,7 @@
 namespace mv::engine {
 
 rules::Waehrungsanzeige Anzeige(const LohnZustand& z);
+rules::Waehrungsanzeige Anzeige(const LohnFall& f);
 
 // `Geldtext` of an amount in the currency of the case's year.
 std::string Geldtext(const LohnZustand& z, double betrag);

@@ -8,6 +8,7 @@
 
 #include "calculator/comparisons/varianten.h"
 #include "engine/formular_brutto.h"
+#include "engine/lauf_zahlen.h"
 #include "platform/currency.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
@@ -22,7 +23,6 @@ using engine::LaufStatus;
 using engine::LohnFall;
 using engine::LohnFormular;
 
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
 
 std::string Geld(const LohnFall& f, double betrag) { return rules::BetragMitWaehrung(betrag, Anzeige(f)); }
 

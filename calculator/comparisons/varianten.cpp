@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculator/comparisons/loeser.h"
+#include "engine/lauf_zahlen.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 #include "rules/regelstand.h"
@@ -139,7 +140,6 @@ using varianten::DreissigtausendText;
 using varianten::Melden;
 using varianten::OhneBrutto;
 
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
 
 bool MitEinmalzahlung(UserDialogs& dialoge, const LohnFall& f) {
   if (!(f.EinmalzahlungMonat > 0)) return false;

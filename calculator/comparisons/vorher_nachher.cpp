@@ -20,7 +20,6 @@ namespace {
 using engine::LohnFall;
 using engine::LohnZustand;
 
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
 
 }  // namespace
 

@@ -23,7 +23,6 @@ namespace {
 using engine::LohnFall;
 using engine::LohnZustand;
 
-rules::Waehrungsanzeige Anzeige(const LohnFall& f) { return {f.Jahrescode, f.EURStattZeichen}; }
 
 // The general health rate of the following year in the year-change analysis.
 float KVSatzFolgejahr(const LohnFall& f, float satz, int neuesJahr) {
