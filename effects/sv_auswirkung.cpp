@@ -8,6 +8,7 @@
 #include "rules/beitraege.h"
 #include "rules/geldtext.h"
 #include "rules/lst_klasse56.h"
+#include "rules/regelstand.h"
 #include "rules/soli.h"
 #include "rules/tarif.h"
 
@@ -106,9 +107,11 @@ Pflegesaetze PflegesaetzeDesJahres(const SVAuswirkungEingaben& e) {
   if (j >= 115 && j <= 116) return {2.35f, 0.25f, f};
   if (j >= 117 && j <= 118) return {2.55f, 0.25f, f};
   if (j >= 119 && j <= 121) return {3.05f, 0.25f, f};
-  if (j == 122) return {3.05f, 0.35f, f};
-  if (j == 123 && e.RechenMonat < 7) return {3.05f, 0.35f, f};
-  if (j == 123) return {3.4f, rules::PVKinderAnpassung(e.PVKinderKennung), 1};
+  if (j == 122 || j == 123) {
+    const rules::Regelstand r = rules::RegelstandNaechster(j, e.RechenMonat);
+    if (!r.PVKinderabschlag) return {3.05f, r.PVKinderlosenZuschlag, f};
+    return {3.4f, rules::PVKinderAnpassung(e.PVKinderKennung), 1};
+  }
   return {e.PVSatz, e.PVZuschlagSatz, f};
 }
 

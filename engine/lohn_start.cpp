@@ -16,6 +16,7 @@
 #include "platform/number_text.h"
 #include "rules/helfer.h"
 #include "rules/passwort.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::engine {
@@ -355,7 +356,7 @@ StartBericht LohnStarten(LohnStartKontext& k) {
 
   // Year and extra tax-free amount
   f.Jahrescode = JahrescodeDerUhr(heute);
-  if ((f.Jahrescode == 123 && f.RechenMonat > 6) || f.Jahrescode > 123) form.PflegeKinderCmb.setVisible(true);
+  if (rules::RegelstandNaechster(f.Jahrescode, f.RechenMonat).PVKinderabschlag) form.PflegeKinderCmb.setVisible(true);
   ZusatzSteuerfreiSetzen(z);
 
   // Window furniture and case defaults

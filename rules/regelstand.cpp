@@ -126,6 +126,33 @@ constexpr Zeile<KVSaetze> kKVSaetze[] = {
                              "from 2015 14,6 % and 14,0 % (GKV-FQWG)"},
 };
 
+constexpr Zeile<float> kPVKinderlosenZuschlag[] = {
+  {1992,  1, 0,     "no surcharge for the childless before 2005"},
+  {2005,  1, 0.25f, "§ 55 Abs. 3 SGB XI i. d. F. des Kinder-Berücksichtigungsgesetzes vom 15.12.2004"},
+  {2022,  1, 0.35f, "§ 55 Abs. 3 SGB XI i. d. F. des Gesundheitsversorgungsweiterentwicklungsgesetzes vom 11.7.2021"},
+  {2023,  7, 0.6f,  "§ 55 Abs. 3 SGB XI i. d. F. des Pflegeunterstützungs- und -entlastungsgesetzes vom 19.6.2023"},
+};
+
+constexpr Zeile<bool> kPVKinderabschlag[] = {
+  {1992,  1, false, "one care rate for all parents"},
+  {2023,  7, true,  "§ 55 Abs. 3 SGB XI i. d. F. des Pflegeunterstützungs- und -entlastungsgesetzes vom 19.6.2023: "
+                    "0,25 points less per child under 25 from the second to the fifth, from 1.7.2023"},
+};
+
+constexpr Zeile<bool> kGleitzone[] = {
+  {1992,  1, false, "§ 8 SGB IV before the reform: 325 DM / 325 euro limit, no Gleitzone"},
+  {2003,  4, true,  "§ 8 Abs. 1 Nr. 1 and § 20 Abs. 2 SGB IV i. d. F. des Zweiten Gesetzes für moderne "
+                    "Dienstleistungen am Arbeitsmarkt vom 23.12.2002, from 1.4.2003"},
+};
+
+// The share stays after 2014: the additional contribution of § 242 SGB V took
+// the place of the special contribution.
+constexpr Zeile<bool> kKVSonderbeitrag[] = {
+  {1992,  1, false, "parity health contribution"},
+  {2005,  7, true,  "§ 241a SGB V i. d. F. des GKV-Modernisierungsgesetzes and des Gesetzes zur Anpassung der "
+                    "Finanzierung von Zahnersatz vom 15.12.2004: 0,9 points from 1.7.2005"},
+};
+
 using Klassenwerte = std::array<int, 6>;
 constexpr Zeile<Klassenwerte> kSonderausgabenFaktor[] = {
   {1992,  1, {1, 1, 2, 1, 0, 0}, "§ 39b Abs. 2 EStG: class III twice, classes V and VI none"},
@@ -162,6 +189,10 @@ Regelstand RegelstandFuer(int jahrescode, int monat) {
   const KVSaetze kv = gilt(kKVSaetze, jahr, m);
   r.KVAllgemeinerSatz = kv.allgemein;
   r.KVErmaessigterSatz = kv.ermaessigt;
+  r.PVKinderlosenZuschlag = gilt(kPVKinderlosenZuschlag, jahr, m);
+  r.PVKinderabschlag = gilt(kPVKinderabschlag, jahr, m);
+  r.Gleitzone = gilt(kGleitzone, jahr, m);
+  r.KVSonderbeitrag = gilt(kKVSonderbeitrag, jahr, m);
   r.SonderausgabenFaktor = gilt(kSonderausgabenFaktor, jahr, m);
   r.KinderfreibetragFaktor = gilt(kKinderfreibetragFaktor, jahr, m);
   if (const auto& n = gilt(kNachholung, jahr, m)) {
@@ -173,6 +204,10 @@ Regelstand RegelstandFuer(int jahrescode, int monat) {
     r.Nachholung = a;
   }
   return r;
+}
+
+Regelstand RegelstandNaechster(int jahrescode, int monat) {
+  return RegelstandFuer(std::clamp(jahrescode, 92, 126), std::clamp(monat, 0, 12));
 }
 
 float KVAllgemeinerSatzImJahr(int jahrescode) {

@@ -47,6 +47,18 @@ struct Regelstand {
   float KVAllgemeinerSatz = 0;
   float KVErmaessigterSatz = 0;
 
+  // Care insurance: the surcharge of the childless in points, and whether the
+  // number of children under 25 adjusts the employee's rate instead.
+  float PVKinderlosenZuschlag = 0;
+  bool PVKinderabschlag = false;
+
+  // The Gleitzone and the new mini-job rules apply.
+  bool Gleitzone = false;
+
+  // The employee pays a health share of his own beyond the parity rate: the
+  // special contribution of 0.9 points, later the additional contribution.
+  bool KVSonderbeitrag = false;
+
   // Per tax class I..VI (index class - 1): how many special-expense lump sums
   // the class gets, and the child-allowance counter (2 = both parents' halves).
   std::array<int, 6> SonderausgabenFaktor{};
@@ -64,6 +76,11 @@ struct Regelstand {
 
 // The rules of `jahrescode` (92..126) in `monat` (0..12).
 Regelstand RegelstandFuer(int jahrescode, int monat);
+
+// The rules for a case's year and month, which may lie outside the tables: a
+// year outside 92..126 reads the nearest year, a month outside 0..12 the
+// nearest month.
+Regelstand RegelstandNaechster(int jahrescode, int monat);
 
 // The general health rate at the start of a year, the rate a fresh case of
 // that year starts with; a year code outside 92..126 reads the nearest year.

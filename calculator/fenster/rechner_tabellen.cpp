@@ -244,7 +244,7 @@ std::optional<std::string> Hinweis(Element e, const HinweisLage& l) {
       return std::string();
     case Element::Bezeichnung7: return Grenzhinweis(l.Bezeichnung7, l.Jahrescode);
     case Element::Bezeichnung21:
-      if (l.Jahrescode > 123 || (l.Jahrescode == 123 && l.RechenMonat > 6))
+      if (rules::RegelstandNaechster(l.Jahrescode, l.RechenMonat).PVKinderabschlag)
         return "Anzahl der Kinder unter 25 Jahren angeben!";
       return Grenzhinweis(l.Bezeichnung21, l.Jahrescode);
     case Element::SatzKrankK: return SatzKrankKHinweis(l);

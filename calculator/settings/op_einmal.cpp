@@ -13,14 +13,9 @@
 #include "engine/lauf_beitraege.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
-
-namespace {
-
-bool AbApril2003(int jahrescode, int monat) { return (jahrescode == 103 && monat > 3) || jahrescode > 103; }
-
-}  // namespace
 
 void Op::EinmalTabBinden() {
   einmal.EinMalZahl.onChange = [this] { EinMalZahlAenderung(); };
@@ -53,13 +48,13 @@ void Op::EinMalZahlAenderung() {
   const double zone = zz.lauf.Gleitzonengrenze;
   // The program cannot compute a one-off payment under the flat mini-job
   // contributions, nor (April to December 2003) in the transition zone.
+  const bool april2003 = rules::RegelstandNaechster(jc, ff.RechenMonat).Gleitzone;
   const bool abgelehnt = (brutto > 0 && brutto < gering && minijob != 0) ||
-                         (ff.RechenMonat > 3 && jc == 103 && brutto > 0 && brutto < zone && gleitzone != 0);
+                         (april2003 && jc == 103 && brutto > 0 && brutto < zone && gleitzone != 0);
   if (!abgelehnt) {
     ff.EinmalzahlungMonat = static_cast<float>(p);
     return;
   }
-  const bool april2003 = AbApril2003(jc, ff.RechenMonat);
   const auto anzeige = Anzeige();
   std::string text = "Eine Berechnung mit Einmalzahlungen ist für geringfügige Beschäftigung";
   text += kLF;
@@ -114,7 +109,7 @@ void Op::MonatAenderung() {
   }
   engine::LohnFall& ff = f();
   ff.RechenMonat = vb::CInt(*zahl);
-  sv.KVP.setVisible((ff.Jahrescode == 105 && ff.RechenMonat > 6) || ff.Jahrescode > 105);
+  sv.KVP.setVisible(rules::RegelstandNaechster(ff.Jahrescode, ff.RechenMonat).KVSonderbeitrag);
   MaerzklauselAnzeigen();
 }
 

@@ -10,6 +10,7 @@
 #include "calculator/settings/op.h"
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
+#include "rules/regelstand.h"
 #include "rules/sv_tabellen.h"
 
 namespace mv::rechner {
@@ -27,8 +28,6 @@ constexpr int kBreite = 10380;
 constexpr int kHoehe = 7095;
 constexpr int kClientBreite = 10260;
 constexpr int kClientHoehe = 6600;
-
-bool AbApril2003(int jahrescode, int monat) { return (jahrescode == 103 && monat > 3) || jahrescode > 103; }
 
 }  // namespace
 
@@ -119,12 +118,12 @@ void Op::Laden() {
   }
 
   // 13.
-  sv.KVP.setVisible((jc == 105 && f().RechenMonat >= 7) || jc > 105);
+  sv.KVP.setVisible(rules::RegelstandNaechster(jc, f().RechenMonat).KVSonderbeitrag);
   OptionWaehlen(bav.AltNeu, f().DVNeuesRecht);
   sv.KVP.setValue(1);
 
   // 14.
-  if (AbApril2003(jc, f().RechenMonat)) {
+  if (rules::RegelstandNaechster(jc, f().RechenMonat).Gleitzone) {
     sv.Befehl2.setCaption("Optionen: Mini-Job && Gleitzone");
     sv.Bezeichnung13.setCaption("Mini-Job bis " + waehrungswort_ + ":");
   } else {

@@ -15,6 +15,7 @@
 #include "platform/number_text.h"
 #include "rules/geldtext.h"
 #include "rules/helfer.h"
+#include "rules/regelstand.h"
 
 namespace mv::rechner {
 
@@ -432,7 +433,7 @@ void Op::SatzHinweis(const Label& satz) {
 void Op::Befehl2Hinweis() {
   engine::LohnZustand& zz = z();
   const engine::LohnFall& ff = zz.fall;
-  const bool abApril2003 = (ff.Jahrescode == 103 && ff.RechenMonat > 3) || ff.Jahrescode > 103;
+  const bool abApril2003 = rules::RegelstandNaechster(ff.Jahrescode, ff.RechenMonat).Gleitzone;
   double grenze = zz.parameter.GeringGrenze;
   if (abApril2003) {
     zz.lauf.Gleitzonengrenze = engine::GleitzonengrenzeBestimmen(ff.Jahrescode, ff.RechenMonat, ff.GleitzoneAltAktiv);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace mv::rules {
 namespace {
@@ -114,6 +115,45 @@ TEST(Regelstand, ClassFactorsBeforeAndFrom2010) {
   }
   EXPECT_EQ(ab2010.SonderausgabenFaktorDerKlasse(0), 0);
   EXPECT_EQ(ab2010.KinderfreibetragFaktorDerKlasse(7), 0);
+}
+
+// The month before each change and its first month: the care surcharge of
+// the childless from 1.1.2005 (0,25) and 1.1.2022 (0,35), the children's
+// discount with 0,6 for the childless from 1.7.2023 (§ 55 Abs. 3 SGB XI), the
+// Gleitzone from 1.4.2003 (§ 20 Abs. 2 SGB IV) and the employee's special
+// health contribution from 1.7.2005 (§ 241a SGB V).
+TEST(Regelstand, SocialInsuranceChangesTakeEffectInTheirFirstMonth) {
+  struct Fall {
+    int jahr, monat;
+    float zuschlag;
+    bool kinderabschlag, gleitzone, sonderbeitrag;
+  } const faelle[] = {
+      {1992, 1, 0, false, false, false},     {2003, 3, 0, false, false, false},
+      {2003, 4, 0, false, true, false},      {2004, 12, 0, false, true, false},
+      {2005, 1, 0.25f, false, true, false},  {2005, 6, 0.25f, false, true, false},
+      {2005, 7, 0.25f, false, true, true},   {2021, 12, 0.25f, false, true, true},
+      {2022, 1, 0.35f, false, true, true},   {2023, 6, 0.35f, false, true, true},
+      {2023, 7, 0.6f, true, true, true},     {2026, 12, 0.6f, true, true, true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(std::to_string(f.jahr) + "/" + std::to_string(f.monat));
+    const Regelstand r = RegelstandFuer(f.jahr - 1900, f.monat);
+    EXPECT_EQ(r.PVKinderlosenZuschlag, f.zuschlag);
+    EXPECT_EQ(r.PVKinderabschlag, f.kinderabschlag);
+    EXPECT_EQ(r.Gleitzone, f.gleitzone);
+    EXPECT_EQ(r.KVSonderbeitrag, f.sonderbeitrag);
+  }
+}
+
+// A case's year or month outside the tables reads the nearest one instead of
+// failing: an old case keeps the rules of 1992, a future one the last year's.
+TEST(Regelstand, NearestRulesForDatesOutsideTheTables) {
+  EXPECT_FALSE(RegelstandNaechster(80, 5).Gleitzone);
+  EXPECT_EQ(RegelstandNaechster(80, 5).Jahrescode, 92);
+  EXPECT_TRUE(RegelstandNaechster(140, 1).PVKinderabschlag);
+  EXPECT_EQ(RegelstandNaechster(140, 1).Jahrescode, 126);
+  EXPECT_FALSE(RegelstandNaechster(123, -3).PVKinderabschlag);
+  EXPECT_TRUE(RegelstandNaechster(123, 20).PVKinderabschlag);
 }
 
 }  // namespace

@@ -4,19 +4,19 @@
 
 #include "effects/lauf_eingaben.h"
 #include "rules/beitraege.h"
+#include "rules/regelstand.h"
 
 namespace mv::effectsprobe {
 
 namespace {
 
-// The care surcharge rate as the main window keeps it: 0.25 for 2006-2021,
-// 0.35 for 2022 and the first half of 2023, from July 2023 the adjustment of
-// the child code.
+// The care surcharge rate as the main window keeps it from 2006: the
+// surcharge of the childless, and once the children count, the adjustment of
+// the child code. Cases before 2006 keep no surcharge of their own here.
 float PVZuschlagSatzDesFalls(int jahrescode, int monat, int kennung) {
   if (jahrescode < 106) return 0;
-  if (jahrescode <= 121) return 0.25f;
-  if (jahrescode == 122 || (jahrescode == 123 && monat < 7)) return 0.35f;
-  return rules::PVKinderAnpassung(kennung);
+  const rules::Regelstand r = rules::RegelstandNaechster(jahrescode, monat);
+  return r.PVKinderabschlag ? rules::PVKinderAnpassung(kennung) : r.PVKinderlosenZuschlag;
 }
 
 std::string Zahl(double wert) {
