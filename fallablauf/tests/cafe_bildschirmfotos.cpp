@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "fallablauf/fenster_zugaenge.h"
+#include "fallablauf/tests/beispiel_uebergabe.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/tests/start_umgebung.h"
 #include "mainwindow/uebergabe.h"
@@ -69,16 +70,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  auto& f = s.z.fall;
-  v.Combo1.setListIndex(0);
-  v.BruVer.setText("4200");
-  f.Basisentgelt = Currency::fromWhole(4200);
-  f.VWLGesamtEingabe = Currency::fromWhole(40);
-  f.VWLAGAnteilEingabe = Currency::fromWhole(26);
-  f.ANVorname = "Erika";
-  f.ANName = "Mustermann";
-  v.KundenVorname.setText("Erika");
-  v.KundenName.setText("Mustermann");
+  mv::testing::BeispielEintragen(v, s.z.fall);
   auto* knopf = qobject_cast<QAbstractButton*>(hauptfenster.widgetFuer(v.Command1[1]));
   if (knopf == nullptr) return 2;
   QTest::mouseClick(knopf, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "fallablauf/fenster_zugaenge.h"
+#include "fallablauf/tests/beispiel_uebergabe.h"
 #include "mainwindow/qt/verdienst_fenster.h"
 #include "mainwindow/tests/start_umgebung.h"
 #include "mainwindow/uebergabe.h"
@@ -50,15 +51,7 @@ class HauptwegFenster : public ::testing::Test {
   void uebergeben() {
     auto& v = s.v();
     auto& f = s.z.fall;
-    v.Combo1.setListIndex(0);
-    v.BruVer.setText("4200");
-    f.Basisentgelt = Currency::fromWhole(4200);
-    f.VWLGesamtEingabe = Currency::fromWhole(40);
-    f.VWLAGAnteilEingabe = Currency::fromWhole(26);
-    f.ANVorname = "Erika";
-    f.ANName = "Mustermann";
-    v.KundenVorname.setText("Erika");
-    v.KundenName.setText("Mustermann");
+    mv::testing::BeispielEintragen(v, f);
     auto* knopf = qobject_cast<QAbstractButton*>(hauptfenster->widgetFuer(v.Command1[1]));
     ASSERT_NE(knopf, nullptr);
     QTest::mouseClick(knopf, Qt::LeftButton);
